@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/table/record.h"
+
+namespace ezu {
+
+/// A reporting period in the form of the key fields: "2020", "2 ", "6 ". Month "06" is another key than "6 ".
+struct Period {
+    QString year;
+    QString quarter;
+    QString month;
+
+    /// The period in a record's `god_0`, `kvart` and `mes_0`.
+    static Period of(const Record& record) {
+        return {record.text("god_0"), record.text("kvart"), record.text("mes_0")};
+    }
+
+    friend bool operator==(const Period&, const Period&) = default;
+};
+
+}  // namespace ezu

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Every operation here either succeeds or throws a Failure that names the file.
+namespace ezu {
+
+/// `folder` joined with `relative` (either separator). Each name is taken by its exact spelling, else ignoring case;
+/// a name that does not exist stays as written.
+QString pathIn(const QString& folder, const QString& relative);
+
+/// The names of the files that match `pattern` ("f_14med*.xls") ignoring case, sorted.
+QStringList listFiles(const QString& folder, const QString& pattern);
+
+bool fileExists(const QString& path);
+bool isSameFile(const QString& first, const QString& second);
+
+inline constexpr qint64 largestInputFile = qint64{1} << 30;
+QByteArray readFile(const QString& path, qint64 sizeLimit = largestInputFile);
+
+/// Replaces the file in one step: a reader, or a restart after a power cut, finds the old content or the new.
+void writeFile(const QString& path, const QByteArray& content);
+/// Replaces `target` as `writeFile` does. A copy onto itself does nothing.
+void copyFile(const QString& source, const QString& target);
+void renameFile(const QString& from, const QString& to);
+/// A file that is absent already is no failure.
+void removeFile(const QString& path);
+void makeFolder(const QString& path);
+
+}  // namespace ezu

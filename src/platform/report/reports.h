@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/table/table.h"
+#include "platform/ui/dialogs.h"
+
+namespace ezu {
+
+/// One layout to print: `{"statys", {{"f14_lpu", chosenRows}}, {{"name_lpu_62", name}}}`.
+struct Report {
+    QString layout;
+    /// The records to print for a table that the layout names, filtered and ordered by the caller. A table that is
+    /// not listed here is taken whole from the database.
+    std::map<QString, Records> tables;
+    std::map<QString, Value> parameters;
+    /// In a chain: go on with the page numbers of the layout before.
+    bool continuesPageNumbers = false;
+};
+
+/// A layout filled with its data.
+struct Document {
+    QString layout;
+    QString html;
+    bool continuesPageNumbers = false;
+};
+
+/// Where documents go: the screen and the printer, or files in tests.
+class ReportOutput {
+public:
+    virtual ~ReportOutput() = default;
+    /// Waits until the user closes the preview.
+    virtual void preview(const Document& document) = 0;
+    /// One job with one prompt; false when the user cancels it.
+    virtual bool print(const std::vector<Document>& documents) = 0;
+};
+
+/// What layouts can name beyond what their Report brings.
+struct ReportSources {
+    QString layoutFolder;
+    /// Null for an unknown name.
+    std::function<const Table*(const QString& name)> table;
+    /// The parameters that every layout may use: organisation, period, today's date.
+    std::function<std::map<QString, Value>()> parameters;
+};
+
+class Reports {
+public:
+    Reports(Dialogs& ui, ReportOutput& output, ReportSources sources);
+
+    void preview(const Report& report);
+    /// False when the user cancels the printer prompt.
+    bool print(const std::vector<Report>& chain);
+
+private:
+    Dialogs& ui_;
+    ReportOutput& output_;
+    ReportSources sources_;
+};
+
+}  // namespace ezu

@@ -1,0 +1,84 @@
+#include "platform/table/schema.h"
+
+#include <algorithm>
+
+#include "platform/text/failure.h"
+
+namespace ezu {
+namespace {
+
+constexpr size_t longestName = 10;
+constexpr size_t mostFields = 255;
+constexpr int dateWidth = 8;
+
+}  // namespace
+
+Schema& Schema::text(FieldName name, int width) {
+    return add({name, FieldType::Text, width});
+}
+
+Schema& Schema::number(FieldName name, int width, int decimals) {
+    return add({name, FieldType::Number, width, decimals});
+}
+
+Schema& Schema::texts(const FieldList& names, int width) {
+    for (const FieldName name : names) text(name, width);
+    return *this;
+}
+
+Schema& Schema::numbers(const FieldList& names, int width, int decimals) {
+    for (const FieldName name : names) number(name, width, decimals);
+    return *this;
+}
+
+Schema& Schema::date(FieldName name) {
+    return add({name, FieldType::Date, dateWidth});
+}
+
+Schema& Schema::logical(FieldName name) {
+    return add({name, FieldType::Logical, 1});
+}
+
+Schema& Schema::add(const Field& field) {
+    if (field.name.view().size() > longestName || has(field.name) || fields_.size() == mostFields) {
+        throw Failure("Поле " + field.name.text() + " не может быть добавлено в таблицу.");
+    }
+    fields_.push_back(field);
+    return *this;
+}
+
+Schema& Schema::add(const Schema& other) {
+    for (const Field& field : other.fields_) add(field);
+    return *this;
+}
+
+FieldList Schema::names() const {
+    FieldList names;
+    for (const Field& field : fields_) names.push_back(field.name);
+    return names;
+}
+
+FieldList Schema::numberNames() const {
+    FieldList names;
+    for (const Field& field : fields_) {
+        if (field.type == FieldType::Number) names.push_back(field.name);
+    }
+    return names;
+}
+
+const Field* Schema::find(FieldName name) const {
+    const auto field = std::ranges::find(fields_, name, &Field::name);
+    return field == fields_.end() ? nullptr : &*field;
+}
+
+Schema Schema::only(const FieldList& names) const {
+    Schema chosen;
+    for (const FieldName name : names) {
+        const Field* field = find(name);
+        if (!field) throw Failure("В таблице нет поля " + name.text() + ".");
+        chosen.add(*field);
+    }
+    return chosen;
+}
+
+}  // namespace ezu

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <variant>
+#include <vector>
+
+#include "platform/table/field_name.h"
+#include "platform/text/decimal.h"
+
+namespace ezu {
+
+/// What a field holds: a text, a number, a date (the invalid QDate is the empty date) or a truth value.
+using Value = std::variant<QString, Decimal, QDate, bool>;
+
+/// `Other` is a column of a foreign file that we carry along without reading it.
+enum class FieldType { Text, Number, Date, Logical, Other };
+
+struct Field {
+    FieldName name;
+    FieldType type = FieldType::Text;
+    int width = 0;
+    int decimals = 0;
+};
+
+/// The columns of a table, in order: `Schema().text("n4", 2).numbers(volumeFields(), 14, 2)`.
+/// A name that is given twice or is longer than ten characters, and a 256th column, are Failures.
+class Schema {
+public:
+    Schema& text(FieldName name, int width);
+    Schema& number(FieldName name, int width, int decimals = 0);
+    Schema& texts(const FieldList& names, int width);
+    Schema& numbers(const FieldList& names, int width, int decimals = 0);
+    Schema& date(FieldName name);
+    Schema& logical(FieldName name);
+    Schema& add(const Field& field);
+    Schema& add(const Schema& other);
+
+    const std::vector<Field>& fields() const { return fields_; }
+    FieldList names() const;
+    FieldList numberNames() const;
+    /// Null when there is no such column.
+    const Field* find(FieldName name) const;
+    bool has(FieldName name) const { return find(name) != nullptr; }
+    /// These columns only, in this order.
+    Schema only(const FieldList& names) const;
+
+private:
+    std::vector<Field> fields_;
+};
+
+}  // namespace ezu

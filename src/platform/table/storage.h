@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/table/table.h"
+
+namespace ezu {
+
+/// The open tables of one database. Changes stay in memory until a commit, which a journal makes whole across
+/// tables even after a kill or a full disk.
+class Storage {
+public:
+    Storage();
+    ~Storage();
+
+    /// Takes the folder's lock, so that one program owns the database, and finishes an interrupted commit.
+    void acquire(const QString& folder);
+    /// Gives up the lock and whatever is not committed.
+    void release();
+
+    /// Asked for the code page of a file without a mark (default 1251).
+    std::function<CodePage(const QString& path)> askCodePage;
+
+    /// A file that is open already gives the same records. A table that is dropped before the commit is still
+    /// written by it.
+    Table open(const QString& path);
+    /// An empty table that becomes the file, or replaces it, with the commit.
+    Table create(const QString& path, const Schema& schema);
+    /// Reads the table's file again, after a commit. Handles on its records become absent.
+    void reload(Table& table);
+
+    /// Writes all changes, or none and then throws. Inside `atomically` it does nothing.
+    void commit();
+    /// Undoes all changes since the last commit.
+    void rollback();
+    /// Commits what came before, then holds the changes of `work`, across any boxes that it shows, and commits them
+    /// together; an exception undoes them. Nested scopes are one.
+    void atomically(const std::function<void()>& work);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace ezu

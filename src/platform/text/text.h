@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/text/decimal.h"
+
+namespace ezu {
+
+/// Exactly `width` characters: filled with blanks on the right, or cut.
+QString padded(const QString& text, int width);
+
+/// Without trailing blanks. Leading blanks are data.
+QString trimmedRight(const QString& text);
+
+/// The usual form of a count in a message: a whole number aligned right in ten characters.
+inline QString countText(const Decimal& count) {
+    return count.text(10, 0);
+}
+
+}  // namespace ezu

@@ -1,0 +1,25 @@
+#include "platform/ui/dialogs.h"
+
+namespace ezu {
+
+Answer Dialogs::ask(const Box& box, Choices choices, Answer byDefault) {
+    beforeWaiting();
+    return showBox(box, choices, byDefault);
+}
+
+std::optional<QString> Dialogs::pickFile(const FilePicker& picker) {
+    beforeWaiting();
+    return showFilePicker(picker);
+}
+
+std::optional<QString> Dialogs::pickFolder(const QString& title, const QString& startFolder) {
+    beforeWaiting();
+    return showFolderPicker(title, startFolder);
+}
+
+void Dialogs::msg(int count) {
+    constexpr int readableStep = 1000;
+    if (count < readableStep || count % readableStep == 0) showProgress(QString::number(count));
+}
+
+}  // namespace ezu

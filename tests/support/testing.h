@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* stream) {
+    *stream << '"' << text.toStdString() << '"';
+}
+
+namespace ezu {
+
+/// Runs another program to its end and gives what it printed; a non-zero exit fails the test.
+QString runTool(const QString& program, const QStringList& arguments, const QByteArray& input = {});
+
+/// Runs a script in the Python that Debian's dbfread, dbf and xlrd are installed for.
+QString runPython(const QString& script, const QStringList& arguments = {});
+
+/// The text of the Failure that `work` throws; empty when it throws none.
+QString failureOf(const std::function<void()>& work);
+
+/// Matches a QString that contains `part`.
+MATCHER_P(HasText, part, "") {
+    return arg.contains(part);
+}
+
+}  // namespace ezu
