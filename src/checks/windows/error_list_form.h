@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/session.h"
+
+namespace ezu::checks {
+
+/// Opens `form_f14_ohib` over the error list, without waiting; brings it to the front when it is already open.
+void openErrorList(Session& session);
+
+}  // namespace ezu::checks
