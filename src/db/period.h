@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/table/record.h"
+#include "platform/ui/dialogs.h"
 
 namespace ezu {
 
@@ -16,8 +17,15 @@ struct Period {
     static Period of(const Record& record) {
         return {record.text("god_0"), record.text("kvart"), record.text("mes_0")};
     }
+    void writeTo(const Record& record) const;
 
     friend bool operator==(const Period&, const Period&) = default;
 };
+
+/// "Июнь"; empty when year and month make no date.
+QString monthName(const Period& period);
+
+/// The panels' test of a typed period, by the numbers that its texts begin with. Tells the user the first fault.
+bool acceptPeriod(Dialogs& ui, const Period& period, int earliestYear);
 
 }  // namespace ezu

@@ -11,6 +11,7 @@ Schema f14_med_5();    // f14_med_5, f14_med_foms, f14_med_foms5
 Schema f14_med_55();   // f14_med_55, f14_med_foms55, med14_s_55
 Schema med14_s();      // med14_s, med14_s_5
 Schema med14_s_arx();  // med14_s_arx, med14_s_arx5
+Schema med14_s_123();  // OUT_123/MED14_S_123
 Schema f_med_ss();
 Schema keyOnly();               // f14_med_sb, oms_2017, f14_lpu_ds
 Schema f14_med_2015n();         // f14_med_2015n, f14_med_2015v
@@ -20,6 +21,7 @@ Schema comparison(int number);  // f14_med_0001 to f14_med_0004, f14_med_00011 t
 Schema f14_lpu();
 Schema f14_f_lpu();  // f14_f_lpu, f14_f_lpu_s
 Schema f14_med_str();
+Schema f14_med_str_s();
 Schema ohib_f14();
 Schema pass_f14();
 Schema s_0_0();   // s_0_0, s_0_0p, r_0_0
