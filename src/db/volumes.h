@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/table/table.h"
+
+// The planned-volume tables `st_nr_s`, `st_nr_15` and `st_nr_s_foms`: their keys, field lists and look-ups.
+namespace ezu {
+
+/// The organisation code of the regional total rows. "WW" is another code.
+inline const QString regionalCode = "ww";
+
+/// Classes of care, as `otd_cod` holds them.
+namespace care {
+inline const QString polyclinic = "  1";
+inline const QString dayHospital = "  2";
+inline const QString hospital = "  3";
+inline const QString ambulance = "  4";
+inline const QString dentistry = "118";
+}  // namespace care
+
+/// The part of a planned-volume row's key that follows the organisation: `otd_cod` and `otd_type`.
+struct VolumeKey {
+    QString careClass;
+    QString type;
+};
+
+/// The 21 kinds of row that the regional totals and the merges go through, in their order.
+const std::vector<VolumeKey>& volumeKeys();
+
+/// An organisation's first row of a class, whatever its type: the class total where there is one. Blanks around the
+/// code do not count. Absent, and so all zeros, when there is none.
+Record classRow(const Table& volumes, const QString& code, const QString& careClass);
+/// Its first row of a class and type: " " total, "Д" children, "П" visits, "О" appeals, "Н" urgent care.
+Record classRow(const Table& volumes, const QString& code, const QString& careClass, const QString& type);
+
+/// The dental clinics, whose out-of-area dentistry stands on their polyclinic row.
+bool isDentalClinic(const QString& code);
+
+namespace volumeFields {
+
+/// `n2`, `n3_start`, `n3_end`: the year and months of the loaded figures.
+const FieldList& period();
+/// Planned, presented, excluded and accepted volume.
+const FieldList& plan();
+/// `zum0` to `zum5`: the accounting money, which the hospital row holds for the whole organisation.
+const FieldList& accounting();
+/// The counts and sums by type of care of the later statistics files.
+const FieldList& statistics();
+/// The counts and sums of health centres and rehabilitation, with their children's parts.
+const FieldList& profiles();
+
+/// The 85 fields that a regional row totals.
+const FieldList& regional();
+/// The 82 fields that a merge moves from a donor's row to the receiver's.
+const FieldList& merged();
+/// Every numeric field.
+const FieldList& all();
+
+}  // namespace volumeFields
+}  // namespace ezu
