@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+/// Password-protected ZIP archives, made and read in memory. Whatever goes wrong is a Failure.
+namespace ezu::zip {
+
+struct Member {
+    QString name;
+    QByteArray content;
+};
+
+/// Whether this build of the library has the traditional encryption, which every archiver reads.
+bool canEncrypt();
+
+QByteArray pack(const std::vector<Member>& members, const QString& password);
+
+/// Those of the `wanted` members that the archive has, in whichever folder and letter case, under the wanted
+/// spelling. An archive in which any name climbs out of its folder is refused whole.
+std::map<QString, QByteArray> unpack(const QByteArray& archive, const QStringList& wanted, const QString& password,
+                                     qint64 memberSizeLimit);
+
+}  // namespace ezu::zip
