@@ -1,0 +1,148 @@
+#include "platform/report/column_list.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+#include "platform/text/failure.h"
+
+namespace ezu {
+namespace {
+
+struct Column {
+    /// From the top row of headings down.
+    QStringList headings;
+    /// A tag without its braces, or a piece of template.
+    QString content;
+    bool hasTotal = false;
+    /// "30%"; empty leaves the width to the content.
+    QString width;
+};
+
+struct ColumnList {
+    QString rows;
+    QString groupKey;
+    QString groupHeading;
+    QString boldCondition;
+    std::vector<Column> columns;
+};
+
+Column parseColumn(const QString& line) {
+    const QStringList parts = line.split(QRegularExpression("\\s*\\|\\s*"));
+    if (parts.size() < 2) throw Failure("в строке \"" + line + "\" нужны заголовок и поле, разделенные знаком |.");
+    Column column{parts[0].split(QRegularExpression("\\s+/\\s+")), parts[1]};
+    for (const QString& option : parts.mid(2)) {
+        if (option == "total") {
+            column.hasTotal = true;
+        } else if (option.endsWith('%')) {
+            column.width = option;
+        } else if (!option.isEmpty()) {
+            throw Failure("непонятно \"" + option + "\" в строке \"" + line + "\".");
+        }
+    }
+    return column;
+}
+
+ColumnList parse(const QString& text) {
+    ColumnList list;
+    for (const QString& written : text.split('\n')) {
+        const QString line = written.simplified();
+        const QString keyword = line.section(' ', 0, 0);
+        if (keyword == "@rows") {
+            list.rows = line.section(' ', 1);
+        } else if (keyword == "@group") {
+            list.groupKey = line.section(' ', 1, 1);
+            list.groupHeading = line.section(' ', 2);
+        } else if (keyword == "@bold") {
+            list.boldCondition = line.section(' ', 1);
+        } else if (!line.isEmpty()) {
+            list.columns.push_back(parseColumn(line));
+        }
+    }
+    if (list.rows.isEmpty() || list.columns.empty()) throw Failure("в списке нужны строка @rows и графы.");
+    return list;
+}
+
+QString section(const QString& name, const QString& body) {
+    return "{{#" + name + "}}" + body + "{{/" + name + "}}";
+}
+
+/// Neighbours share an upper heading when they agree on it and on all above it.
+QString headingRow(const std::vector<Column>& columns, qsizetype level, qsizetype levels) {
+    QString html;
+    for (auto column = columns.begin(); column != columns.end();) {
+        const QStringList& headings = column->headings;
+        const bool isUpper = level + 1 < headings.size();
+        const auto next = std::find_if(column + 1, columns.end(), [&](const Column& other) {
+            return !isUpper || other.headings.size() <= level + 1 ||
+                   other.headings.first(level + 1) != headings.first(level + 1);
+        });
+        if (isUpper) {
+            html += QString("<th colspan=\"%1\">%2</th>").arg(next - column).arg(headings[level]);
+        } else if (level < headings.size()) {
+            const QString width = column->width.isEmpty() ? "" : " width=\"" + column->width + "\"";
+            html += QString("<th rowspan=\"%1\"").arg(levels - level) + width + ">" + headings[level] + "</th>";
+        }
+        column = next;
+    }
+    return "<tr>" + html + "</tr>\n";
+}
+
+QString headings(const std::vector<Column>& columns) {
+    qsizetype levels = 1;
+    for (const Column& column : columns) levels = std::max(levels, column.headings.size());
+    QString html;
+    for (qsizetype level = 0; level < levels; ++level) html += headingRow(columns, level, levels);
+    return "<thead>" + html + "</thead>\n";
+}
+
+QString cell(const QString& content) {
+    if (content.isEmpty() || content.contains("{{")) return "<td>" + content + "</td>";
+    return "<td class=\"{{" + content + ":class}}\">{{" + content + "}}</td>";
+}
+
+QString dataRows(const ColumnList& list, const QString& rows) {
+    QString html = "<tr" + (list.boldCondition.isEmpty() ? "" : section(list.boldCondition, " class=\"total\"")) + ">";
+    for (const Column& column : list.columns) html += cell(column.content);
+    return section(rows, html + "</tr>\n");
+}
+
+/// "plan-fact:0" over `rows` is "rows.total.plan-rows.total.fact:0".
+QString totalOf(const QString& content, const QString& rows) {
+    return QString(content).replace(QRegularExpression("(^|[+-])\\s*"), "\\1" + rows + ".total.");
+}
+
+QString totalRow(const std::vector<Column>& columns, const QString& rows, const QString& caption) {
+    const auto first = std::ranges::find_if(columns, &Column::hasTotal);
+    if (first == columns.end()) return {};
+    QString html;
+    if (first != columns.begin()) html = QString("<td colspan=\"%1\">%2</td>").arg(first - columns.begin()).arg(caption);
+    for (auto column = first; column != columns.end(); ++column) {
+        html += cell(column->hasTotal ? totalOf(column->content, rows) : QString());
+    }
+    return "<tr class=\"total\">" + html + "</tr>\n";
+}
+
+QString wideRow(const ColumnList& list, const QString& styleClass, const QString& content) {
+    return QString("<tr class=\"%1\"><td colspan=\"%2\">").arg(styleClass).arg(list.columns.size()) + content +
+           "</td></tr>\n";
+}
+
+QString body(const ColumnList& list) {
+    if (list.groupKey.isEmpty()) return dataRows(list, list.rows) + totalRow(list.columns, list.rows, "Итого");
+    const QString heading = list.groupHeading.isEmpty() ? "" : wideRow(list, "group", list.groupHeading);
+    const QString group = heading + dataRows(list, "group") + totalRow(list.columns, "group", "Итого");
+    return section(list.rows + ".by." + list.groupKey, group) + totalRow(list.columns, list.rows, "Всего");
+}
+
+}  // namespace
+
+QString tableTemplate(const QString& columnList) {
+    const ColumnList list = parse(columnList);
+    const QString hasRows = list.rows + "?";
+    return "<table class=\"grid\" width=\"100%\">\n" + headings(list.columns) + section(hasRows, body(list)) + "{{^" +
+           hasRows + "}}" + wideRow(list, "empty", "Нет данных") + "{{/" + hasRows + "}}</table>\n";
+}
+
+}  // namespace ezu

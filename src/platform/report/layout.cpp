@@ -1,0 +1,110 @@
+#include "platform/report/layout.h"
+
+#include <deque>
+#include <kainjow/mustache.hpp>
+
+#include "platform/files/files.h"
+#include "platform/report/column_list.h"
+#include "platform/report/layout_data.h"
+#include "platform/text/failure.h"
+
+namespace ezu {
+namespace {
+
+namespace mustache = kainjow::mustache;
+
+/// Partials that include one another would otherwise overflow the stack.
+constexpr size_t deepestNesting = 40;
+
+QString readTemplate(const QString& path) {
+    return QString::fromUtf8(readFile(path));
+}
+
+/// Answers Mustache's look-ups as they come, so that only what a layout names is read.
+class Context : public mustache::basic_context<std::string> {
+public:
+    Context(const Report& report, const ReportSources& sources)
+        : folder_(sources.layoutFolder), data_(report, sources) {}
+
+    std::string render(const QString& text) const {
+        if (++nesting_ > deepestNesting) throw Failure("части макета включают друг друга без конца");
+        mustache::mustache parsed(text.toStdString());
+        const std::string html = parsed.is_valid() ? parsed.render(const_cast<Context&>(*this)) : std::string();
+        if (!parsed.is_valid()) throw Failure(QString::fromStdString(parsed.error_message()));
+        --nesting_;
+        return html;
+    }
+
+    void push(const mustache::data* item) override {
+        const auto found = scopeOfItem_.find(item);
+        data_.enter(found == scopeOfItem_.end() ? Scope() : found->second);
+    }
+
+    void pop() override { data_.leave(); }
+
+    const mustache::data* get(const std::string& tag) const override {
+        const QString name = QString::fromStdString(tag);
+        if (name == "list") return block(tableTemplate);
+        if (const auto found = data_.lookUp(name)) {
+            return std::visit([this](const auto& value) { return answer(value); }, *found);
+        }
+        if (!fileExists(partialPath(name))) throw unknownName(name);
+        return block([text = readTemplate(partialPath(name))](const QString& content) {
+            return QString(text).replace("$content", content.trimmed());
+        });
+    }
+
+    /// Rendered here, where the nesting is counted; the braces of the result must not be read as tags again.
+    const mustache::data* get_partial(const std::string& name) const override {
+        const QString html = QString::fromStdString(render(readTemplate(partialPath(QString::fromStdString(name)))));
+        return &answers_.emplace_back(QString(html).replace("{{", "&#123;&#123;").toStdString());
+    }
+
+private:
+    QString partialPath(const QString& name) const { return pathIn(folder_, "partials/" + name + ".html"); }
+
+    const mustache::data* answer(bool truth) const { return &answers_.emplace_back(truth); }
+
+    const mustache::data* answer(const QString& text) const {
+        return text.isEmpty() ? answer(false) : &answers_.emplace_back(text.toStdString());
+    }
+
+    const mustache::data* answer(const std::vector<Scope>& scopes) const {
+        const mustache::data& items = answers_.emplace_back(mustache::list(scopes.size()));
+        for (size_t i = 0; i < scopes.size(); ++i) scopeOfItem_[&items.list_value()[i]] = scopes[i];
+        return &items;
+    }
+
+    /// A section whose text `expand` turns into the template that is printed in its place.
+    const mustache::data* block(std::function<QString(const QString&)> expand) const {
+        return &answers_.emplace_back(
+            mustache::lambda2([this, expand = std::move(expand)](const std::string& text, const mustache::renderer&) {
+                return render(expand(QString::fromStdString(text)));
+            }));
+    }
+
+    QString folder_;
+    LayoutData data_;
+    // Mustache holds plain pointers to what it is given.
+    mutable std::deque<mustache::data> answers_;
+    mutable std::map<const mustache::data*, Scope> scopeOfItem_;
+    mutable size_t nesting_ = 0;
+};
+
+}  // namespace
+
+Document fillLayout(const Report& report, const ReportSources& sources) {
+    const QString path = pathIn(sources.layoutFolder, report.layout + ".html");
+    if (!fileExists(path)) {
+        throw Failure("Нет макета отчета " + path + ". Восстановите файл из поставки программы.");
+    }
+    try {
+        const std::string html = Context(report, sources).render(readTemplate(path));
+        return {report.layout, QString::fromStdString(html), report.continuesPageNumbers};
+    } catch (const Failure& failure) {
+        throw Failure("Ошибка в макете отчета " + path + ": " + failure.text() +
+                      "\nИсправьте макет или восстановите его из поставки программы.");
+    }
+}
+
+}  // namespace ezu

@@ -1,0 +1,142 @@
+#include "platform/report/layout_data.h"
+
+#include <QRegularExpression>
+#include <ranges>
+
+#include "platform/report/printed_text.h"
+
+namespace ezu {
+namespace {
+
+std::vector<Scope> eachRow(const Records& rows) {
+    std::vector<Scope> scopes;
+    for (const Record& row : rows) scopes.push_back({row, static_cast<int>(scopes.size()) + 1});
+    return scopes;
+}
+
+std::vector<Scope> eachRun(const Records& rows, FieldName key) {
+    std::vector<Scope> runs;
+    for (const Record& row : rows) {
+        if (runs.empty() || runs.back().record.value(key) != row.value(key)) {
+            runs.push_back({row, static_cast<int>(runs.size()) + 1});
+        }
+        runs.back().group.push_back(row);
+    }
+    return runs;
+}
+
+bool isFilled(const Value& value) {
+    if (const auto* number = std::get_if<Decimal>(&value)) return !number->isZero();
+    if (const auto* truth = std::get_if<bool>(&value)) return *truth;
+    return !printedText(value).isEmpty();
+}
+
+int decimalsOf(const Record& record, FieldName field) {
+    const Field* found = record.schema().find(field);
+    return found ? found->decimals : 0;
+}
+
+}  // namespace
+
+Failure unknownName(const QString& name) {
+    return Failure("нет поля, таблицы или параметра \"" + name + "\".");
+}
+
+LayoutData::LayoutData(const Report& report, const ReportSources& sources)
+    : report_(report), sources_(sources), parameters_(report.parameters) {
+    if (sources.parameters) parameters_.merge(sources.parameters());
+}
+
+std::optional<LayoutData::Answer> LayoutData::lookUp(const QString& tag) const {
+    if (tag.endsWith('?')) return holds(tag.chopped(1));
+    if (tag.contains('=')) {
+        const QString text = printedText(evaluate(tag.section('=', 0, 0)).value);
+        return tag.section('=', 1).split(',').contains(text);
+    }
+    if (tag.contains(".by.")) {
+        const auto rows = findRows(tag.section('.', 0, 0));
+        if (!rows) throw unknownName(tag);
+        return eachRun(*rows, tag.section('.', 2));
+    }
+    static const QRegularExpression plainName("^\\w+$");
+    if (plainName.match(tag).hasMatch() && !findFigure(tag)) {
+        const auto rows = findRows(tag);
+        return rows ? std::optional<Answer>(eachRow(*rows)) : std::nullopt;
+    }
+    QStringList formats = tag.split(':');
+    const QString expression = formats.takeFirst();
+    return formatted(expression, formats);
+}
+
+bool LayoutData::holds(const QString& name) const {
+    const auto rows = findRows(name);
+    return rows ? !rows->empty() : isFilled(evaluate(name).value);
+}
+
+QString LayoutData::formatted(const QString& expression, const QStringList& formats) const {
+    auto [value, decimals] = evaluate(expression);
+    if (formats.contains("class")) return std::holds_alternative<Decimal>(value) ? "number" : "text";
+    for (const QString& format : formats) {
+        if (format == "blank") {
+            if (!isFilled(value)) return {};
+        } else if (format == "auto") {
+            decimals.reset();
+        } else if (format.size() == 1 && format[0].isDigit()) {
+            decimals = format.toInt();
+        } else {
+            throw Failure("неизвестный формат \"" + format + "\".");
+        }
+    }
+    return printedText(value, decimals);
+}
+
+LayoutData::Figure LayoutData::evaluate(const QString& expression) const {
+    const qsizetype sign = std::max(expression.lastIndexOf('+'), expression.lastIndexOf('-'));
+    if (sign < 0) {
+        if (auto figure = findFigure(expression.trimmed())) return *figure;
+        throw unknownName(expression.trimmed());
+    }
+    const Figure left = evaluate(expression.left(sign));
+    const Figure right = evaluate(expression.mid(sign + 1));
+    const auto* first = std::get_if<Decimal>(&left.value);
+    const auto* second = std::get_if<Decimal>(&right.value);
+    if (!first || !second) throw Failure("в \"" + expression + "\" не все слагаемые числа.");
+    return {expression[sign] == '+' ? *first + *second : *first - *second, std::max(left.decimals, right.decimals)};
+}
+
+std::optional<LayoutData::Figure> LayoutData::findFigure(const QString& name) const {
+    if (name.contains('.')) {
+        const auto rows = findRows(name.section('.', 0, 0));
+        return rows ? findInRows(*rows, name.section('.', 1)) : std::nullopt;
+    }
+    const FieldName field(name);
+    for (const Scope& scope : std::views::reverse(scopes_)) {
+        if (!scope.record) continue;
+        if (scope.record.schema().has(field)) return Figure{scope.record.value(field), decimalsOf(scope.record, field)};
+        if (name == "row") return Figure{Decimal(scope.number), 0};
+    }
+    const auto parameter = parameters_.find(name);
+    return parameter == parameters_.end() ? std::nullopt : std::optional(Figure{parameter->second});
+}
+
+std::optional<LayoutData::Figure> LayoutData::findInRows(const Records& rows, const QString& name) const {
+    if (name == "count") return Figure{Decimal(rows.size()), 0};
+    const bool isTotal = name.startsWith("total.");
+    if (rows.empty()) return isTotal ? Figure{Decimal()} : Figure{QString()};
+
+    const FieldName field(name.section('.', -1));
+    return Figure{isTotal ? sumOf(rows, field) : rows.front().value(field), decimalsOf(rows.front(), field)};
+}
+
+std::optional<Records> LayoutData::findRows(const QString& name) const {
+    if (name == "group") {
+        for (const Scope& scope : std::views::reverse(scopes_)) {
+            if (!scope.group.empty()) return scope.group;
+        }
+    }
+    if (const auto given = report_.tables.find(name); given != report_.tables.end()) return given->second;
+    const Table* table = sources_.table ? sources_.table(name) : nullptr;
+    return table ? std::optional(table->records()) : std::nullopt;
+}
+
+}  // namespace ezu

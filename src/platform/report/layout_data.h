@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "platform/report/reports.h"
+#include "platform/text/failure.h"
+
+namespace ezu {
+
+/// What one pass through a section of a layout stands on: a row, a group of rows, or (for a condition) nothing.
+struct Scope {
+    /// The row, or the first row of the group.
+    Record record;
+    /// Counted from 1 within its section.
+    int number = 0;
+    Records group;
+};
+
+/// Gives the tags of a layout their meaning.
+class LayoutData {
+public:
+    /// A text to print, the answer to a condition, or the passes of a section.
+    using Answer = std::variant<QString, bool, std::vector<Scope>>;
+
+    LayoutData(const Report& report, const ReportSources& sources);
+
+    void enter(Scope scope) { scopes_.push_back(std::move(scope)); }
+    void leave() { scopes_.pop_back(); }
+
+    /// Nothing for a plain name that is no field, parameter or table.
+    std::optional<Answer> lookUp(const QString& tag) const;
+
+private:
+    /// A value, and for a number the decimals of the field that it came from.
+    struct Figure {
+        Value value;
+        std::optional<int> decimals;
+    };
+
+    bool holds(const QString& name) const;
+    QString formatted(const QString& expression, const QStringList& formats) const;
+    Figure evaluate(const QString& expression) const;
+    std::optional<Figure> findFigure(const QString& name) const;
+    std::optional<Figure> findInRows(const Records& rows, const QString& name) const;
+    std::optional<Records> findRows(const QString& name) const;
+
+    const Report& report_;
+    const ReportSources& sources_;
+    std::map<QString, Value> parameters_;
+    std::vector<Scope> scopes_;
+};
+
+Failure unknownName(const QString& name);
+
+}  // namespace ezu

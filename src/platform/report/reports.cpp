@@ -1,0 +1,23 @@
+#include "platform/report/reports.h"
+
+#include "platform/report/layout.h"
+
+namespace ezu {
+
+Reports::Reports(Dialogs& ui, ReportOutput& output, ReportSources sources)
+    : ui_(ui), output_(output), sources_(std::move(sources)) {}
+
+void Reports::preview(const Report& report) {
+    const Document document = fillLayout(report, sources_);
+    ui_.beforeWaiting();
+    output_.preview(document);
+}
+
+bool Reports::print(const std::vector<Report>& chain) {
+    std::vector<Document> documents;
+    for (const Report& report : chain) documents.push_back(fillLayout(report, sources_));
+    ui_.beforeWaiting();
+    return output_.print(documents);
+}
+
+}  // namespace ezu

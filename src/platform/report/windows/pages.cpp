@@ -1,0 +1,119 @@
+#include "platform/report/windows/pages.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QtMath>
+
+namespace ezu {
+namespace {
+
+constexpr int dotsPerInch = 600;
+constexpr qreal dotsPerMillimetre = dotsPerInch / 25.4;
+constexpr qreal footerHeight = 7 * dotsPerMillimetre;
+
+QPageLayout a4(QPageLayout::Orientation orientation) {
+    return {QPageSize(QPageSize::A4), orientation, QMarginsF()};
+}
+
+/// The wide margin is on the edge that is bound: the left of an upright sheet, the top of one on its side.
+QRectF textArea(QPageLayout::Orientation orientation) {
+    const QMarginsF margins = orientation == QPageLayout::Portrait ? QMarginsF(20, 12, 10, 8) : QMarginsF(10, 16, 10, 8);
+    const QRectF area = a4(orientation).fullRect(QPageLayout::Millimeter).marginsRemoved(margins);
+    return {area.topLeft() * dotsPerMillimetre, area.size() * dotsPerMillimetre - QSizeF(0, footerHeight)};
+}
+
+QFont reportFont() {
+    QFont font({"Liberation Sans", "Arial", "DejaVu Sans"}, 9);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+/// A table too wide for the paper is laid out on a larger page, which is then printed reduced.
+void fitTo(QTextDocument& text, const QSizeF& area) {
+    constexpr int attempts = 4;
+    constexpr qreal slack = 1.005;
+    text.setPageSize(area);
+    for (int i = 0; i < attempts && text.size().width() > text.pageSize().width() * slack; ++i) {
+        text.setPageSize(area * (text.size().width() * slack / area.width()));
+    }
+}
+
+}  // namespace
+
+Pages::Pages(const std::vector<Document>& documents) : measure_(std::make_unique<QImage>(1, 1, QImage::Format_Mono)) {
+    measure_->setDotsPerMeterX(qRound(dotsPerMillimetre * 1000));
+    measure_->setDotsPerMeterY(measure_->dotsPerMeterX());
+    for (const Document& document : documents) add(document);
+
+    for (int i = count() - 1; i >= 0; --i) {
+        const bool endsRun = i + 1 == count() || pages_[i + 1].number == 1;
+        pages_[i].lastNumber = endsRun ? pages_[i].number : pages_[i + 1].lastNumber;
+    }
+}
+
+void Pages::add(const Document& document) {
+    const auto orientation = document.html.contains(R"(<meta name="page" content="landscape">)")
+                                 ? QPageLayout::Landscape
+                                 : QPageLayout::Portrait;
+    QTextOption wholeWords;
+    wholeWords.setWrapMode(QTextOption::WordWrap);
+    wholeWords.setUseDesignMetrics(true);
+
+    const auto text = std::make_shared<QTextDocument>();
+    text->setUndoRedoEnabled(false);
+    text->setLayoutEnabled(false);
+    text->documentLayout()->setPaintDevice(measure_.get());
+    text->setDefaultFont(reportFont());
+    text->setDefaultTextOption(wholeWords);
+    text->setDocumentMargin(1);
+    text->setHtml(document.html);
+    text->setPageSize(textArea(orientation).size());
+    text->setLayoutEnabled(true);
+    fitTo(*text, textArea(orientation).size());
+
+    int number = document.continuesPageNumbers && !pages_.empty() ? pages_.back().number : 0;
+    for (int index = 0; index < text->pageCount(); ++index) pages_.push_back({text, index, orientation, ++number});
+}
+
+QPageLayout Pages::pageLayout() const {
+    return a4(pages_.empty() ? QPageLayout::Portrait : pages_.front().orientation);
+}
+
+bool Pages::paintOn(QPagedPaintDevice& device) const {
+    const QPageRanges ranges = device.pageRanges();
+    QPainter painter;
+    for (int i = 0; i < count(); ++i) {
+        if (!ranges.isEmpty() && !ranges.contains(i + 1)) continue;
+        device.setPageSize(QPageSize(QPageSize::A4));
+        device.setPageOrientation(pages_[i].orientation);
+        if (!(painter.isActive() ? device.newPage() : painter.begin(&device))) return false;
+
+        painter.save();
+        painter.scale(qreal(device.logicalDpiX()) / dotsPerInch, qreal(device.logicalDpiY()) / dotsPerInch);
+        paint(pages_[i], painter);
+        painter.restore();
+    }
+    return !painter.isActive() || painter.end();
+}
+
+void Pages::paint(const Page& page, QPainter& painter) const {
+    const QRectF area = textArea(page.orientation);
+    QFont footerFont = reportFont();
+    footerFont.setPixelSize(8 * dotsPerInch / 72);
+    painter.setFont(footerFont);
+    painter.drawText(QRectF(area.bottomLeft(), QSizeF(area.width(), footerHeight)), Qt::AlignRight | Qt::AlignBottom,
+                     QString("Стр. %1 из %2").arg(page.number).arg(page.lastNumber));
+
+    const QSizeF size = page.text->pageSize();
+    const qreal reduction = area.width() / size.width();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(QPointF(0, page.indexInText * size.height()), size);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    painter.translate(area.topLeft());
+    painter.scale(reduction, reduction);
+    painter.translate(-context.clip.topLeft());
+    painter.setClipRect(context.clip.adjusted(0, 0, footerHeight, 0));
+    page.text->documentLayout()->draw(&painter, context);
+}
+
+}  // namespace ezu

@@ -1,0 +1,22 @@
+#include "platform/report/windows/pdf.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+#include "platform/files/files.h"
+#include "platform/report/windows/pages.h"
+#include "platform/text/failure.h"
+
+namespace ezu {
+
+void writePdf(const std::vector<Document>& documents, const QString& path) {
+    const Pages pages(documents);
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&content);
+    writer.setPageLayout(pages.pageLayout());
+    if (!pages.paintOn(writer)) throw Failure("Не удалось сформировать файл " + path + ".");
+    writeFile(path, content.data());
+}
+
+}  // namespace ezu

@@ -1,0 +1,62 @@
+#include "platform/report/windows/printer_output.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScreen>
+
+#include "platform/report/windows/pages.h"
+#include "platform/text/failure.h"
+
+namespace ezu {
+namespace {
+
+void prepare(QPrinter& printer, const Pages& pages, const QString& jobName) {
+    // The pages bring their own margins.
+    printer.setFullPage(true);
+    printer.setPageLayout(pages.pageLayout());
+    printer.setDocName(jobName);
+}
+
+Failure printerFailure() {
+    return Failure("Не удалось напечатать документ. Проверьте принтер и повторите печать.");
+}
+
+}  // namespace
+
+void PrinterOutput::preview(const Document& document) {
+    const Pages pages({document});
+    QPrinter printer(QPrinter::HighResolution);
+    prepare(printer, pages, document.layout);
+
+    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setObjectName(document.layout);
+    dialog.setWindowTitle("Просмотр печати: " + document.layout);
+    dialog.resize(dialog.screen()->availableSize() * 0.9);
+    if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+
+    // An exception must not pass through Qt's event loop.
+    bool painted = true;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&](QPrinter* target) { painted = pages.paintOn(*target); });
+    dialog.exec();
+    if (!painted) throw printerFailure();
+}
+
+bool PrinterOutput::print(const std::vector<Document>& documents) {
+    if (documents.empty()) return true;
+    const Pages pages(documents);
+    QPrinter printer(QPrinter::HighResolution);
+    prepare(printer, pages, documents.front().layout);
+
+    QPrintDialog prompt(&printer, QApplication::activeWindow());
+    prompt.setWindowTitle("Печать");
+    prompt.setMinMax(1, pages.count());
+    if (prompt.exec() != QDialog::Accepted) return false;
+    if (!pages.paintOn(printer)) throw printerFailure();
+    return true;
+}
+
+}  // namespace ezu

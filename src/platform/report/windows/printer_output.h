@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/report/reports.h"
+
+namespace ezu {
+
+/// The workstation's screen and printer.
+class PrinterOutput : public ReportOutput {
+public:
+    void preview(const Document& document) override;
+    bool print(const std::vector<Document>& documents) override;
+};
+
+}  // namespace ezu
