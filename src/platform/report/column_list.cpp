@@ -117,7 +117,8 @@ QString totalRow(const std::vector<Column>& columns, const QString& rows, const 
     const auto first = std::ranges::find_if(columns, &Column::hasTotal);
     if (first == columns.end()) return {};
     QString html;
-    if (first != columns.begin()) html = QString("<td colspan=\"%1\">%2</td>").arg(first - columns.begin()).arg(caption);
+    if (first != columns.begin())
+        html = QString("<td colspan=\"%1\">%2</td>").arg(first - columns.begin()).arg(caption);
     for (auto column = first; column != columns.end(); ++column) {
         html += cell(column->hasTotal ? totalOf(column->content, rows) : QString());
     }

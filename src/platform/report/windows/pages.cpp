@@ -17,7 +17,8 @@ QPageLayout a4(QPageLayout::Orientation orientation) {
 
 /// The wide margin is on the edge that is bound: the left of an upright sheet, the top of one on its side.
 QRectF textArea(QPageLayout::Orientation orientation) {
-    const QMarginsF margins = orientation == QPageLayout::Portrait ? QMarginsF(20, 12, 10, 8) : QMarginsF(10, 16, 10, 8);
+    const QMarginsF margins =
+        orientation == QPageLayout::Portrait ? QMarginsF(20, 12, 10, 8) : QMarginsF(10, 16, 10, 8);
     const QRectF area = a4(orientation).fullRect(QPageLayout::Millimeter).marginsRemoved(margins);
     return {area.topLeft() * dotsPerMillimetre, area.size() * dotsPerMillimetre - QSizeF(0, footerHeight)};
 }
