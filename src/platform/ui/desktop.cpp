@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "platform/text/failure.h"
 
@@ -15,6 +16,7 @@ Desktop::Desktop(Dialogs& ui, Storage& storage) : ui_(ui), storage_(storage) {
 }
 
 Desktop::~Desktop() {
+    owned_.clear();
     ui_.beforeWaiting = [] {};
 }
 
@@ -48,8 +50,26 @@ void Desktop::workUntilEnd() {
     closeAll();
 }
 
+void Desktop::remove(View* view) {
+    const bool wasInFront = !views_.empty() && views_.back() == view;
+    std::erase(views_, view);
+    if (wasInFront && !views_.empty() && !endRequested_) run([this] { views_.back()->activated(); });
+}
+
+void Desktop::bringToFront(View* view) {
+    const auto place = std::ranges::find(views_, view);
+    if (place == views_.end() || view == views_.back()) return;
+    std::rotate(place, place + 1, views_.end());
+    run([view] { view->activated(); });
+}
+
+void Desktop::own(std::unique_ptr<View> view) {
+    std::erase_if(owned_, [](const auto& owned) { return owned->isFinished(); });
+    owned_.push_back(std::move(view));
+}
+
 void Desktop::closeAll() {
-    while (!views_.empty()) views_.back()->closeView();
+    for (View* view : std::exchange(views_, {})) view->closeView();
 }
 
 void Desktop::refreshViews() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/table/storage.h"
+#include "platform/text/dates.h"
 #include "platform/ui/dialogs.h"
 
 namespace ezu {
@@ -15,6 +17,10 @@ public:
     /// Shows the tables and variables as they are now.
     virtual void refresh() = 0;
     virtual void closeView() = 0;
+    /// The view has come to the front: it was just opened, or another one has handed back to it.
+    virtual void activated() {}
+    /// Closed, and none of its handlers is still running.
+    virtual bool isFinished() const = 0;
 };
 
 /// Runs the user's actions and knows the open windows.
@@ -36,11 +42,18 @@ public:
     /// Lets the user work until the end is requested or no window is left, then closes the windows.
     void workUntilEnd();
 
-    /// In the order of their opening.
+    /// From the back to the front.
     const std::vector<View*>& views() const { return views_; }
     void add(View* view) { views_.push_back(view); }
-    void remove(View* view) { std::erase(views_, view); }
+    /// The view that was in front before it takes over.
+    void remove(View* view);
+    void bringToFront(View* view);
+    /// Keeps a view that no caller waits for, until it is finished.
+    void own(std::unique_ptr<View> view);
     void closeAll();
+
+    /// How boxes and grids show dates.
+    std::function<YearDigits()> yearDigits = [] { return YearDigits::Four; };
 
 private:
     void refreshViews();
@@ -48,6 +61,7 @@ private:
     Dialogs& ui_;
     Storage& storage_;
     std::vector<View*> views_;
+    std::vector<std::unique_ptr<View>> owned_;
     bool endRequested_ = false;
 };
 

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/ui/desktop.h"
+#include "platform/ui/windows/layouts.h"
+#include "platform/ui/windows/text_box.h"
+
+namespace ezu {
+
+using Handler = std::function<void()>;
+
+/// A top-level window. A subclass makes its controls in its constructor and lays them out:
+///
+///     setLayout(column({row({label("Год:"), box("Text1", boundTo(session.god0, 4)), stretch}),
+///                       button("Command1", "ВЫХОД", [this] { closeView(); })}));
+///
+/// Every handler runs as an action: the box being edited is committed before it, and afterwards the changes are
+/// saved and all open forms show them. No handler needs to refresh anything.
+class Form : public QWidget, public View {
+public:
+    Form(Desktop& desktop, const QString& name, const QString& caption);
+    ~Form() override;
+
+    /// Shows the form above all others and waits until it is closed.
+    void showModal();
+    /// Shows the form beside the others and returns at once. An open form of the same name gives way to it.
+    static void showModeless(std::unique_ptr<Form> form);
+    void closeView() final;
+
+    Desktop& desktop() const { return desktop_; }
+    /// False when the box being edited refuses its text, and when the handler fails.
+    bool run(const Handler& handler);
+
+    /// A button without a handler is disabled.
+    QPushButton* button(const QString& name, const QString& caption, const Handler& handler);
+    /// Plain text. `paragraph` wraps, and `heading` is a bold paragraph.
+    QLabel* label(const QString& text, const QString& name = {});
+    QLabel* paragraph(const QString& text, const QString& name = {});
+    QLabel* heading(const QString& text, const QString& name = {});
+    TextBox* box(const QString& name, Binding binding);
+    /// A box that has only its field's name.
+    TextBox* box(Binding binding);
+    /// Unbound boxes, `width` characters wide, whose text the handlers read or set.
+    TextBox* freeBox(const QString& name, int width);
+    TextBox* passwordBox(const QString& name);
+    QCheckBox* checkBox(const QString& name, const QString& caption);
+
+    /// With the form itself as `control`, the key works everywhere in it. Qt::Key_Return stands for both Enter keys.
+    void onKey(QWidget* control, Qt::Key key, const Handler& handler);
+    void onMousePress(QWidget* control, const Handler& handler);
+    /// Moves of the cursor inside the form; a box or another program that comes between is none.
+    void onEnter(QWidget* control, const Handler& handler);
+    void onLeave(QWidget* control, const Handler& handler);
+    /// Runs at every refresh, for whatever shows data without being bound to it.
+    void onRefresh(const Handler& handler) { refreshers_.push_back(handler); }
+
+    void refresh() final;
+    bool isFinished() const final { return state_ == State::Closed && runningHandlers_ == 0; }
+
+protected:
+    /// For the constructor: the form is left only through its own buttons.
+    void removeCloseBox();
+    void closeOnEscape();
+    void openMaximised() { setWindowState(Qt::WindowMaximized); }
+
+    /// The form is on the screen; `activated` follows.
+    virtual void opened() {}
+
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class State { New, Open, Closed };
+
+    void open();
+    bool commitBoxes();
+    void onEvent(QWidget* control, const std::function<bool(const QEvent&)>& matches, const Handler& handler);
+
+    Desktop& desktop_;
+    State state_ = State::New;
+    bool hasCloseBox_ = true;
+    int runningHandlers_ = 0;
+    std::vector<Handler> refreshers_;
+};
+
+/// `openModeless<ErrorList>(session)`
+template <class FormType, class... Arguments>
+void openModeless(Arguments&&... arguments) {
+    Form::showModeless(std::make_unique<FormType>(std::forward<Arguments>(arguments)...));
+}
+
+/// Null when no form of that name is open.
+Form* findOpenForm(const Desktop& desktop, const QString& name);
+
+}  // namespace ezu

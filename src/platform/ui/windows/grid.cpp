@@ -1,0 +1,171 @@
+#include "platform/ui/windows/grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <algorithm>
+
+namespace ezu {
+
+class GridModel : public QAbstractTableModel {
+public:
+    GridModel(Grid* grid, Desktop& desktop, const Table& table, Columns columns, FieldList order)
+        : QAbstractTableModel(grid),
+          columns(std::move(columns)),
+          desktop_(desktop),
+          table_(table),
+          order_(std::move(order)) {
+        for (const Column& column : this->columns) {
+            table.require({column.field});
+            shapes.push_back(*table.schema().find(column.field));
+        }
+    }
+
+    /// False when the rows are still the same records.
+    bool reload() {
+        if (revision_ == table_.revision()) return false;
+        revision_ = table_.revision();
+        Records now = order_.empty() ? table_.records() : table_.by(order_).records();
+        if (now == rows) return false;
+        beginResetModel();
+        rows = std::move(now);
+        endResetModel();
+        return true;
+    }
+
+    /// -1 for a record that is not among the rows.
+    int rowOf(const Record& record) const {
+        const auto found = std::ranges::find(rows, record);
+        return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+    }
+
+    int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(rows.size()); }
+    int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(columns.size()); }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? columns[section].heading : QVariant();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& cell) const override {
+        return QAbstractTableModel::flags(cell).setFlag(Qt::ItemIsEditable,
+                                                        cell.isValid() && columns[cell.column()].editable);
+    }
+
+    QVariant data(const QModelIndex& cell, int role) const override {
+        const Record& record = rows[cell.row()];
+        const Field& shape = shapes[cell.column()];
+        if (!record) return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            return shownText(record.value(shape.name), shape, desktop_.yearDigits());
+        }
+        if (role == Qt::TextAlignmentRole && shape.type == FieldType::Number) {
+            return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        const QColor colour = role == Qt::BackgroundRole && rowColour ? rowColour(record) : QColor();
+        return colour.isValid() ? colour : QVariant();
+    }
+
+    bool setData(const QModelIndex& cell, const QVariant& typed, int) override {
+        const Field& shape = shapes[cell.column()];
+        const auto value = typedValue(typed.toString(), shape);
+        if (!value) QApplication::beep();
+        return value && desktop_.run([&] { rows[cell.row()].set(shape.name, *value); });
+    }
+
+    const Columns columns;
+    std::vector<Field> shapes;
+    Records rows;
+    std::function<QColor(const Record&)> rowColour;
+
+private:
+    Desktop& desktop_;
+    const Table& table_;
+    const FieldList order_;
+    std::optional<std::uint64_t> revision_;
+};
+
+Grid::Grid(Form& form, const QString& name, const Table& table, const Columns& columns, const FieldList& order)
+    : QTableView(&form), form_(form), model_(new GridModel(this, form.desktop(), table, columns, order)) {
+    constexpr int rowPadding = 6;
+    setObjectName(name);
+    setModel(model_);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setTabKeyNavigation(false);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + rowPadding);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setHighlightSections(false);
+    fitColumns();
+    reload();
+    form.onRefresh([this] { reload(); });
+}
+
+Record Grid::current() const {
+    return currentIndex().isValid() ? model_->rows[currentIndex().row()] : Record();
+}
+
+void Grid::setCurrent(const Record& record) {
+    reload();
+    setCurrentIndex(model_->index(model_->rowOf(record), std::max(currentIndex().column(), 0)));
+    if (!currentIndex().isValid()) scrollToBottom();
+}
+
+const Columns& Grid::columns() const {
+    return model_->columns;
+}
+
+void Grid::setRowColour(const std::function<QColor(const Record&)>& colour) {
+    model_->rowColour = colour;
+}
+
+Grid* Grid::asList() {
+    horizontalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    setShowGrid(false);
+    return this;
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    const int pressed = event->key() == Qt::Key_Enter ? Qt::Key_Return : event->key();
+    const auto handled = std::ranges::find(keys_, pressed, &std::pair<Qt::Key, Handler>::first);
+    if (handled != keys_.end() && currentIndex().column() <= 0) {
+        form_.run(handled->second);
+    } else if (pressed == Qt::Key_Return) {
+        setCurrentIndex(moveCursor(MoveRight, Qt::NoModifier));
+    } else {
+        QTableView::keyPressEvent(event);
+    }
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    // Boxes that are bound to the current row follow it.
+    if (!reloading_ && form_.isVisible()) form_.refresh();
+}
+
+void Grid::reload() {
+    if (reloading_) return;
+    const QScopedValueRollback guard(reloading_, true);
+    const Record shown = current();
+    const int shownColumn = std::max(currentIndex().column(), 0);
+    if (model_->reload()) setCurrentIndex(model_->index(std::max(model_->rowOf(shown), 0), shownColumn));
+    viewport()->update();
+}
+
+void Grid::fitColumns() {
+    constexpr int dateWidth = 10, widest = 45, margins = 2;
+    for (int i = 0; i < model_->columnCount(); ++i) {
+        const Field& shape = model_->shapes[i];
+        const int own = shape.type == FieldType::Date ? dateWidth : std::min(shape.width, widest);
+        const int characters = columns()[i].width > 0 ? columns()[i].width : own;
+        setColumnWidth(i, std::max(fontMetrics().horizontalAdvance('0') * (characters + margins),
+                                   horizontalHeader()->sectionSizeHint(i)));
+    }
+}
+
+}  // namespace ezu

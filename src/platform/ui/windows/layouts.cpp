@@ -1,0 +1,55 @@
+#include "platform/ui/windows/layouts.h"
+
+namespace ezu {
+namespace {
+
+template <class Layout>
+Layout* filled(const LayoutItems& items) {
+    auto* layout = new Layout;
+    for (const LayoutItem& item : items) {
+        if (const auto* widget = std::get_if<QWidget*>(&item)) layout->addWidget(*widget);
+        if (const auto* inner = std::get_if<QLayout*>(&item)) layout->addLayout(*inner);
+        if (std::holds_alternative<Stretch>(item)) layout->addStretch();
+    }
+    return layout;
+}
+
+}  // namespace
+
+QHBoxLayout* row(const LayoutItems& items) {
+    return filled<QHBoxLayout>(items);
+}
+
+QVBoxLayout* column(const LayoutItems& items) {
+    return filled<QVBoxLayout>(items);
+}
+
+QGridLayout* cells(const std::vector<LayoutItems>& rows) {
+    auto* layout = new QGridLayout;
+    for (int y = 0; y < std::ssize(rows); ++y) {
+        for (int x = 0; x < std::ssize(rows[y]); ++x) {
+            if (const auto* widget = std::get_if<QWidget*>(&rows[y][x])) layout->addWidget(*widget, y, x);
+            if (const auto* inner = std::get_if<QLayout*>(&rows[y][x])) layout->addLayout(*inner, y, x);
+        }
+    }
+    return layout;
+}
+
+QGroupBox* group(const QString& title, QLayout* content) {
+    auto* group = new QGroupBox(title);
+    group->setLayout(content);
+    return group;
+}
+
+QScrollArea* scrolling(QLayout* content) {
+    auto* page = new QWidget;
+    page->setLayout(content);
+    auto* area = new QScrollArea;
+    area->setWidget(page);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    return area;
+}
+
+}  // namespace ezu

@@ -1,0 +1,153 @@
+#include "platform/ui/windows/screen_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTranslator>
+#include <map>
+#include <utility>
+
+#include "platform/ui/windows/layouts.h"
+
+namespace ezu {
+
+/// While an action runs, this window takes all input: Escape cancels, and nothing else may start a second action.
+class ProgressWindow : public QWidget {
+public:
+    ProgressWindow() : QWidget(nullptr, Qt::ToolTip), text_(new QLabel) {
+        text_->setTextFormat(Qt::PlainText);
+        text_->setWordWrap(true);
+        text_->setAlignment(Qt::AlignCenter);
+        auto* hint = new QLabel("Esc — прервать");
+        hint->setAlignment(Qt::AlignCenter);
+        setLayout(column({bold(text_), hint}));
+        setMinimumWidth(fontMetrics().horizontalAdvance('0') * 60);
+    }
+
+    /// False when the user has pressed Escape.
+    bool draw(const QString& text) {
+        text_->setText(text);
+        adjustSize();
+        const QWidget* front = QApplication::activeWindow();
+        if (front) move(front->geometry().center() - rect().center());
+        show();
+        qApp->installEventFilter(this);
+        QApplication::processEvents();
+        qApp->removeEventFilter(this);
+        return !std::exchange(escaped_, false);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) escaped_ = true;
+        if (type == QEvent::Close) event->ignore();
+        return event->isInputEvent() || type == QEvent::Close || type == QEvent::Shortcut ||
+               type == QEvent::WindowActivate || type == QEvent::FocusOut;
+    }
+
+private:
+    QLabel* text_;
+    bool escaped_ = false;
+};
+
+namespace {
+
+const std::map<Icon, QMessageBox::Icon> icons{
+    {Icon::None, QMessageBox::NoIcon},
+    {Icon::Stop, QMessageBox::Critical},
+    {Icon::Question, QMessageBox::Question},
+    {Icon::Warning, QMessageBox::Warning},
+    {Icon::Information, QMessageBox::Information},
+};
+
+const std::map<Choices, QMessageBox::StandardButtons> buttonSets{
+    {Choices::Ok, QMessageBox::Ok},
+    {Choices::OkCancel, QMessageBox::Ok | QMessageBox::Cancel},
+    {Choices::YesNo, QMessageBox::Yes | QMessageBox::No},
+    {Choices::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+};
+
+const std::map<Answer, QMessageBox::StandardButton> buttons{
+    {Answer::Ok, QMessageBox::Ok},
+    {Answer::Cancel, QMessageBox::Cancel},
+    {Answer::Yes, QMessageBox::Yes},
+    {Answer::No, QMessageBox::No},
+};
+
+std::optional<QString> chosenIn(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+void prepareApplication() {
+    QApplication::setStyle("Fusion");
+    // Between two forms there may be a moment without any window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    auto* russian = new QTranslator(qApp);
+    if (russian->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(russian);
+    }
+}
+
+ScreenDialogs::ScreenDialogs() : progress_(std::make_unique<ProgressWindow>()) {}
+
+ScreenDialogs::~ScreenDialogs() = default;
+
+void ScreenDialogs::showFailure(const QString& text) {
+    showBox({text, Icon::Stop, "Ошибка"}, Choices::Ok, Answer::Ok);
+}
+
+void ScreenDialogs::endProgress() {
+    progress_->hide();
+}
+
+void ScreenDialogs::waitUntil(const std::function<bool()>& done) {
+    endProgress();
+    while (!done()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+Answer ScreenDialogs::showBox(const Box& box, Choices choices, Answer byDefault) {
+    endProgress();
+    QMessageBox window(icons.at(box.icon), box.title, box.text, buttonSets.at(choices));
+    window.setTextFormat(Qt::PlainText);
+    window.setDefaultButton(buttons.at(byDefault));
+    if (box.timeout > 0) QTimer::singleShot(box.timeout, &window, [&] { window.done(buttons.at(byDefault)); });
+    const int pressed = window.exec();
+    for (const auto& [answer, button] : buttons) {
+        if (button == pressed) return answer;
+    }
+    return byDefault;
+}
+
+std::optional<QString> ScreenDialogs::showFilePicker(const FilePicker& picker) {
+    endProgress();
+    QFileDialog dialog(nullptr, picker.title, picker.folder, picker.pattern);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!picker.buttonCaption.isEmpty()) dialog.setLabelText(QFileDialog::Accept, picker.buttonCaption);
+    return chosenIn(dialog);
+}
+
+std::optional<QString> ScreenDialogs::showFolderPicker(const QString& title, const QString& startFolder) {
+    endProgress();
+    QFileDialog dialog(nullptr, title, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return chosenIn(dialog);
+}
+
+void ScreenDialogs::showProgress(const QString& text) {
+    constexpr int redrawMs = 50;
+    if (progress_->isVisible() && sinceDrawn_.elapsed() < redrawMs) return;
+    const bool goesOn = progress_->draw(text);
+    sinceDrawn_.start();
+    if (!goesOn) throw Cancelled();
+}
+
+}  // namespace ezu
