@@ -30,6 +30,7 @@ endfunction()
 
 function(_ezu_library target files)
     list(FILTER files INCLUDE REGEX "\\.cpp$")
+    list(FILTER files EXCLUDE REGEX "[/_]main\\.cpp$")
     if(files)
         add_library(${target} STATIC ${files})
         set(scope PUBLIC)

@@ -18,6 +18,10 @@ namespace ezu {
 
 enum class Edition { Organisation = 1, Fund = 2 };
 
+/// The folders of an installation, under its root.
+inline constexpr auto databaseFolder = "bd_f14";
+inline constexpr auto layoutFolder = "layouts";
+
 /// One run of the program: its installation, its tables, its user, and all that outlives a single action.
 struct Session {
     Session(Edition edition, const QString& rootFolder, Dialogs& ui, ReportOutput& reportOutput);
@@ -60,6 +64,8 @@ struct Session {
 
     /// The real path of a file or folder in the database folder: `dataPath("IMPORT/stat_1.dbf")`.
     QString dataPath(const QString& relative = {}) const;
+    /// A temporary copy of a table file. The user is asked for the code page of one that has no mark.
+    Table readTable(const QString& path);
     /// True when no such file exists, the question is switched off, or the user agrees.
     bool mayOverwrite(const QString& path);
 };

@@ -7,14 +7,25 @@ namespace ezu {
 /// The installation's `ezu.ini`.
 class Settings {
 public:
+    static constexpr auto fileName = "ezu.ini";
+    static constexpr auto regionCodeKey = "region/code";
+    static constexpr auto fundCodeKey = "region/fund_code";
+
     explicit Settings(const QString& path);
 
     /// Two digits.
-    QString regionCode() const;
+    QString regionCode() const { return required(regionCodeKey); }
     /// The fund's own five-digit organisation code.
-    QString fundCode() const;
-    /// Any other setting, by "section/key": signatories, display names, the diskette folder.
+    QString fundCode() const { return required(fundCodeKey); }
+    /// Any other setting, by "section/key": signatories, display names, the diskette folder. An absent or empty one
+    /// gives `byDefault`.
     QString text(const QString& key, const QString& byDefault = {}) const;
+    /// As `text`, but an absent or empty setting is a Failure.
+    QString required(const QString& key) const;
+    bool has(const QString& key) const;
+
+    /// Written at once. The file is readable by its owner only.
+    void set(const QString& key, const QString& value);
 
 private:
     QString path_;

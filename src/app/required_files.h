@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+
+#include "app/session.h"
+
+namespace ezu {
+
+/// The box that reports the first thing that the edition cannot start without; nothing when all is in place.
+std::optional<Box> firstMissingFile(const Session& session);
+
+}  // namespace ezu

@@ -1,0 +1,51 @@
+#include "app/session.h"
+
+#include <QDir>
+
+#include "app/report_sources.h"
+#include "platform/files/files.h"
+
+namespace ezu {
+
+Session::Session(Edition edition, const QString& rootFolder, Dialogs& ui, ReportOutput& reportOutput)
+    : edition(edition),
+      root(rootFolder),
+      settings(root.path(Settings::fileName)),
+      ui(ui),
+      desktop(ui, storage),
+      reports(ui, reportOutput, reportSources(*this)),
+      kod0(countText(6)),
+      naim0(countText(100)),
+      adr0(countText(100)),
+      yearDigits(edition == Edition::Fund ? YearDigits::Two : YearDigits::Four) {
+    storage.askCodePage = [&ui](const QString& path) {
+        const Box question{QString("В таблице %1 не указана кодовая страница.\nДа — Windows (1251), Нет — DOS (866).")
+                               .arg(QDir::toNativeSeparators(path)),
+                           Icon::Question, "Кодовая страница"};
+        return ui.ask(question, Choices::YesNo, Answer::Yes) == Answer::No ? CodePage::Dos866 : CodePage::Windows1251;
+    };
+}
+
+void Session::setReportingPeriod(const Period& period) {
+    god0 = period.year;
+    kvart0 = period.quarter;
+    mes0 = period.month;
+    mes_2008 = monthName(period);
+}
+
+QString Session::dataPath(const QString& relative) const {
+    const QString folder = root.path(databaseFolder);
+    return relative.isEmpty() ? folder : pathIn(folder, relative);
+}
+
+Table Session::readTable(const QString& path) {
+    return Table::read(path, [&] { return storage.askCodePage(path); });
+}
+
+bool Session::mayOverwrite(const QString& path) {
+    return !confirmsOverwrite || !fileExists(path) ||
+           ui.confirm({QString("Файл %1 уже существует. Заменить его?").arg(QDir::toNativeSeparators(path)),
+                       Icon::Question, "ВНИМАНИЕ !!!"});
+}
+
+}  // namespace ezu
