@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,12 @@ public:
     constexpr std::string_view view() const { return letters_.data(); }
     QString text() const { return QString::fromLatin1(letters_.data()); }
     constexpr bool isEmpty() const { return letters_[0] == 0; }
+    /// Evenly spread in its highest bits.
+    constexpr std::uint64_t hash() const {
+        constexpr std::uint64_t goldenRatio = 0x9E3779B97F4A7C15;
+        const auto [head, tail] = std::bit_cast<std::array<std::uint64_t, 2>>(letters_);
+        return (std::rotl(head * goldenRatio, 32) ^ tail) * goldenRatio;
+    }
 
     friend constexpr auto operator<=>(const FieldName&, const FieldName&) = default;
 

@@ -57,6 +57,10 @@ public:
 private:
     friend class TableData;
 
+    /// The record's bytes, or a blank record's when it is absent.
+    const char* bytes() const;
+    int positionForWriting() const;
+
     std::shared_ptr<TableData> table_;
     std::uint32_t id_ = 0;
     mutable std::uint32_t lastPosition_ = 0;

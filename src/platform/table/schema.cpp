@@ -1,7 +1,5 @@
 #include "platform/table/schema.h"
 
-#include <algorithm>
-
 #include "platform/text/failure.h"
 
 namespace ezu {
@@ -9,6 +7,7 @@ namespace {
 
 constexpr size_t longestName = 10;
 constexpr size_t mostFields = 255;
+constexpr int widestField = 255;
 constexpr int dateWidth = 8;
 
 }  // namespace
@@ -40,10 +39,12 @@ Schema& Schema::logical(FieldName name) {
 }
 
 Schema& Schema::add(const Field& field) {
-    if (field.name.view().size() > longestName || has(field.name) || fields_.size() == mostFields) {
+    const bool storable = field.name.view().size() <= longestName && field.width > 0 && field.width <= widestField;
+    if (!storable || has(field.name) || fields_.size() == mostFields) {
         throw Failure("Поле " + field.name.text() + " не может быть добавлено в таблицу.");
     }
     fields_.push_back(field);
+    slots_[slotOf(field.name)] = static_cast<std::uint8_t>(fields_.size());
     return *this;
 }
 
@@ -67,8 +68,14 @@ FieldList Schema::numberNames() const {
 }
 
 const Field* Schema::find(FieldName name) const {
-    const auto field = std::ranges::find(fields_, name, &Field::name);
-    return field == fields_.end() ? nullptr : &*field;
+    const int number = slots_[slotOf(name)];
+    return number == 0 ? nullptr : &fields_[number - 1];
+}
+
+size_t Schema::slotOf(FieldName name) const {
+    size_t slot = name.hash() >> (64 - slotBits);
+    while (slots_[slot] != 0 && fields_[slots_[slot] - 1].name != name) slot = (slot + 1) % slots_.size();
+    return slot;
 }
 
 Schema Schema::only(const FieldList& names) const {

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <variant>
 #include <vector>
 
@@ -46,7 +48,14 @@ public:
     Schema only(const FieldList& names) const;
 
 private:
+    static constexpr int slotBits = 10;
+
+    /// The slot that holds this name, or else the free one where it would go.
+    size_t slotOf(FieldName name) const;
+
     std::vector<Field> fields_;
+    /// A hash table of field numbers, counted from 1; 0 is a free slot.
+    std::array<std::uint8_t, 1 << slotBits> slots_{};
 };
 
 }  // namespace ezu

@@ -14,7 +14,7 @@ public:
     Storage();
     ~Storage();
 
-    /// Takes the folder's lock, so that one program owns the database, and finishes an interrupted commit.
+    /// Takes the folder's lock, so that one program owns the database, and takes back an interrupted commit.
     void acquire(const QString& folder);
     /// Gives up the lock and whatever is not committed.
     void release();
@@ -27,7 +27,7 @@ public:
     Table open(const QString& path);
     /// An empty table that becomes the file, or replaces it, with the commit.
     Table create(const QString& path, const Schema& schema);
-    /// Reads the table's file again, after a commit. Handles on its records become absent.
+    /// Commits, then reads the table's file again. Handles on its records become absent.
     void reload(Table& table);
 
     /// Writes all changes, or none and then throws. Inside `atomically` it does nothing.

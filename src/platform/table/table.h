@@ -32,6 +32,8 @@ public:
 private:
     friend class Table;
 
+    Index& index() const;
+
     std::shared_ptr<TableData> table_;
     Index* index_ = nullptr;
 };
@@ -90,6 +92,9 @@ public:
 
 private:
     friend class Storage;
+
+    explicit Table(std::shared_ptr<TableData> data);
+    TableData& data() const;
 
     std::shared_ptr<TableData> data_;
 };

@@ -1,0 +1,98 @@
+#include "platform/files/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <filesystem>
+
+#include "platform/files/file_failures.h"
+#include "platform/files/system_calls.h"
+
+namespace ezu {
+namespace {
+
+std::filesystem::path systemPath(const QString& path) {
+    return QFileInfo(path).filesystemFilePath();
+}
+
+QString entryIn(const QDir& folder, const QString& name) {
+    if (folder.exists(name)) return folder.filePath(name);
+    for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::Hidden, QDir::Name)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
+    }
+    return folder.filePath(name);
+}
+
+}  // namespace
+
+QString pathIn(const QString& folder, const QString& relative) {
+    QString path = folder;
+    for (const QString& name : QString(relative).replace('\\', '/').split('/', Qt::SkipEmptyParts)) {
+        path = entryIn(QDir(path), name);
+    }
+    return QDir::cleanPath(path);
+}
+
+QStringList listFiles(const QString& folder, const QString& pattern) {
+    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+bool fileExists(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+bool isSameFile(const QString& first, const QString& second) {
+    std::error_code eitherAbsent;
+    return std::filesystem::equivalent(systemPath(first), systemPath(second), eitherAbsent);
+}
+
+QByteArray readFile(const QString& path, qint64 sizeLimit) {
+    if (!fileExists(path)) throw fileFailure(path, "не найден. Проверьте, что он находится в этой папке.");
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        if (file.size() > sizeLimit) throw fileFailure(path, "слишком велик. Проверьте, тот ли это файл.");
+        QByteArray content(file.size(), Qt::Uninitialized);
+        if (file.read(content.data(), content.size()) == content.size()) return content;
+    }
+    throw fileFailure(path, "не удалось прочитать. Проверьте права доступа и закройте его в других программах.");
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
+    if (!written || !file.commit()) throw writeFailure(path);
+    syncFolderOf(path);
+}
+
+void copyFile(const QString& source, const QString& target) {
+    if (!isSameFile(source, target)) writeFile(target, readFile(source));
+}
+
+void renameFile(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::rename(systemPath(from), systemPath(to), error);
+    if (error == std::errc::cross_device_link) {
+        copyFile(from, to);
+        removeFile(from);
+    } else if (error) {
+        throw fileFailure(from, "не удалось переименовать в " + QDir::toNativeSeparators(to) +
+                                    ". Проверьте, что он существует и не открыт другой программой.");
+    }
+    syncFolderOf(to);
+}
+
+void removeFile(const QString& path) {
+    if (QFile::exists(path) && !QFile::remove(path)) {
+        throw fileFailure(path, "не удалось удалить. Проверьте права доступа и закройте его в других программах.");
+    }
+}
+
+void makeFolder(const QString& path) {
+    if (!QDir().mkpath(path)) {
+        throw Failure("Папку " + QDir::toNativeSeparators(path) +
+                      " не удалось создать. Проверьте путь и права доступа.");
+    }
+}
+
+}  // namespace ezu

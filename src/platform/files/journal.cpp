@@ -1,0 +1,152 @@
+#include "platform/files/journal.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/files/file_failures.h"
+#include "platform/files/files.h"
+#include "platform/files/system_calls.h"
+
+namespace ezu {
+namespace {
+
+constexpr auto journalFormat = QDataStream::Qt_6_0;
+
+/// How to bring one file back.
+struct Undo {
+    enum class Step : quint8 { RemoveFile, RestoreFile, RestoreBytes };
+
+    QString path;
+    Step step = Step::RemoveFile;
+    qint64 size = 0;
+    std::vector<Patch> patches;
+};
+
+QString asidePath(const QString& path) {
+    return path + ".undo";
+}
+
+void patchFile(const QString& path, const std::vector<Patch>& patches, std::optional<qint64> cutTo = {}) {
+    QFile file(path);
+    bool written = file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+    if (cutTo) written = written && file.resize(*cutTo);
+    for (const Patch& patch : patches) {
+        written = written && file.seek(patch.offset) && file.write(patch.bytes) == patch.bytes.size();
+    }
+    if (!written || !syncFile(file)) throw writeFailure(path);
+}
+
+Undo prepareReplacing(const QString& path) {
+    // One that an earlier kill left behind must not be taken for this commit's.
+    removeFile(asidePath(path));
+    const QFileInfo file(path);
+    if (!file.exists()) return {path, Undo::Step::RemoveFile};
+    if (!file.isFile() || !file.isWritable()) throw writeFailure(path);
+    return {path, Undo::Step::RestoreFile};
+}
+
+Undo preparePatching(const FileChange& change) {
+    QFile file(change.path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) throw writeFailure(change.path);
+    if (file.size() != change.knownSize) {
+        throw fileFailure(change.path, "изменен другой программой. Запустите программу заново.");
+    }
+    Undo undo{change.path, Undo::Step::RestoreBytes, file.size()};
+    for (const Patch& patch : change.patches) {
+        const qint64 overwritten = qMin<qint64>(patch.bytes.size(), undo.size - patch.offset);
+        undo.patches.push_back({patch.offset, file.seek(patch.offset) ? file.read(overwritten) : QByteArray()});
+        if (undo.patches.back().bytes.size() != overwritten) throw writeFailure(change.path);
+    }
+    return undo;
+}
+
+void make(const FileChange& change) {
+    if (!change.content) return patchFile(change.path, change.patches);
+    if (!fileExists(change.path)) return writeFile(change.path, *change.content);
+    renameFile(change.path, asidePath(change.path));
+    writeFile(change.path, *change.content);
+    QFile::setPermissions(change.path, QFile::permissions(asidePath(change.path)));
+}
+
+/// Harmless for a change that was never made or is taken back already.
+void takeBack(const Undo& undo) {
+    switch (undo.step) {
+        case Undo::Step::RemoveFile: return removeFile(undo.path);
+        case Undo::Step::RestoreBytes: return patchFile(undo.path, undo.patches, undo.size);
+        case Undo::Step::RestoreFile:
+            if (fileExists(asidePath(undo.path))) renameFile(asidePath(undo.path), undo.path);
+    }
+}
+
+// Paths are kept relative to the journal, so that an installation can be moved or copied after a kill.
+void writeJournal(const QString& path, const std::vector<Undo>& undos) {
+    const QDir folder = QFileInfo(path).dir();
+    QByteArray content;
+    QDataStream stream(&content, QIODevice::WriteOnly);
+    stream.setVersion(journalFormat);
+    for (const Undo& undo : undos) {
+        stream << folder.relativeFilePath(undo.path) << undo.step << undo.size << quint32(undo.patches.size());
+        for (const Patch& patch : undo.patches) stream << patch.offset << patch.bytes;
+    }
+    writeFile(path, content);
+}
+
+std::vector<Undo> readJournal(const QString& path) {
+    const QDir folder = QFileInfo(path).dir();
+    QDataStream stream(readFile(path));
+    stream.setVersion(journalFormat);
+    std::vector<Undo> undos;
+    while (!stream.atEnd()) {
+        Undo& undo = undos.emplace_back();
+        quint32 patchCount = 0;
+        stream >> undo.path >> undo.step >> undo.size >> patchCount;
+        undo.path = folder.filePath(undo.path);
+        while (undo.patches.size() < patchCount && stream.status() == QDataStream::Ok) {
+            Patch& patch = undo.patches.emplace_back();
+            stream >> patch.offset >> patch.bytes;
+        }
+        if (stream.status() != QDataStream::Ok) {
+            throw fileFailure(path, "поврежден. Восстановите базу данных из резервной копии.");
+        }
+    }
+    return undos;
+}
+
+void removeJournal(const QString& path) {
+    if (path.isEmpty()) return;
+    removeFile(path);
+    syncFolderOf(path);
+}
+
+}  // namespace
+
+void Journal::apply(const std::vector<FileChange>& changes) const {
+    recover();
+    std::vector<Undo> undos;
+    for (const FileChange& change : changes) {
+        undos.push_back(change.content ? prepareReplacing(change.path) : preparePatching(change));
+    }
+    if (!path_.isEmpty()) writeJournal(path_, undos);
+    try {
+        for (const FileChange& change : changes) make(change);
+        removeJournal(path_);
+    } catch (...) {
+        // Should this fail too, the journal stays for the next commit or the next start.
+        for (const Undo& undo : undos) takeBack(undo);
+        removeJournal(path_);
+        throw;
+    }
+    for (const Undo& undo : undos) {
+        if (undo.step == Undo::Step::RestoreFile) QFile::remove(asidePath(undo.path));
+    }
+}
+
+void Journal::recover() const {
+    if (!fileExists(path_)) return;
+    for (const Undo& undo : readJournal(path_)) takeBack(undo);
+    removeJournal(path_);
+}
+
+}  // namespace ezu

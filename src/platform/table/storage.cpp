@@ -1,0 +1,161 @@
+#include "platform/table/storage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <map>
+
+#include "platform/files/file_failures.h"
+#include "platform/files/files.h"
+#include "platform/files/journal.h"
+#include "platform/table/table_data.h"
+
+namespace ezu {
+namespace {
+
+using SharedTable = std::shared_ptr<TableData>;
+
+/// One spelling for all paths that lead to a file, whether it exists yet or not.
+QString identityOf(const QString& path) {
+    const QFileInfo file(path);
+    if (file.exists()) return file.canonicalFilePath();
+    const QString folder = file.dir().canonicalPath();
+    return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
+}
+
+qint64 sizeAfter(const FileChange& change) {
+    if (change.content) return change.content->size();
+    qint64 size = change.knownSize;
+    for (const Patch& patch : change.patches) size = std::max<qint64>(size, patch.offset + patch.bytes.size());
+    return size;
+}
+
+void load(TableData& table, const std::function<CodePage(const QString&)>& askCodePage) {
+    QByteArray content = readFile(table.path());
+    const qint64 fileSize = content.size();
+    const auto unmarked = [&] { return askCodePage ? askCodePage(table.path()) : CodePage::Windows1251; };
+    table.replace(DbfFile(table.path(), std::move(content), unmarked));
+    table.markCommitted(fileSize);
+}
+
+}  // namespace
+
+struct Storage::State {
+    std::unique_ptr<QLockFile> lock;
+    Journal journal;
+    std::map<QString, SharedTable> tables;
+    bool holdingChanges = false;
+
+    /// So that their memory is freed, and the next `open` sees the file as it is then.
+    void forgetUnusedTables() {
+        std::erase_if(tables,
+                      [](const auto& entry) { return entry.second.use_count() == 1 && !entry.second->isChanged(); });
+    }
+
+    /// The table that is open for this file, else an empty one of `schema` that has no file yet.
+    SharedTable tableFor(const QString& path, const Schema& schema = {}) {
+        forgetUnusedTables();
+        SharedTable& table = tables[identityOf(path)];
+        if (!table) {
+            table = std::make_shared<TableData>(DbfFile(QFileInfo(path).fileName(), schema), path);
+            table->markCommitted(std::nullopt);
+        }
+        return table;
+    }
+};
+
+Storage::Storage() : state_(std::make_unique<State>()) {}
+
+Storage::~Storage() = default;
+
+void Storage::acquire(const QString& folder) {
+    release();
+    const QDir database(identityOf(folder));
+    auto lock = std::make_unique<QLockFile>(database.filePath("ezu.lock"));
+    // Age alone never makes the lock stale: only the end of the program that holds it does.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock()) {
+        if (lock->error() != QLockFile::LockFailedError) throw writeFailure(lock->fileName());
+        throw Failure("База данных " + QDir::toNativeSeparators(folder) +
+                      " уже открыта в другом окне программы. Закройте его и повторите.");
+    }
+    const Journal journal(database.filePath("ezu.journal"));
+    journal.recover();
+    state_->journal = journal;
+    state_->lock = std::move(lock);
+}
+
+void Storage::release() {
+    rollback();
+    state_->tables.clear();
+    state_->journal = {};
+    state_->lock.reset();
+}
+
+Table Storage::open(const QString& path) {
+    const SharedTable table = state_->tableFor(path);
+    if (!table->hasFile() && !table->isChanged()) {
+        state_->journal.recover();
+        load(*table, askCodePage);
+    }
+    return Table(table);
+}
+
+Table Storage::create(const QString& path, const Schema& schema) {
+    const SharedTable table = state_->tableFor(path, schema);
+    table->replace(DbfFile(QFileInfo(path).fileName(), schema));
+    return Table(table);
+}
+
+void Storage::reload(Table& table) {
+    commit();
+    load(table.data(), askCodePage);
+}
+
+void Storage::commit() {
+    if (state_->holdingChanges) return;
+    std::vector<TableData*> changed;
+    std::vector<FileChange> changes;
+    for (const auto& [identity, table] : state_->tables) {
+        if (!table->isChanged()) continue;
+        changed.push_back(table.get());
+        changes.push_back(table->change());
+        changes.back().path = identity;
+    }
+    if (!changes.empty()) state_->journal.apply(changes);
+    for (size_t i = 0; i < changed.size(); ++i) changed[i]->markCommitted(sizeAfter(changes[i]));
+    state_->forgetUnusedTables();
+}
+
+void Storage::rollback() {
+    for (const auto& [identity, table] : state_->tables) {
+        const bool created = !table->hasFile() && table->isChanged();
+        table->undo();
+        if (!created || table.use_count() == 1) continue;
+        try {
+            load(*table, {});
+        } catch (const Failure&) {
+            // It was not replacing a readable file, so it stays empty.
+        }
+    }
+    state_->forgetUnusedTables();
+}
+
+void Storage::atomically(const std::function<void()>& work) {
+    if (state_->holdingChanges) return work();
+    commit();
+    try {
+        {
+            const QScopedValueRollback hold(state_->holdingChanges, true);
+            work();
+        }
+        commit();
+    } catch (...) {
+        rollback();
+        throw;
+    }
+}
+
+}  // namespace ezu

@@ -1,0 +1,77 @@
+#include "platform/table/storage.h"
+
+#include <QTemporaryDir>
+
+#include "platform/files/files.h"
+#include "support/testing.h"
+
+namespace ezu {
+namespace {
+
+using testing::ElementsAre;
+
+QStringList codesOf(const Records& records) {
+    QStringList codes;
+    for (const Record& record : records) codes << record.trimmed("n4");
+    return codes;
+}
+
+class StorageTest : public testing::Test {
+protected:
+    StorageTest() {
+        storage.acquire(folder.path());
+        table = storage.create(path, schema);
+        for (const char* code : {"b", "a", "c"}) table.append().set("n4", code);
+        storage.commit();
+    }
+
+    QStringList stored() const { return codesOf(Table::read(path).records()); }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("codes.dbf");
+    const Schema schema = Schema().text("n4", 2).number("sum", 8, 2);
+    Storage storage;
+    Table table;
+};
+
+TEST_F(StorageTest, ChangesReachTheFileWithTheCommit) {
+    table.at(1).set("n4", "x");
+    table.append().set("n4", "d");
+    EXPECT_THAT(stored(), ElementsAre("b", "a", "c"));
+    EXPECT_THAT(codesOf(storage.open(folder.path() + "/./codes.dbf").records()), ElementsAre("b", "x", "c", "d"));
+    storage.commit();
+    EXPECT_THAT(stored(), ElementsAre("b", "x", "c", "d"));
+
+    table.first().markDeleted();
+    table.pack();
+    storage.commit();
+    table.last().set("sum", 1.005_d);
+    table = {};
+    storage.commit();
+    EXPECT_THAT(stored(), ElementsAre("x", "c", "d"));
+    EXPECT_EQ(Table::read(path).last().number("sum"), 1.01_d);
+    EXPECT_THAT(listFiles(folder.path(), "*"), ElementsAre("codes.dbf", "ezu.lock"));
+}
+
+TEST_F(StorageTest, RollbackRestoresRecordsColumnsOrdersAndHandles) {
+    const Order byCode = table.by({"n4"});
+    const Record first = table.first();
+    first.set("n4", "z");
+    const Record added = table.append();
+    table.removeWhere([](const Record& record) { return record.trimmed("n4") == "z"; });
+    table.addColumns(Schema().date("day"));
+    table.first().set("n4", "y");
+    EXPECT_FALSE(first);
+    const auto revision = table.revision();
+
+    storage.rollback();
+    EXPECT_THAT(codesOf(byCode.records()), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(first.trimmed("n4"), "b");
+    EXPECT_FALSE(table.schema().has("day"));
+    EXPECT_GT(table.revision(), revision);
+    table.append();
+    EXPECT_FALSE(added);
+}
+
+}  // namespace
+}  // namespace ezu
