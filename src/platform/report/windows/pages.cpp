@@ -41,7 +41,8 @@ void fitTo(QTextDocument& text, const QSizeF& area) {
 
 }  // namespace
 
-Pages::Pages(const std::vector<Document>& documents) : measure_(std::make_unique<QImage>(1, 1, QImage::Format_Mono)) {
+PrintedPages::PrintedPages(const std::vector<Document>& documents)
+    : measure_(std::make_unique<QImage>(1, 1, QImage::Format_Mono)) {
     measure_->setDotsPerMeterX(qRound(dotsPerMillimetre * 1000));
     measure_->setDotsPerMeterY(measure_->dotsPerMeterX());
     for (const Document& document : documents) add(document);
@@ -52,7 +53,7 @@ Pages::Pages(const std::vector<Document>& documents) : measure_(std::make_unique
     }
 }
 
-void Pages::add(const Document& document) {
+void PrintedPages::add(const Document& document) {
     const auto orientation = document.html.contains(R"(<meta name="page" content="landscape">)")
                                  ? QPageLayout::Landscape
                                  : QPageLayout::Portrait;
@@ -76,11 +77,11 @@ void Pages::add(const Document& document) {
     for (int index = 0; index < text->pageCount(); ++index) pages_.push_back({text, index, orientation, ++number});
 }
 
-QPageLayout Pages::pageLayout() const {
+QPageLayout PrintedPages::pageLayout() const {
     return a4(pages_.empty() ? QPageLayout::Portrait : pages_.front().orientation);
 }
 
-bool Pages::paintOn(QPagedPaintDevice& device) const {
+bool PrintedPages::paintOn(QPagedPaintDevice& device) const {
     const QPageRanges ranges = device.pageRanges();
     QPainter painter;
     for (int i = 0; i < count(); ++i) {
@@ -97,7 +98,7 @@ bool Pages::paintOn(QPagedPaintDevice& device) const {
     return !painter.isActive() || painter.end();
 }
 
-void Pages::paint(const Page& page, QPainter& painter) const {
+void PrintedPages::paint(const Page& page, QPainter& painter) const {
     const QRectF area = textArea(page.orientation);
     QFont footerFont = reportFont();
     footerFont.setPixelSize(8 * dotsPerInch / 72);

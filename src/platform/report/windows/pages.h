@@ -12,9 +12,9 @@
 namespace ezu {
 
 /// A chain of documents broken into numbered A4 pages, the same on every device.
-class Pages {
+class PrintedPages {
 public:
-    explicit Pages(const std::vector<Document>& documents);
+    explicit PrintedPages(const std::vector<Document>& documents);
 
     int count() const { return static_cast<int>(pages_.size()); }
     /// That of the first page.

@@ -10,7 +10,7 @@
 namespace ezu {
 
 void writePdf(const std::vector<Document>& documents, const QString& path) {
-    const Pages pages(documents);
+    const PrintedPages pages(documents);
     QBuffer content;
     content.open(QIODevice::WriteOnly);
     QPdfWriter writer(&content);

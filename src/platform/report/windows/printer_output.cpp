@@ -13,7 +13,7 @@
 namespace ezu {
 namespace {
 
-void prepare(QPrinter& printer, const Pages& pages, const QString& jobName) {
+void prepare(QPrinter& printer, const PrintedPages& pages, const QString& jobName) {
     // The pages bring their own margins.
     printer.setFullPage(true);
     printer.setPageLayout(pages.pageLayout());
@@ -27,7 +27,7 @@ Failure printerFailure() {
 }  // namespace
 
 void PrinterOutput::preview(const Document& document) {
-    const Pages pages({document});
+    const PrintedPages pages({document});
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, pages, document.layout);
 
@@ -47,7 +47,7 @@ void PrinterOutput::preview(const Document& document) {
 
 bool PrinterOutput::print(const std::vector<Document>& documents) {
     if (documents.empty()) return true;
-    const Pages pages(documents);
+    const PrintedPages pages(documents);
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, pages, documents.front().layout);
 

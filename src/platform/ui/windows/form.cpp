@@ -94,6 +94,11 @@ void Form::closeView() {
     desktop_.remove(this);
 }
 
+bool Form::isBlocked() const {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != this && !modal->windowHandle()->isAncestorOf(windowHandle());
+}
+
 bool Form::run(const Handler& handler) {
     if (state_ != State::Open) return false;
     ++runningHandlers_;
@@ -208,7 +213,7 @@ void Form::closeOnEscape() {
 }
 
 bool Form::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && runningHandlers_ == 0) desktop_.bringToFront(this);
+    if (event->type() == QEvent::WindowActivate && runningHandlers_ == 0 && !isBlocked()) desktop_.bringToFront(this);
     return QWidget::event(event);
 }
 

@@ -34,6 +34,8 @@ public:
     void closeView() final;
 
     Desktop& desktop() const { return desktop_; }
+    /// A modal form keeps the user's input from this one.
+    bool isBlocked() const;
     /// False when the box being edited refuses its text, and when the handler fails.
     bool run(const Handler& handler);
 

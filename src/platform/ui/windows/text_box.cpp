@@ -90,7 +90,15 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
             return;
         default: break;
     }
+    const bool wasFull = isFull();
     QLineEdit::keyPressEvent(event);
+    // Typing a text's last position moves on. A number never does: its surplus digits would land in the next box.
+    const bool isCharacter = !event->text().isEmpty() && event->text().front().isPrint();
+    if (isCharacter && !wasFull && isFull() && commit()) focusNextChild();
+}
+
+bool TextBox::isFull() const {
+    return isModified() && !hasSelectedText() && cursorPosition() == maxLength();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {

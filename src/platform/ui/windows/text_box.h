@@ -32,6 +32,7 @@ protected:
 
 private:
     void showValue();
+    bool isFull() const;
     void setLocked(bool locked);
     void setBackground(const QColor& colour);
     QSize sizeFor(int characters) const;
