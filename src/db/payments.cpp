@@ -1,5 +1,7 @@
 #include "db/payments.h"
 
+#include "db/volumes.h"
+
 namespace ezu {
 
 Record insurerPayments(const Database& db, const QString& code) {
@@ -16,6 +18,13 @@ Record bedsOf(const Database& db, const QString& code) {
 
 Decimal bedCount(const Record& beds, FieldName field) {
     return Decimal::leadingNumber(beds.text(field));
+}
+
+OutOfAreaMoney outOfAreaMoney(const Database& db, const QString& code) {
+    const auto paid = [&](const QString& careClass) {
+        return classRow(db.st_nr_s, code, careClass).number("sum_ing0");
+    };
+    return {paid(care::polyclinic) + paid(care::dentistry), paid(care::dayHospital), paid(care::hospital)};
 }
 
 KindFields KindFields::withPrefix(const std::string& prefix) {

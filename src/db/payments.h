@@ -16,6 +16,13 @@ Record bedsOf(const Database& db, const QString& code);
 /// `koiki` keeps its counts as texts.
 Decimal bedCount(const Record& beds, FieldName field);
 
+/// What was paid for patients of other territories, by `st_nr_s`. Dentistry counts as polyclinic care.
+struct OutOfAreaMoney {
+    Decimal polyclinic, dayHospital, hospital;
+};
+
+OutOfAreaMoney outOfAreaMoney(const Database& db, const QString& code);
+
 /// The fields of a figure that is split by kind of care and totalled.
 struct KindFields {
     FieldName polyclinic, dayHospital, hospital, total;

@@ -48,6 +48,8 @@ Schema st_nr_s_foms();
 Schema nr();  // NR201812, NR202006
 Schema smo_itg_2009();
 Schema tfoms_2009();
+Schema tfoms_2008();
+Schema st_nr_s_0();
 Schema koiki();
 Schema lpu9();
 Schema dt0000();

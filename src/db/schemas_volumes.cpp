@@ -87,6 +87,21 @@ Schema tfoms_2009() {
     return Schema().text("cod", 2).text("naim", 60).numbers(money, figureWidth, 2);
 }
 
+Schema tfoms_2008() {
+    const FieldList money = fieldsNamed("sum_pol sum_staz sum_dnst sum_itg sum_tfoms raz_0");
+    return Schema().text("cod", 2).text("naim", 60).numbers(money, figureWidth, 2);
+}
+
+Schema st_nr_s_0() {
+    const FieldList figures = fieldsNamed(R"(
+        r2_st   r2_pol   r2_dn_st  r2_118
+        n56_st  n56_pol  n56_dn_st n56_118
+        n57_st  n57_pol  n57_dn_st n57_118
+        norm_st norm_pol norm_dnst norm_118
+        prin_st prin_pol prin_dnst prin_118)");
+    return Schema().text("n4", 2).numbers(figures, figureWidth, 2);
+}
+
 Schema koiki() {
     return Schema()
         .text("codlpu", 2)
