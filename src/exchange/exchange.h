@@ -37,6 +37,9 @@ void recodeOrganisationList(Session& session);
 
 // Diskette tables: the record of a form No. 14 buffer in code page 866.
 
+/// The setting that names the diskette drive, or the folder that stands in for it.
+inline constexpr auto disketteFolderKey = "exchange/diskette_folder";
+
 /// "ВЫГР. НА А:" (`med_f14` over `f14_med`, `med_f14_tfoms` over `f14_med_foms`)
 void writeDiskette(Session& session, const Table& buffer);
 /// "На ДИСК *:" (`zagr_disk`) The same table, in the folder named in `per7`.

@@ -61,7 +61,11 @@ Table::Table(std::shared_ptr<TableData> data) : data_(std::move(data)) {}
 Table::Table(const Schema& schema, const QString& name) : data_(std::make_shared<TableData>(DbfFile(name, schema))) {}
 
 Table Table::read(const QString& path, const std::function<CodePage()>& unmarked) {
-    return Table(std::make_shared<TableData>(DbfFile(path, readFile(path), unmarked), path));
+    return parse(readFile(path), path, unmarked);
+}
+
+Table Table::parse(const QByteArray& content, const QString& path, const std::function<CodePage()>& unmarked) {
+    return Table(std::make_shared<TableData>(DbfFile(path, content, unmarked), path));
 }
 
 TableData& Table::data() const {
