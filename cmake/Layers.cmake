@@ -28,6 +28,12 @@ function(ezu_layer folder)
     _ezu_check_includes("${logic};${windows}" "${visible}")
 endfunction()
 
+# ezu_program(<name> <main file> <library>). The layers leave files named main.cpp or *_main.cpp to this.
+function(ezu_program name main library)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${library})
+endfunction()
+
 function(_ezu_library target files)
     list(FILTER files INCLUDE REGEX "\\.cpp$")
     list(FILTER files EXCLUDE REGEX "[/_]main\\.cpp$")

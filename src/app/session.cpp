@@ -7,6 +7,12 @@
 
 namespace ezu {
 
+std::optional<Edition> editionNamed(const QString& name) {
+    if (name == "mo") return Edition::Organisation;
+    if (name == "fund") return Edition::Fund;
+    return std::nullopt;
+}
+
 Session::Session(Edition edition, const QString& rootFolder, Dialogs& ui, ReportOutput& reportOutput)
     : edition(edition),
       root(rootFolder),
@@ -18,6 +24,7 @@ Session::Session(Edition edition, const QString& rootFolder, Dialogs& ui, Report
       naim0(countText(100)),
       adr0(countText(100)),
       yearDigits(edition == Edition::Fund ? YearDigits::Two : YearDigits::Four) {
+    desktop.yearDigits = [this] { return yearDigits; };
     storage.askCodePage = [&ui](const QString& path) {
         const Box question{QString("В таблице %1 не указана кодовая страница.\nДа — Windows (1251), Нет — DOS (866).")
                                .arg(QDir::toNativeSeparators(path)),

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "app/settings.h"
 #include "db/database.h"
@@ -17,6 +18,9 @@
 namespace ezu {
 
 enum class Edition { Organisation = 1, Fund = 2 };
+
+/// "mo" or "fund", as on command lines; nothing for any other word.
+std::optional<Edition> editionNamed(const QString& name);
 
 /// The folders of an installation, under its root.
 inline constexpr auto databaseFolder = "bd_f14";

@@ -1,0 +1,131 @@
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "admin/credentials.h"
+#include "admin/installation.h"
+#include "admin/sample/sample.h"
+#include "app/secrets.h"
+
+namespace ezu::admin {
+namespace {
+
+constexpr int wrongUsage = 2;
+
+constexpr auto usage = R"(usage:
+  ezu-admin init ROOT --region 99 --fund-code 99001
+      Lays out an installation of both editions. Adds what is missing and overwrites nothing.
+  ezu-admin account ROOT --edition mo|fund --login L --code C --name N --address A
+      Adds or replaces an account. The fund edition signs in with the login TFOMSV only.
+  ezu-admin secret ROOT NAME
+      Sets the exchange password or an access code.
+  ezu-admin sample ROOT --edition mo|fund [--organisations N] [--periods N]
+      A new installation with an invented region and the published sample passwords.
+
+Passwords and codes are read from the first line of standard input. The names of the secrets:
+)";
+
+void printUsage(std::ostream& stream) {
+    const auto describe = [&](const QString& name, const QString& text) {
+        stream << "  " << (name.leftJustified(20) + text).toStdString() << '\n';
+    };
+    stream << usage;
+    describe(exchangePasswordName, "the password of the archives, the same for the fund and all organisations");
+    for (const NamedAccessCode& code : accessCodes()) describe(code.name, "guards " + code.guards);
+}
+
+struct WrongUsage {
+    QString text;
+};
+
+/// What follows the command's name.
+class Arguments {
+public:
+    /// Takes exactly these positional arguments, and no options but these.
+    Arguments(const QStringList& words, const QStringList& positional, const QStringList& options) {
+        for (const QString& name : options) parser_.addOption({name, {}, name});
+        if (!parser_.parse(words)) throw WrongUsage{parser_.errorText()};
+        const QStringList given = parser_.positionalArguments();
+        if (given.size() != positional.size() || given.contains(QString())) {
+            throw WrongUsage{"expected " + positional.join(' ')};
+        }
+    }
+
+    QString root() const { return at(0); }
+    QString at(int position) const { return parser_.positionalArguments().at(position); }
+
+    QString text(const QString& option) const {
+        if (!parser_.isSet(option)) throw WrongUsage{"--" + option + " is missing"};
+        return parser_.value(option).trimmed();
+    }
+
+    int count(const QString& option, int byDefault) const {
+        return parser_.isSet(option) ? text(option).toInt() : byDefault;
+    }
+
+    Edition edition() const {
+        if (const auto edition = editionNamed(text("edition"))) return *edition;
+        throw WrongUsage{"--edition is mo or fund"};
+    }
+
+private:
+    QCommandLineParser parser_;
+};
+
+/// Without the blanks around it, which the sign-in drops too.
+QString readSecret() {
+    std::string line;
+    std::getline(std::cin, line);
+    return QString::fromStdString(line).trimmed();
+}
+
+void runCommand(const QStringList& words) {
+    const QString command = words.value(0);
+    if (command == "init") {
+        const Arguments given(words, {"ROOT"}, {"region", "fund-code"});
+        initInstallation(given.root(), given.text("region"), given.text("fund-code"));
+    } else if (command == "account") {
+        const Arguments given(words, {"ROOT"}, {"edition", "login", "code", "name", "address"});
+        const Account account{given.edition(), given.text("login"), given.text("code"), given.text("name"),
+                              given.text("address")};
+        setAccount(given.root(), account, readSecret());
+    } else if (command == "secret") {
+        const Arguments given(words, {"ROOT", "NAME"}, {});
+        setSecret(given.root(), given.at(1), readSecret());
+    } else if (command == "sample") {
+        const Arguments given(words, {"ROOT"}, {"edition", "organisations", "periods"});
+        const SampleSize usual;
+        createSample(given.root(), given.edition(),
+                     {given.count("organisations", usual.organisations), given.count("periods", usual.periods)});
+    } else {
+        throw WrongUsage{"expected init, account, secret or sample"};
+    }
+}
+
+int run(const QStringList& words) {
+    if (words.contains("--help") || words.contains("-h")) {
+        printUsage(std::cout);
+        return EXIT_SUCCESS;
+    }
+    try {
+        runCommand(words);
+        return EXIT_SUCCESS;
+    } catch (const WrongUsage& fault) {
+        std::cerr << "ezu-admin: " << fault.text.toStdString() << "\n\n";
+        printUsage(std::cerr);
+        return wrongUsage;
+    } catch (const std::exception& error) {
+        std::cerr << "ezu-admin: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+}  // namespace ezu::admin
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    return ezu::admin::run(QCoreApplication::arguments().mid(1));
+}

@@ -1,0 +1,93 @@
+#include "admin/sample/region.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include "platform/text/text.h"
+
+namespace ezu::admin::sample {
+namespace {
+
+// code, name, address, beds, day places, doctors, dentists
+const std::vector<Organisation> models{
+    {"01", "ГБУЗ «Областная клиническая больница»", "г. Велигорск, ул. Больничная, 1", 620, 40, 64, 4},
+    {"03", "ГБУЗ «Областная детская больница»", "г. Велигорск, ул. Садовая, 12", 280, 25, 31, 3},
+    {"04", "ГБУЗ «Городская больница»", "г. Велигорск, пр. Мира, 45", 340, 30, 42, 0},
+    {"05", "ГБУЗ «Городская поликлиника»", "г. Велигорск, ул. Школьная, 8", 0, 22, 57, 6},
+    {"06", "ГАУЗ «Стоматологическая поликлиника»", "г. Велигорск, ул. Почтовая, 3", 0, 0, 0, 28},
+    {"07", "ГБУЗ «Родильный дом»", "г. Велигорск, ул. Весенняя, 19", 110, 10, 12, 0},
+    {"10", "ГБУЗ «Заозерская районная больница»", "г. Заозерск, ул. Озерная, 27", 150, 18, 26, 5},
+    {"11", "ГБУЗ «Луговская районная больница»", "с. Луговое, ул. Полевая, 6", 85, 12, 17, 3},
+    {"12", "ГБУЗ «Боровская районная больница»", "п. Боровой, ул. Лесная, 14", 60, 8, 13, 2},
+    {"l1", "ЧУЗ «Узловая больница»", "г. Велигорск, ул. Вокзальная, 2", 95, 15, 21, 4},
+    {"n1", "ООО «Центр семейной медицины»", "г. Велигорск, ул. Новая, 33", 0, 6, 9, 0},
+    {"p3", "ООО «Центр диализа»", "г. Велигорск, ул. Речная, 10", 0, 16, 3, 0},
+};
+
+/// Two-character codes that neither a model nor the system itself uses.
+QStringList spareCodes() {
+    QSet<QString> taken{"ww", "WW", "XX"};
+    for (const Organisation& model : models) taken << model.code;
+    const QString signs = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QStringList codes;
+    // Letters first: a code of two digits could be the beginning of the fund's.
+    for (const QChar first : signs.sliced(10)) {
+        for (const QChar second : signs) {
+            const QString code = QString(first) + second;
+            if (!taken.contains(code)) codes << code;
+        }
+    }
+    return codes;
+}
+
+/// Another organisation of the model's kind, of 60 to 140 per cent of its size.
+Organisation variantOf(Organisation model, const QString& code, int number) {
+    model.code = code;
+    model.name.insert(model.name.size() - 1, QString(" № %1").arg(number));
+    model.address += QString(", корп. %1").arg(number);
+    const int percent = 60 + number * 37 % 81;
+    for (int* capacity : {&model.beds, &model.dayPlaces, &model.doctors, &model.dentists}) {
+        *capacity = *capacity * percent / 100;
+    }
+    return model;
+}
+
+/// Counted in quarters from the year 0.
+Period periodOf(int quarters) {
+    const int quarter = quarters % 4 + 1;
+    return {QString::number(quarters / 4), padded(QString::number(quarter), 2),
+            padded(QString::number(quarter * 3), 2)};
+}
+
+Care careOf(int volume, int volumePerCase, const Decimal& tariff) {
+    return {volume / volumePerCase, volume, tariff * volume};
+}
+
+}  // namespace
+
+Region inventRegion(int organisations, int periods) {
+    Region region;
+    const int modelCount = static_cast<int>(models.size());
+    const QStringList codes = spareCodes();
+    for (int i = 0; i < organisations; ++i) {
+        const Organisation& model = models[i % modelCount];
+        region.organisations.push_back(i < modelCount ? model
+                                                      : variantOf(model, codes[i - modelCount], i / modelCount + 1));
+    }
+    constexpr int newest = 2020 * 4 + 1;
+    for (int quarters = newest - periods + 1; quarters <= newest; ++quarters)
+        region.periods.push_back(periodOf(quarters));
+    return region;
+}
+
+Work workOf(const Organisation& organisation, const Period& period) {
+    const int months = period.month.toInt();
+    return {
+        .hospital = careOf(organisation.beds * 27 * months, 9, 3184.37_d),
+        .dayHospital = careOf(organisation.dayPlaces * 24 * months, 8, 1462.19_d),
+        .polyclinic = careOf(organisation.doctors * 310 * months, 3, 487.53_d),
+        .dentistry = careOf(organisation.dentists * 190 * months, 2, 612.81_d),
+    };
+}
+
+}  // namespace ezu::admin::sample

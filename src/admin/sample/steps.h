@@ -1,0 +1,19 @@
+#pragma once
+
+#include "admin/sample/region.h"
+#include "app/session.h"
+
+/// The steps that fill a sample installation, in a started edition whose own user is signed in.
+namespace ezu::admin::sample {
+
+/// Accounts of both editions, the access codes and the exchange password.
+void addSecrets(Session& session, const Region& region);
+void addDirectory(Session& session, const Region& region);
+void addBeds(Session& session, const Region& region);
+/// The fund holds every organisation's; an organisation holds its own.
+void addSubmissions(Session& session, const Region& region);
+
+/// The fund's own code, name and address.
+Organisation fundOf(const Session& session);
+
+}  // namespace ezu::admin::sample

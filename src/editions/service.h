@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+#include "app/session.h"
+
+namespace ezu {
+
+/// A normal run that also starts modules beside the panel: these first, and then those named on the lines of standard
+/// input, each as soon as the user is in no box or modal form.
+bool runService(Session& session, const QStringList& modules);
+
+}  // namespace ezu
