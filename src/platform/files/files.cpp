@@ -60,7 +60,7 @@ QByteArray readFile(const QString& path, qint64 sizeLimit) {
 
 void writeFile(const QString& path, const QByteArray& content) {
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && syncFile(file);
     if (!written || !file.commit()) throw writeFailure(path);
     syncFolderOf(path);
 }

@@ -1,5 +1,6 @@
 #include "platform/files/system_calls.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
@@ -13,7 +14,7 @@ namespace ezu {
 
 #ifdef Q_OS_WIN
 
-bool syncFile(QFile& file) {
+bool syncFile(QFileDevice& file) {
     return file.flush() && _commit(file.handle()) == 0;
 }
 
@@ -22,7 +23,7 @@ void syncFolderOf(const QString&) {}
 
 #else
 
-bool syncFile(QFile& file) {
+bool syncFile(QFileDevice& file) {
     return file.flush() && fsync(file.handle()) == 0;
 }
 

@@ -74,9 +74,9 @@ void Storage::acquire(const QString& folder) {
     release();
     const QDir database(identityOf(folder));
     auto lock = std::make_unique<QLockFile>(database.filePath("ezu.lock"));
-    // Age alone never makes the lock stale: only the end of the program that holds it does.
+    // Neither its age nor the machine named in it makes a lock stale: it can be removed once no program holds it open.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock()) {
+    if (!lock->tryLock() && !(lock->removeStaleLockFile() && lock->tryLock())) {
         if (lock->error() != QLockFile::LockFailedError) throw writeFailure(lock->fileName());
         throw Failure("База данных " + QDir::toNativeSeparators(folder) +
                       " уже открыта в другом окне программы. Закройте его и повторите.");

@@ -73,5 +73,53 @@ TEST_F(StorageTest, RollbackRestoresRecordsColumnsOrdersAndHandles) {
     EXPECT_FALSE(added);
 }
 
+TEST_F(StorageTest, AnAtomicScopeHoldsCommitsAndIsUndoneWhole) {
+    table.first().set("n4", "1");
+    EXPECT_ANY_THROW(storage.atomically([&] {
+        storage.atomically([&] { table.clear(); });
+        storage.commit();
+        table.append().set("sum", 1'000'000);
+    }));
+    EXPECT_THAT(stored(), ElementsAre("1", "a", "c"));
+    EXPECT_THAT(codesOf(table.records()), ElementsAre("1", "a", "c"));
+
+    storage.atomically([&] { table.clear(); });
+    EXPECT_THAT(stored(), ElementsAre());
+}
+
+TEST_F(StorageTest, AnUndoneCreateLeavesWhatWasThere) {
+    table = {};
+    table = storage.create(path, Schema().text("other", 1));
+    storage.create(folder.filePath("new.dbf"), schema);
+    storage.rollback();
+    storage.commit();
+    EXPECT_THAT(codesOf(table.records()), ElementsAre("b", "a", "c"));
+    EXPECT_THAT(failureOf([&] { storage.open(folder.filePath("new.dbf")); }), HasText("new.dbf не найден"));
+}
+
+TEST_F(StorageTest, AFileReplacedBehindItsBackIsNotPatchedUntilReloaded) {
+    Table other(schema);
+    other.append().set("n4", "n");
+    other.write(path);
+    const Record old = table.last();
+    old.set("n4", "x");
+    EXPECT_THAT(failureOf([&] { storage.commit(); }), HasText("codes.dbf изменен"));
+
+    storage.rollback();
+    storage.reload(table);
+    EXPECT_FALSE(old);
+    table.append(table.first());
+    storage.commit();
+    EXPECT_THAT(stored(), ElementsAre("n", "n"));
+}
+
+TEST_F(StorageTest, OneProgramOwnsTheDatabase) {
+    Storage second;
+    EXPECT_THAT(failureOf([&] { second.acquire(folder.path()); }), HasText("уже открыта"));
+    storage.release();
+    writeFile(folder.filePath("ezu.lock"), "1\nezu\na machine that lost its power\n");
+    EXPECT_NO_THROW(second.acquire(folder.path()));
+}
+
 }  // namespace
 }  // namespace ezu

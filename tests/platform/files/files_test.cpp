@@ -1,0 +1,68 @@
+#include "platform/files/files.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/files/root.h"
+#include "support/testing.h"
+
+namespace ezu {
+namespace {
+
+using testing::ElementsAre;
+
+class FilesTest : public testing::Test {
+protected:
+    QString at(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(FilesTest, PathsResolveUnderTheRootByExactSpellingThenIgnoringCase) {
+    makeFolder(at("Bd_F14"));
+    for (const char* name : {"p3.dbf", "P3.dbf", "Отчет.XLS"}) writeFile(at("Bd_F14/") + name, {});
+    const std::pair<QString, QString> cases[]{
+        {"bd_f14\\p3.dbf", at("Bd_F14/p3.dbf")},
+        {"bd_f14/P3.dbf", at("Bd_F14/P3.dbf")},
+        {"C:\\EZU\\BD_F14\\отчет.xls   ", at("Bd_F14/Отчет.XLS")},
+        {"c:\\ezu\\bd_f14\\New\\File.dbf", at("Bd_F14/New/File.dbf")},
+        {"c:\\ezu", folder.path()},
+        {at("bd_f14\\p3.dbf"), at("Bd_F14/p3.dbf")},
+        {"c:\\ezu2\\x.dbf", "c:/ezu2/x.dbf"},
+        {"a:\\", "a:/"},
+    };
+    for (const auto& [written, real] : cases) EXPECT_EQ(Root(folder.path()).path(written), real);
+}
+
+TEST_F(FilesTest, ListsFilesByPatternIgnoringCase) {
+    for (const char* name : {"F_14MED2.XLS", "f_14med1.xls", "f_14med.dbf"}) writeFile(at(name), {});
+    makeFolder(at("f_14med3.xls"));
+    EXPECT_THAT(listFiles(folder.path(), "f_14med*.xls"), ElementsAre("f_14med1.xls", "F_14MED2.XLS"));
+    EXPECT_THAT(listFiles(at("absent"), "*"), ElementsAre());
+}
+
+TEST_F(FilesTest, ReplacingKeepsPermissionsAndACopyOntoItselfKeepsContent) {
+    writeFile(at("a"), "old");
+    QFile::setPermissions(at("a"), QFile::ReadOwner | QFile::WriteOwner);
+    writeFile(at("a"), "new");
+    EXPECT_FALSE(QFile::permissions(at("a")).testFlag(QFile::ReadOther));
+
+    copyFile(at("a"), at("./a"));
+    writeFile(at("b"), "other");
+    renameFile(at("a"), at("b"));
+    removeFile(at("a"));
+    EXPECT_EQ(readFile(at("b")), "new");
+    EXPECT_THAT(listFiles(folder.path(), "*"), ElementsAre("b"));
+}
+
+TEST_F(FilesTest, FailuresNameTheFile) {
+    writeFile(at("large"), "12345");
+    EXPECT_THAT(failureOf([&] { readFile(at("absent")); }), HasText("absent не найден"));
+    EXPECT_THAT(failureOf([&] { readFile(at("large"), 4); }), HasText("large слишком велик"));
+    EXPECT_THAT(failureOf([&] { writeFile(at("absent/x"), {}); }), HasText("x не удалось записать"));
+    EXPECT_THAT(failureOf([&] { renameFile(at("absent"), at("x")); }), HasText("absent не удалось переименовать"));
+    EXPECT_THAT(failureOf([&] { makeFolder(at("large/x")); }), HasText("large/x"));
+}
+
+}  // namespace
+}  // namespace ezu

@@ -1,0 +1,197 @@
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/files/files.h"
+#include "platform/table/storage.h"
+#include "support/testing.h"
+
+// This program's own write, fsync, rename and unlink take the place of the C library's, also for Qt, so that the real
+// commit can be stopped at each of them.
+namespace {
+
+enum class Mishap { None, OneFailure, LastingFailure, Kill };
+
+constexpr int killedStatus = 9;
+
+struct Disk {
+    Mishap mishap = Mishap::None;
+    int callsBeforeMishap = 0;
+    long bytesWritten = 0;
+
+    bool isDue() const { return mishap != Mishap::None && callsBeforeMishap <= 0; }
+
+    template <typename... Arguments>
+    long call(long number, Arguments... arguments) {
+        const bool due = isDue();
+        --callsBeforeMishap;
+        if (!due) return syscall(number, arguments...);
+        if (mishap == Mishap::Kill) _exit(killedStatus);
+        if (mishap == Mishap::OneFailure) mishap = Mishap::None;
+        errno = ENOSPC;
+        return -1;
+    }
+} disk;
+
+}  // namespace
+
+extern "C" {
+ssize_t write(int file, const void* bytes, size_t size) {
+    disk.bytesWritten += static_cast<long>(size);
+    if (disk.isDue()) syscall(SYS_write, file, bytes, size / 2);
+    return disk.call(SYS_write, file, bytes, size);
+}
+
+int fsync(int file) {
+    return disk.call(SYS_fsync, file);
+}
+
+int rename(const char* from, const char* to) noexcept {
+    return disk.call(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+int unlink(const char* path) noexcept {
+    return disk.call(SYS_unlinkat, AT_FDCWD, path, 0);
+}
+}
+
+namespace ezu {
+namespace {
+
+const Schema schema = Schema().text("code", 40);
+const QString allOld = "created: packed:a,b,c patched:a,b,c";
+const QString allNew = "created:n packed:b,c patched:x,b,y,z";
+
+/// A database with one table to patch and extend, one to rewrite and one to create.
+struct Database {
+    Database() {
+        Table table(schema);
+        for (const char* code : {"a", "b", "c"}) table.append().set("code", code);
+        table.write(folder.filePath("patched"));
+        table.write(folder.filePath("packed"));
+    }
+
+    void change(Storage& storage) const {
+        Table patched = storage.open(folder.filePath("patched"));
+        patched.first().set("code", "x");
+        patched.last().set("code", "y");
+        patched.append().set("code", "z");
+        Table packed = storage.open(folder.filePath("packed"));
+        packed.first().markDeleted();
+        packed.pack();
+        storage.create(folder.filePath("created"), schema).append().set("code", "n");
+    }
+
+    QString onDisk() const {
+        QStringList tables;
+        for (const QString name : {"created", "packed", "patched"}) {
+            QStringList codes;
+            if (fileExists(folder.filePath(name))) {
+                for (const Record& record : Table::read(folder.filePath(name)).records())
+                    codes << record.trimmed("code");
+            }
+            tables << name + ":" + codes.join(',');
+        }
+        return tables.join(' ');
+    }
+
+    QString afterRestart() const {
+        Storage().acquire(folder.path());
+        return onDisk();
+    }
+
+    QTemporaryDir folder;
+};
+
+/// Runs `work` in another process that is killed at the given call; false if it finished before that.
+bool killedAt(int call, const std::function<void(Storage&)>& prepare, const std::function<void(Storage&)>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        Storage storage;
+        prepare(storage);
+        disk = {Mishap::Kill, call};
+        work(storage);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    return WEXITSTATUS(status) == killedStatus;
+}
+
+TEST(InterruptedCommit, AKillAtAnyWriteLeavesAllOldOrAllNewEvenIfRecoveryIsKilledToo) {
+    QStringList outcomes;
+    for (bool killed = true; killed;) {
+        const Database database;
+        const auto acquire = [&](Storage& storage) { storage.acquire(database.folder.path()); };
+        const auto prepare = [&](Storage& storage) {
+            acquire(storage);
+            database.change(storage);
+        };
+        killed = killedAt(outcomes.size(), prepare, &Storage::commit);
+        for (int call = 0; killedAt(
+                 call, [](Storage&) {}, acquire);)
+            ++call;
+        outcomes << database.afterRestart();
+    }
+    EXPECT_GT(outcomes.count(allOld), 15);
+    outcomes.erase(std::unique(outcomes.begin(), outcomes.end()), outcomes.end());
+    EXPECT_THAT(outcomes, testing::ElementsAre(allOld, allNew));
+}
+
+TEST(InterruptedCommit, AFailureAtAnyWriteChangesNothingAndTheActionCanBeRepeated) {
+    for (const Mishap mishap : {Mishap::OneFailure, Mishap::LastingFailure}) {
+        int call = 0;
+        for (bool struck = true; struck; ++call) {
+            SCOPED_TRACE(call);
+            const Database database;
+            Storage storage;
+            storage.acquire(database.folder.path());
+            database.change(storage);
+            disk = {mishap, call};
+            const bool failed = !failureOf([&] { storage.commit(); }).isEmpty();
+            struck = disk.callsBeforeMishap < 0;
+            disk = {};
+
+            if (mishap == Mishap::OneFailure) {
+                EXPECT_EQ(database.onDisk(), failed ? allOld : allNew);
+            }
+            if (failed) {
+                storage.rollback();
+                database.change(storage);
+                storage.commit();
+            }
+            storage.release();
+            EXPECT_EQ(database.afterRestart(), allNew);
+        }
+        EXPECT_GT(call, 15);
+    }
+}
+
+TEST(Commit, SavingOneRecordWritesThatRecordOnly) {
+    const QTemporaryDir folder;
+    Storage storage;
+    storage.acquire(folder.path());
+    Table table = storage.create(folder.filePath("large"), schema);
+    for (int row = 0; row < 5000; ++row) table.append();
+    storage.commit();
+
+    disk = {};
+    table.at(2500).set("code", "x");
+    table.append();
+    storage.commit();
+    EXPECT_LT(disk.bytesWritten, 400);
+
+    disk = {};
+    table.at(2500).set("code", "x");
+    storage.commit();
+    EXPECT_EQ(disk.bytesWritten, 0);
+}
+
+}  // namespace
+}  // namespace ezu
