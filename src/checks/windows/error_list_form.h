@@ -4,7 +4,7 @@
 
 namespace ezu::checks {
 
-/// Opens `form_f14_ohib` over the error list, without waiting; brings it to the front when it is already open.
+/// Opens `form_f14_ohib` over the error list, without waiting.
 void openErrorList(Session& session);
 
 }  // namespace ezu::checks

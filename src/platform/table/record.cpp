@@ -139,4 +139,8 @@ Decimal sumOf(const Records& records, FieldName field) {
     return total;
 }
 
+void setTotals(const Record& target, const Records& records, const FieldList& fields) {
+    for (const FieldName& field : fields) target.set(field, sumOf(records, field));
+}
+
 }  // namespace ezu

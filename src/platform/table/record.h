@@ -72,5 +72,7 @@ using RecordFilter = std::function<bool(const Record&)>;
 
 Records filtered(Records records, const RecordFilter& keep);
 Decimal sumOf(const Records& records, FieldName field);
+/// Each of these fields of `target` becomes its sum over `records`.
+void setTotals(const Record& target, const Records& records, const FieldList& fields);
 
 }  // namespace ezu

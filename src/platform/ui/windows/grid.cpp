@@ -62,6 +62,7 @@ public:
         if (role == Qt::TextAlignmentRole && shape.type == FieldType::Number) {
             return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
         }
+        if (role == Qt::ForegroundRole && textColour) return textColour(record);
         const QColor colour = role == Qt::BackgroundRole && rowColour ? rowColour(record) : QColor();
         return colour.isValid() ? colour : QVariant();
     }
@@ -76,7 +77,7 @@ public:
     const Columns columns;
     std::vector<Field> shapes;
     Records rows;
-    std::function<QColor(const Record&)> rowColour;
+    std::function<QColor(const Record&)> rowColour, textColour;
 
 private:
     Desktop& desktop_;
@@ -121,6 +122,10 @@ const Columns& Grid::columns() const {
 
 void Grid::setRowColour(const std::function<QColor(const Record&)>& colour) {
     model_->rowColour = colour;
+}
+
+void Grid::setTextColour(const std::function<QColor(const Record&)>& colour) {
+    model_->textColour = colour;
 }
 
 Grid* Grid::asList() {
