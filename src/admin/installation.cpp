@@ -11,18 +11,24 @@
 #include "app/session.h"
 #include "db/rows.h"
 #include "db/schemas.h"
+#include "exchange/exchange.h"
 #include "platform/files/files.h"
 #include "platform/text/failure.h"
 
 namespace ezu::admin {
 namespace {
 
+/// Under the root. It stands in for the diskette drive until the setting names one.
+constexpr auto disketteFolder = "diskette";
+
 /// Under the database folder.
 const QStringList subfolders{"3",        "arx_0", "f_14_oms", "IMPORT/EXEL", "import_0", "INP/ARX",
                              "INP_EXEL", "out",   "OUT_123",  "OUT_EXEL",    "smo_itog", "stat"};
 
 /// Written out so that an administrator finds them in the file.
-const std::vector<std::pair<QString, QString>> optionalSettings{};
+const std::vector<std::pair<QString, QString>> optionalSettings{
+    {exchange::disketteFolderKey, disketteFolder},
+};
 
 struct SuppliedFile {
     /// Under the database folder.
@@ -103,6 +109,7 @@ void initInstallation(const QString& rootFolder, const QString& regionCode, cons
     Settings settings(root.path(Settings::fileName));
     supplySettings(settings, regionCode, fundCode);
     supplyDatabase(root.path(databaseFolder), settings.regionCode());
+    makeFolder(root.path(disketteFolder));
     supplyLayouts(root.path(layoutFolder));
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "editions/edition.h"
+#include "exchange/exchange.h"
 #include "platform/text/failure.h"
 
 namespace ezu {
@@ -20,7 +21,20 @@ struct Module {
 
 /// `{"name", Fund, feature::doThing}`, grouped by feature. Another name for a module is another row.
 const std::vector<Module>& modules() {
-    static const std::vector<Module> all{};
+    static const std::vector<Module> all{
+        {"zagr_00_oms_tfoms", anyEdition, exchange::loadPackage},
+        {"zagr_00_oms_tfoms_st", anyEdition, exchange::loadPackageMainTable},
+        {"vgr_00_oms", Organisation, exchange::unloadPackages},
+        {"vgr_01_oms", Fund, exchange::unloadStructureExtract},
+        {"izm_kodir", anyEdition, exchange::recodeOrganisationList},
+        {"med_f14", anyEdition, [](Session& session) { exchange::writeDiskette(session, session.db.f14_med); }},
+        {"med_f14_tfoms", Fund, [](Session& session) { exchange::writeDiskette(session, session.db.f14_med_foms); }},
+        {"zagr_disk", anyEdition,
+         [](Session& session) { exchange::writeDisketteTableToFolder(session, session.db.f14_med); }},
+        {"med_f14_a", anyEdition, exchange::loadDiskette},
+        {"med_f14_a-a", anyEdition, exchange::loadEightSheetDiskette},
+        {"zagr_disk_foms", anyEdition, exchange::loadDisketteTableFromFile},
+    };
     return all;
 }
 

@@ -2,6 +2,7 @@
 
 #include "admin/installation.h"
 #include "admin/sample/steps.h"
+#include "admin/unattended.h"
 #include "app/accounts.h"
 #include "app/start_up.h"
 #include "platform/text/failure.h"
@@ -13,26 +14,7 @@ using namespace sample;
 
 /// In this order: a step may build on those before it.
 constexpr void (*steps[])(Session&, const Region&){
-    addSecrets,
-    addDirectory,
-    addBeds,
-    addSubmissions,
-};
-
-/// Lets the program's own actions run with nobody at the screen: questions take their default, and a failure goes
-/// on to the caller.
-class Unattended : public Dialogs, public ReportOutput {
-public:
-    void showFailure(const QString& text) override { throw Failure(text); }
-    void waitUntil(const std::function<bool()>&) override {}
-    void preview(const Document&) override {}
-    bool print(const std::vector<Document>&) override { return false; }
-
-protected:
-    Answer showBox(const Box&, Choices, Answer byDefault) override { return byDefault; }
-    std::optional<QString> showFilePicker(const FilePicker&) override { return std::nullopt; }
-    std::optional<QString> showFolderPicker(const QString&, const QString&) override { return std::nullopt; }
-    void showProgress(const QString&) override {}
+    addSecrets, addDirectory, addBeds, addSubmissions, addArchivedPeriod, addExchangeFiles,
 };
 
 void requireWithin(int count, int most, const QString& what) {

@@ -12,6 +12,10 @@ void addDirectory(Session& session, const Region& region);
 void addBeds(Session& session, const Region& region);
 /// The fund holds every organisation's; an organisation holds its own.
 void addSubmissions(Session& session, const Region& region);
+/// The fund's archive holds the year before the oldest period.
+void addArchivedPeriod(Session& session, const Region& region);
+/// The first organisation's newest report as a package in `INP` and on the diskette, and a list to recode.
+void addExchangeFiles(Session& session, const Region& region);
 
 /// The fund's own code, name and address.
 Organisation fundOf(const Session& session);
