@@ -26,7 +26,7 @@ void condenseVolumes(const Table& volumes, Table& summary) {
         const Record condensed = summary.append();
         condensed.set("n4", code);
         for (const Record& row : rows) {
-            const auto columns = columnsOfClass.find(row.text("otd_cod"));
+            const auto columns = columnsOfClass.find(codeIn(row, "otd_cod").rightJustified(3));
             if (columns == columnsOfClass.end()) continue;
             for (size_t i = 0; i < condensedFigures().size(); ++i) {
                 condensed.set(columns->second[i], row.number(condensedFigures()[i]));
