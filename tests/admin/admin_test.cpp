@@ -1,0 +1,111 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+
+#include "admin/sample/region.h"
+#include "app/accounts.h"
+#include "app/secrets.h"
+#include "platform/files/files.h"
+#include "support/installation.h"
+
+namespace ezu {
+namespace {
+
+struct Admin : testing::Test {
+    /// Runs `ezu-admin` with the installation's folder after the first word, and gives the exit code.
+    int admin(const QString& line, const QByteArray& input = {}) const {
+        QStringList words = QProcess::splitCommand(line);
+        words.insert(1, root);
+        QProcess process;
+        process.start(QCoreApplication::applicationDirPath() + "/ezu-admin", words);
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit);
+        return process.exitCode();
+    }
+
+    QString file(const QString& path) const { return pathIn(root, path); }
+    Table table(const QString& name) const { return Table::read(file("bd_f14/" + name)); }
+    Settings settings() const { return Settings(file("ezu.ini")); }
+
+    QTemporaryDir folder;
+    const QString root = folder.filePath("ezu");
+    const QString init = "init --region 99 --fund-code 99001";
+};
+
+TEST_F(Admin, InitAddsWhatIsMissingAndOverwritesNothing) {
+    ASSERT_EQ(admin(init), 0);
+    const QString layout = "layouts/partials/" + listFiles(file("layouts/partials"), "*.html").value(0);
+    for (const QString& path : {layout, QString("bd_f14/koiki.dbf")}) writeFile(file(path), "edited");
+    renameFile(file("bd_f14/koiki.dbf"), root + "/bd_f14/KOIKI.DBF");
+    removeFile(file("bd_f14/IMPORT/stat_1.dbf"));
+
+    ASSERT_EQ(admin("init --region 12 --fund-code 12001"), 0);
+
+    EXPECT_EQ(readFile(file(layout)), "edited");
+    EXPECT_EQ(readFile(file("bd_f14/koiki.dbf")), "edited");
+    EXPECT_TRUE(table("IMPORT/stat_1.dbf").isEmpty());
+    EXPECT_EQ(settings().regionCode() + settings().fundCode(), "9999001");
+    EXPECT_EQ(Root(root).path(table("prom_f14.dbf").first().trimmed("per_5")), file("bd_f14/IMPORT/REETERR.DBF"));
+}
+
+TEST_F(Admin, RefusesWrongCommandLinesBeforeCreatingAnything) {
+    for (const char* line :
+         {"init --region= --fund-code 99001", "init --region 9x --fund-code 99001",
+          "init --region 99 --fund-code 990011", "init --region 99", "sample --edition both",
+          "sample --edition mo --periods 41", "sample --edition mo --organisations many", "secret payments", "erase"}) {
+        EXPECT_NE(admin(line, "secret\n"), 0) << line;
+        EXPECT_FALSE(QFile::exists(root)) << line;
+    }
+}
+
+TEST_F(Admin, AnAccountIsReplacedByItsLogin) {
+    ASSERT_EQ(admin(init), 0);
+    const QString account = "account --edition mo --login LPU007 --address Адрес ";
+    EXPECT_EQ(admin(account + "--code 57 --name Старая", "old-password\n"), 0);
+    EXPECT_EQ(admin(account + "--code l1 --name Новая", "new-password\r\n"), 0);
+    EXPECT_NE(admin(account + "--code 57 --name Старая", "\n"), 0);
+    EXPECT_NE(admin(account + "--code .. --name Старая", "old-password\n"), 0);
+    EXPECT_NE(admin(account + "--code 57 --name " + QString(101, 'x'), "old-password\n"), 0);
+
+    const Table accounts = table(accountsFile);
+    EXPECT_EQ(accounts.size(), 1);
+    EXPECT_FALSE(findAccount(accounts, Edition::Organisation, "LPU007", "old-password"));
+    EXPECT_EQ(findAccount(accounts, Edition::Organisation, "LPU007", "new-password").value().name, "Новая");
+    EXPECT_FALSE(accounts.fileContent().contains("password"));
+}
+
+TEST_F(Admin, SetsSecretsByName) {
+    ASSERT_EQ(admin(init), 0);
+    EXPECT_EQ(admin("secret exchange-password", "abcd\n"), 0);
+    EXPECT_EQ(admin("secret administration", "1234"), 0);
+    EXPECT_NE(admin("secret administration", ""), 0);
+    EXPECT_NE(admin("secret unknown", "1234"), 0);
+
+    EXPECT_EQ(exchangePassword(settings()), "abcd");
+    EXPECT_TRUE(isAccessCode(settings(), AccessCode::Administration, "1234"));
+}
+
+TEST_F(Admin, TheSampleIsReadableByOthersAndNeverReplacesData) {
+    ASSERT_EQ(admin("sample --edition fund --organisations 14 --periods 3"), 0);
+    EXPECT_EQ(runPython(R"(
+import dbfread, pathlib, sys
+tables = {p.stem.lower(): list(dbfread.DBF(p, lowernames=True)) for p in pathlib.Path(sys.argv[1]).rglob("*.[dD][bB][fF]")}
+print(len(tables["f14_lpu"]), sorted({r["god_0"] + "/" + r["mes_0"] for r in tables["med14_s"]})))",
+                        {root}),
+              "14 ['2019/12', '2020/3', '2020/6']\n");
+    EXPECT_TRUE(findAccount(table(accountsFile), Edition::Fund, "TFOMSV", "12345"));
+
+    EXPECT_NE(admin("sample --edition fund"), 0);
+    EXPECT_EQ(table("f14_lpu.dbf").size(), 14);
+}
+
+TEST(SampleRegion, TheLargestHasACodeForEveryOrganisation) {
+    QSet<QString> codes;
+    for (const auto& organisation : admin::sample::inventRegion(1700, 1).organisations) codes << organisation.code;
+    EXPECT_EQ(codes.size(), 1700);
+}
+
+}  // namespace
+}  // namespace ezu
