@@ -14,6 +14,8 @@
 #include "exchange/exchange.h"
 #include "platform/files/files.h"
 #include "platform/text/failure.h"
+#include "workbooks/blank_form.h"
+#include "workbooks/workbook_files.h"
 
 namespace ezu::admin {
 namespace {
@@ -49,7 +51,8 @@ QByteArray settingsRecord() {
 }
 
 /// Everything but the empty tables of the catalogue: the tables that actions open by themselves, and the templates.
-std::vector<SuppliedFile> furtherFiles(const QString& /*regionCode*/) {
+std::vector<SuppliedFile> furtherFiles(const QString& regionCode) {
+    using namespace workbooks;
     return {
         {"prom_f14.dbf", settingsRecord},
         emptyTable(accountsFile, schemas::pass_f14),
@@ -58,6 +61,8 @@ std::vector<SuppliedFile> furtherFiles(const QString& /*regionCode*/) {
         emptyTable("stat/nr_00.dbf", schemas::nr_00),
         emptyTable("stat/st_00.dbf", schemas::st_00),
         emptyTable("stat/otdlpu.dbf", schemas::otdlpu),
+        {organisationExport.relativePath(regionCode, templateCode), [] { return blankForm(organisationSignature); }},
+        {fixedTemplate.relativePath(regionCode, templateCode), blankOlderForm},
     };
 }
 

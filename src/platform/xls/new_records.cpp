@@ -6,10 +6,9 @@ namespace ezu::biff {
 namespace {
 
 Record begin(Version version, int kind) {
-    constexpr int build = 0x0DBB;
-    constexpr int buildYear = 1996;
-    Record record = Record{Type::Begin}.words({static_cast<int>(version), kind, build, buildYear});
-    return version == Version::Excel97 ? record.dword(0).dword(6) : record;
+    Record record = Record{Type::Begin}.words({static_cast<int>(version), kind});
+    // A build number and its year, by which readers tell Excel 5 from Excel 95.
+    return version == Version::Excel97 ? record.words({3515, 1996}).dword(0).dword(6) : record.words({2412, 1993});
 }
 
 Record withName(Record record, Version version, const QString& name) {

@@ -1,6 +1,5 @@
 #include "platform/xls/new_workbook.h"
 
-#include "platform/files/files.h"
 #include "platform/xls/compound_file.h"
 #include "platform/xls/new_records.h"
 #include "platform/xls/sheet.h"
@@ -109,7 +108,7 @@ biff::Substream sheetRecords(const SheetDesign& design, bool selected) {
 
 }  // namespace
 
-void createWorkbook(const QString& path, const std::vector<SheetDesign>& sheets) {
+QByteArray newWorkbook(const std::vector<SheetDesign>& sheets) {
     std::vector<biff::Record> formats;
     for (const Look& look : looks) formats.push_back(formatRecord(look, ofCell));
     QStringList names;
@@ -119,7 +118,7 @@ void createWorkbook(const QString& path, const std::vector<SheetDesign>& sheets)
         names += design.name;
     }
     stream.globals = biff::newGlobals(version, formatRecord({}, ofStyle), formats, names);
-    writeFile(path, biff::compoundFileOf("Workbook", stream.bytes()));
+    return biff::compoundFileOf("Workbook", stream.bytes());
 }
 
 }  // namespace ezu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <map>
 #include <vector>
@@ -38,7 +39,7 @@ struct SheetDesign {
     bool landscape = true;
 };
 
-/// Writes a new Excel 97-2003 workbook, replacing the file.
-void createWorkbook(const QString& path, const std::vector<SheetDesign>& sheets);
+/// The file content of a new Excel 97-2003 workbook.
+QByteArray newWorkbook(const std::vector<SheetDesign>& sheets);
 
 }  // namespace ezu
