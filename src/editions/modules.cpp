@@ -2,6 +2,8 @@
 #include <optional>
 #include <vector>
 
+#include "checks/control_runs.h"
+#include "checks/windows/error_list_form.h"
 #include "editions/edition.h"
 #include "exchange/exchange.h"
 #include "platform/text/failure.h"
@@ -22,6 +24,10 @@ struct Module {
 /// `{"name", Fund, feature::doThing}`, grouped by feature. Another name for a module is another row.
 const std::vector<Module>& modules() {
     static const std::vector<Module> all{
+        {"medosn0_f14", anyEdition, checks::checkOrganisationForm},
+        {"medosn0_f14_foms", Fund, checks::checkFundForm},
+        {"form_f14_ohib", anyEdition, checks::openErrorList},
+
         {"zagr_00_oms_tfoms", anyEdition, exchange::loadPackage},
         {"zagr_00_oms_tfoms_st", anyEdition, exchange::loadPackageMainTable},
         {"vgr_00_oms", Organisation, exchange::unloadPackages},

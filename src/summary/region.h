@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "app/session.h"
+
+/// How the region as a whole is named in the tables, and which records are not an organisation's.
+namespace ezu::summary {
+
+/// The code of the regional summary of form No. 14. All other tables use `regionalCode`, in small letters.
+inline const QString summaryCode = "WW";
+inline const QString regionTitle = "ZEZOR по Велигорской области";
+/// The name in the regional rows of the beds and the statistics.
+inline const QString regionName = "ZEZOR Велигорской области";
+
+/// The two characters by which the other tables know the organisation of a submission.
+QString organisationCode(const Record& submission);
+
+/// The submissions of the reporting period in key order, without the fund's own record and a stored summary: both
+/// repeat the organisations' figures.
+Records organisationsSubmissions(const Session& session, const Table& store);
+
+}  // namespace ezu::summary

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/session.h"
+
+namespace ezu::summary {
+
+/// Rebuilds the regional rows, tests every submission of the reporting period and sums them all, failed or not, into
+/// the fund's buffers; all or nothing. False when the period was refused, and only the rows that do not depend on it
+/// were rebuilt.
+bool calculateRegion(Session& session);
+
+/// Whether year, quarter and month all read as numbers other than zero. Tells the user when they do not.
+bool acceptEnteredPeriod(Session& session);
+
+/// "Формирование формы F-14 МЕД-Сводная"
+void noteSummaryInStatus(Session& session);
+
+}  // namespace ezu::summary

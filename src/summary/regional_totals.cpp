@@ -1,0 +1,82 @@
+#include "summary/regional_totals.h"
+
+#include "db/payments.h"
+#include "db/rows.h"
+#include "summary/region.h"
+
+namespace ezu::summary {
+namespace {
+
+const FieldList bedFields{"k_kr_stac", "k_dn_stac"};
+
+Records organisationsRows(const Table& table, FieldName code) {
+    return table.where([&](const Record& row) { return !row.text(code).startsWith(regionalCode); });
+}
+
+void totalInsurersPayments(Database& db) {
+    Record regional = insurerPayments(db, regionalCode);
+    if (!regional) regional = addRow(db.smo_itg_2009, {{"kod", regionalCode}, {"naim", regionTitle}});
+    setTotals(regional, organisationsRows(db.smo_itg_2009, "kod"), paymentFields::allInsurers().all() + fieldsNamed(R"(
+        s_sum_lpu  sum_itg_s sum_itg_ds sum_itg_p  sum_deti sum_bost  sum_pol sum_dnst sum_staz
+        s_itg_p2 s_itg_ds2 s_itg_s2)"));
+}
+
+// An organisation's row keeps each kind of care in three parts; the regional row has them all in the first.
+void totalFundPayments(Database& db) {
+    Record regional = fundPayments(db, regionalCode);
+    if (!regional) regional = addRow(db.tfoms_2009, {{"cod", regionalCode}});
+    const Records rows = organisationsRows(db.tfoms_2009, "cod");
+    for (const FieldList& parts : {paymentFields::fundPolyclinic(), paymentFields::fundDayHospital(),
+                                   paymentFields::fundHospital(), FieldList{"sum_itg"}}) {
+        Decimal total;
+        for (const Record& row : rows) total += row.sum(parts);
+        regional.set(parts.front(), total);
+    }
+}
+
+}  // namespace
+
+void totalPayments(Database& db) {
+    totalInsurersPayments(db);
+    totalFundPayments(db);
+}
+
+Record resetRegionalBeds(Database& db) {
+    Record regional = bedsOf(db, regionalCode);
+    if (!regional) regional = addRow(db.koiki, {{"codlpu", regionalCode}, {"lpu_name", regionName}});
+    for (const FieldName& field : bedFields) regional.set(field, Decimal(0).text(5, 0));
+    return regional;
+}
+
+void totalBeds(Database& db, const QStringList& codes) {
+    const Record regional = resetRegionalBeds(db);
+    for (const FieldName& field : bedFields) {
+        Decimal total;
+        for (const QString& code : codes) total += bedCount(bedsOf(db, code), field);
+        regional.set(field, total.text(5, 0));
+    }
+}
+
+Records volumeRows(const Database& db, const QStringList& codes, const VolumeKey& key) {
+    Records rows;
+    for (const QString& code : codes) {
+        if (const Record row = classRow(db.st_nr_s, code, key.careClass, key.type)) rows.push_back(row);
+    }
+    return rows;
+}
+
+void appendRegionalVolumes(Database& db, const VolumeKey& key, const Records& rows, const Record& heading,
+                           const FieldList& fields) {
+    const Record regional =
+        addRow(db.st_nr_s_foms, {{"n4", regionalCode}, {"otd_cod", key.careClass}, {"otd_type", key.type}});
+    if (heading) regional.copyFrom(heading, volumeFields::period() + FieldList{"kateg"});
+    setTotals(regional, rows, fields);
+}
+
+void reportLeftOut(Dialogs& ui, int count) {
+    if (count == 0) return;
+    ui.show({"КОЛ_ВО ЛПУ = " + countText(count) + " НЕ ВХОДИТ В РАСЧЕТ ПО ДАННОМУ ПЕРИОДУ ", Icon::Stop,
+             "ВНИМАНИЕ !!!! (нажм.кл.)"});
+}
+
+}  // namespace ezu::summary
