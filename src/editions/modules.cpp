@@ -6,6 +6,7 @@
 #include "checks/windows/error_list_form.h"
 #include "editions/edition.h"
 #include "exchange/exchange.h"
+#include "f14form/windows/entry_form.h"
 #include "platform/text/failure.h"
 
 namespace ezu {
@@ -21,12 +22,26 @@ struct Module {
     Action action;
 };
 
+using enum f14form::EntryForm;
+
+Action entryForm(f14form::EntryForm form) {
+    return [form](Session& session) { f14form::openEntryForm(session, form); };
+}
+
 /// `{"name", Fund, feature::doThing}`, grouped by feature. Another name for a module is another row.
 const std::vector<Module>& modules() {
     static const std::vector<Module> all{
         {"medosn0_f14", anyEdition, checks::checkOrganisationForm},
         {"medosn0_f14_foms", Fund, checks::checkFundForm},
         {"form_f14_ohib", anyEdition, checks::openErrorList},
+        {"form25", anyEdition, entryForm(form25)},
+        {"form25_n", anyEdition, entryForm(form25_n)},
+        {"form25_n_izm5N", anyEdition, entryForm(form25_n)},
+        {"form25_tfoms", Fund, entryForm(form25_tfoms)},
+        {"form25_tfoms_cop", Fund, entryForm(form25_tfoms_cop)},
+        {"form25_tfoms_n", Fund, entryForm(form25_tfoms_n)},
+        {"form25_tfoms_n5a", Fund, entryForm(form25_tfoms_n)},
+        {"form25_tfoms_n5aN", Fund, entryForm(form25_tfoms_n)},
 
         {"zagr_00_oms_tfoms", anyEdition, exchange::loadPackage},
         {"zagr_00_oms_tfoms_st", anyEdition, exchange::loadPackageMainTable},

@@ -5,8 +5,9 @@
 
 namespace ezu::f14form {
 
-/// A record as the print layouts of form No. 14 see it: the table `form` holds the record itself, and each sheet is
-/// a table of its lines (`code`, `caption`, `unit`, `figure`) under the name of its section.
+/// A record as the print layouts of form No. 14 see it. The table `form` holds the record itself, and each sheet is
+/// a table of its lines (`part`, `code`, `caption`, `unit`, `figure`, `has_figure`) under the name of its section.
+/// The parameters `organisations` and `for_children` are the totals of the last sheet.
 class PrintedForm {
 public:
     /// An absent record leaves every table empty.

@@ -29,9 +29,9 @@ bool isRecordInWork(const Session& session, const Record& record, Side side) {
 void print(Session& session, EntryForm form, const std::vector<QStringList>& jobs) {
     const Variant& variant = variantOf(form);
     const Record record = variant.buffer(session.db).first();
-    if (!mayPrint(session.ui, record)) return;
+    if (!mayPrint(session.ui, record) || !record || !isRecordInWork(session, record, variant.side)) return;
 
-    const PrintedForm printed(variant.sheets(), isRecordInWork(session, record, variant.side) ? record : Record());
+    const PrintedForm printed(variant.sheets, record);
     for (const QStringList& layouts : jobs) {
         std::vector<Report> chain;
         for (const QString& layout : layouts) chain.push_back(printed.report(layout));
@@ -54,7 +54,7 @@ void printOlderForm(Session& session) {
 }
 
 void previewCurrentSummary(Session& session) {
-    const PrintedForm printed(currentSheets(Side::Fund), session.db.f14_med_foms.first());
+    const PrintedForm printed(variantOf(EntryForm::form25_tfoms_n).sheets, session.db.f14_med_foms.first());
     for (const char* layout : {"forma_f14_oms_00f", "forma_f14_oms_01nf", "forma_f14_oms_02nf", "forma_f14_oms_03nf",
                                "forma_f14_oms_04nf", "forma_f14_oms_06nf"}) {
         session.reports.preview(printed.report(layout));
@@ -67,7 +67,7 @@ void printOlderSummary(Session& session, const QString& firstLayout) {
 }
 
 void offerOlderSummary(Session& session, const QString& firstLayout) {
-    isForFederalFund(session.ui);
+    isForFederalFund(session.ui);  // this layout has one set of sheets for both uses
     printOlderSummary(session, firstLayout);
 }
 

@@ -2,27 +2,9 @@
 
 #include <algorithm>
 
+#include "f14form/norm_boxes.h"
+
 namespace ezu::f14form {
-namespace {
-
-/// With no line to name it, a norm says itself what it holds.
-QString normCaption(Like variable) {
-    switch (variable) {
-        case like_1_94:
-        case like_2_94:
-        case like_3_94: return "Оплачено за иногородних, рублей";
-        case like_2_62: return "Принято вместе с иногородними, рублей";
-        case like_2_64: return "Принято вместе с иногородними, посещений";
-        case like_2_67: return "Принято вместе с иногородними, посещений детей";
-        case like_2_70: return "Иногородние по отделению 132";
-        case like_2_71: return "Иногородние по отделению 129";
-        case like_2_72: return "Иногородние по отделению 136";
-        case like_2_92: return "Принято за иногородних по отделению 129";
-        default: return {};
-    }
-}
-
-}  // namespace
 
 bool Line::isSubLine() const {
     const QString words = caption.trimmed();
@@ -46,7 +28,7 @@ Line heading(const QString& caption) {
 }
 
 Line footNorm(Like variable) {
-    return {.caption = normCaption(variable), .norm = variable, .kind = Line::Kind::Norm};
+    return {.caption = normBoxOf(variable).caption, .norm = variable, .kind = Line::Kind::Norm};
 }
 
 Sheets withoutNorms(Sheets sheets, const std::vector<Like>& variables) {

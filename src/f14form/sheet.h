@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "db/expected_values.h"
-#include "platform/table/field_name.h"
+#include "platform/table/record.h"
 
 namespace ezu::f14form {
 
@@ -33,6 +33,8 @@ struct Line {
 
     /// "из них", "в том числе" and their continuations begin with a small letter.
     bool isSubLine() const;
+    /// Whether the user types into a field of the record here.
+    bool isTyped() const { return !field.isEmpty() && kind != Kind::Total; }
 };
 
 Line total(const QString& code, const QString& caption, FieldName field);
@@ -55,10 +57,14 @@ struct Sheet {
     std::vector<Line> lines;
     bool hasNormColumn = false;
     std::optional<Ratios> ratios;
+    /// Brings the sheet's totals up to date.
+    void (*computeTotals)(const Record&) = nullptr;
 };
 
-/// The eight pages of a form, blank ones included.
-using Sheets = std::array<Sheet, 8>;
+/// The pages of a form count from 0, blank ones included.
+inline constexpr int pageCount = 8;
+inline constexpr int hospitalPage = 0;
+using Sheets = std::array<Sheet, pageCount>;
 
 // The layouts word and number the same fields differently, so each has a table of its own.
 Sheets currentSheets(Side side);

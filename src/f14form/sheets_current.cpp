@@ -1,4 +1,5 @@
 // The layout in use: lines 01 to 109, one sheet per kind of care.
+#include "db/form14_fields.h"
 #include "f14form/sheet.h"
 
 namespace ezu::f14form {
@@ -110,7 +111,7 @@ Sheet dentistry() {
         total("", "Стоимость оказанной медицинской помощи (стр.43+57)", "stom_223"),
         total("", "Стоимость оплаченной  медицинской помощи (стр.46а+60а)", "stom_224"),
         footNorm(like_3_74), footNorm(like_3_94),
-    }, true};
+    }, true, std::nullopt, form14::totalDentistry};
 }
 
 Sheet dayHospital() {
@@ -220,6 +221,7 @@ Sheets currentSheets(Side side) {
     Sheets sheets{hospital(side),   polyclinic(), dentistry(), dayHospital(),
                   sanatorium(side), otherCare(),  Sheet{},     closing(side)};
     if (side == Side::Organisation) return sheets;
+    sheets[hospitalPage].ratios = olderSheets(side)[hospitalPage].ratios;  // the fund knows them by the older lines
     // The region has no norms for patients insured elsewhere.
     return withoutNorms(sheets, {like_1_91, like_1_94, like_1_95, like_2_91, like_2_92, like_2_94, like_2_95, like_3_91,
                                  like_3_94, like_4_91, like_4_94, like_4_95});

@@ -1,4 +1,5 @@
 // The oldest layout: lines 01 to 47 on eight sheets. Its captions name their own units.
+#include "db/form14_fields.h"
 #include "f14form/sheet.h"
 
 namespace ezu::f14form {
@@ -73,7 +74,7 @@ Sheet dentistry() {
         total("стр. 222", "Число  посещений врачей по ОМС, посещений (сумма строк 13+15+20):", "stom_222"),
         total("стр. 223", "Стоимость оказанной медицинской помощи по ОМС, рублей(сумма строк 17+22):", "stom_223"),
         total("стр. 224", "Стоимость оплаченной  амбулаторно-клинической помощи по ОМС, рублей(171+221):", "stom_224"),
-    }};
+    }, false, std::nullopt, form14::totalDentistry};
 }
 
 Sheet dayHospital() {
@@ -120,7 +121,7 @@ Sheet homeHospital() {
         total("стр. 424", "Стоимость оказанной мед.помощи в дневном стационаре  по ОМС, рублей(сумма строк 29+36+42):",
                           "s_dom_424"),
         total("стр. 425", "Стоимость оказанной мед.помощи  по ОМС, рублей(сумма строк 291+361+421):", "s_dom_425"),
-    }};
+    }, false, std::nullopt, form14::totalDayHospitals};
 }
 
 Sheet otherInstitutions() {

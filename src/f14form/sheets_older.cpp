@@ -1,4 +1,5 @@
 // The older layout: lines 01 to 50а on six sheets.
+#include "db/form14_fields.h"
 #include "f14form/sheet.h"
 
 namespace ezu::f14form {
@@ -79,7 +80,7 @@ Sheet dentistry() {
         total("", "Стоимость оказанной медицинской помощи (стр.29+37)", "stom_223"),
         total("", "Стоимость оплаченной  медицинской помощи (стр.29а+37а)", "stom_224"),
         footNorm(like_3_74),
-    }, true};
+    }, true, std::nullopt, form14::totalDentistry};
 }
 
 Sheet dayHospital() {

@@ -4,22 +4,15 @@
 
 namespace ezu::f14form {
 
-Table& Variant::buffer(Database& db) const {
-    return side == Side::Fund ? db.f14_med_foms : db.f14_med;
-}
-
-Sheets Variant::sheets() const {
-    if (layout == Layout::EightSheets) return eightSheets();
-    return layout == Layout::Current ? currentSheets(side) : olderSheets(side);
-}
-
 const Variant& variantOf(EntryForm form) {
+    using enum EntryForm;
+    using enum Side;
     static const std::map<EntryForm, Variant> variants{
-        {EntryForm::form25_n, {"form25_n", Side::Organisation, Layout::Current}},
-        {EntryForm::form25, {"form25", Side::Organisation, Layout::Older}},
-        {EntryForm::form25_tfoms_n, {"form25_tfoms_n", Side::Fund, Layout::Current}},
-        {EntryForm::form25_tfoms, {"form25_tfoms", Side::Fund, Layout::Older}},
-        {EntryForm::form25_tfoms_cop, {"form25_tfoms_cop", Side::Fund, Layout::EightSheets}},
+        {form25_n, {"form25_n", Organisation, Layout::Current, currentSheets(Organisation)}},
+        {form25, {"form25", Organisation, Layout::Older, olderSheets(Organisation)}},
+        {form25_tfoms_n, {"form25_tfoms_n", Fund, Layout::Current, currentSheets(Fund)}},
+        {form25_tfoms, {"form25_tfoms", Fund, Layout::Older, olderSheets(Fund)}},
+        {form25_tfoms_cop, {"form25_tfoms_cop", Fund, Layout::EightSheets, eightSheets()}},
     };
     return variants.at(form);
 }

@@ -14,10 +14,12 @@ struct Variant {
     QString name;
     Side side;
     Layout layout;
+    Sheets sheets;
 
     /// The table whose first record the form shows.
-    Table& buffer(Database& db) const;
-    Sheets sheets() const;
+    Table& buffer(Database& db) const { return side == Side::Fund ? db.f14_med_foms : db.f14_med; }
+    /// These two have a header and a panel of their own, and report a save instead of warning before it.
+    bool isOlderFundForm() const { return side == Side::Fund && layout != Layout::Current; }
 };
 
 const Variant& variantOf(EntryForm form);

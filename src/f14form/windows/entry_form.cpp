@@ -1,11 +1,156 @@
 #include "f14form/windows/entry_form.h"
 
-#include "platform/text/failure.h"
+#include <QScreen>
+
+#include "db/directory.h"
+#include "f14form/editing.h"
+#include "f14form/windows/buttons.h"
+#include "f14form/windows/panel_boxes.h"
+#include "f14form/windows/sheet_page.h"
+#include "platform/ui/windows/pages.h"
+#include "platform/ui/windows/record_bar.h"
 
 namespace ezu::f14form {
+namespace {
 
-void openEntryForm(Session&, EntryForm form) {
-    throw Failure("Форма " + variantOf(form).name + " пока недоступна.");
+const QString formCaption =
+    "Сведения о работе медицинских учреждений в системе ОМС(Приложение 11 к приказу ФОМС от 23.03.05 № 30)  Форма № 14 Мед.";
+
+class EntryWindow : public Form {
+public:
+    EntryWindow(Session& session, EntryForm form)
+        : Form(session.desktop, variantOf(form).name, formCaption),
+          session_(session),
+          variant_(variantOf(form)),
+          buffer_(variant_.buffer(session.db)),
+          editing_(session, form),
+          panel_(session, form) {
+        panel_.setUp();
+        // The sheet's own "Text8" and the like are second to the form's boxes of the same names.
+        QLayout* top = header();
+        QWidget* norms = panelBoxes(*this, panel_, variant_);
+        addSheets(form);
+        QLayout* work = column({top, pages_, buttonRows(buttonsOf(form))});
+        setLayout(row({work, norms}));
+        removeCloseBox();
+        takePlaceOnScreen();
+    }
+
+private:
+    void opened() override {
+        focusSheet();
+        panel_.sheetActivated(hospitalPage);
+    }
+
+    void activated() override { panel_.formActivated(); }
+
+    QLayout* header() {
+        const auto shown = [this](FieldName field) { return fieldBox(*this, buffer_, field)->lock(); };
+        LayoutItems rows{row({label("Наименование отчитывающей организации:"), shown("lpu_name")})};
+        if (variant_.isOlderFundForm()) rows.push_back(row({label("Почтовый адрес:"), shown("adr_poh")}));
+        rows.push_back(row({label("За  месяц ,квартал,год(с нарастающим итогом):"),
+                            box("Text8", boundTo(session_.mes_2008, 10).readOnly()), label("Месяц"), shown("mes_0"),
+                            label("Квартал:"), shown("kvart"), label("Год:"), shown("god_0"), stretch, label("Расчет:"),
+                            shown("data_ras")}));
+        return column(rows);
+    }
+
+    void addSheets(EntryForm form) {
+        SheetSources sources{session_, buffer_, panel_};
+        if (form == EntryForm::form25_n) {
+            const Record record = buffer_.first();
+            sources.directoryRow = record ? findOrganisation(session_.db, record.trimmed("lpu_cod")) : Record();
+        }
+        for (int page = 0; page < pageCount; ++page) {
+            const Sheet& sheet = variant_.sheets[page];
+            pages_->addTab(sheetPage(*this, sources, sheet, page), sheet.tab);
+        }
+        pages_->onActivate([this](int page) {
+            focusSheet();
+            panel_.sheetActivated(page);
+        });
+        pages_->onClick([this](int page) { panel_.sheetClicked(page); });
+    }
+
+    QLayout* buttonRows(const FormButtons& buttons) {
+        LayoutItems rows{buttonRow({}, buttons.main)};
+        auto* bar = new RecordBar(*this, buffer_,
+                                  {.print = [this, print = buttons.print] { print(session_); },
+                                   .exit = [this] { leaveQuickly(); },
+                                   .edit = [this] { focusSheet(); }});
+        bar->setObjectName("BUTTONSET1");
+        rows.push_back(buttonRow({bar, stretch}, buttons.besideRecordBar));
+        if (!buttons.statistics.empty()) {
+            rows.push_back(buttonRow({label("ИНФОРМАЦИЯ по СТАТИСТИКЕ:")}, buttons.statistics,
+                                     "Загрузка информации по Аналитическому учету средств"));
+        }
+        if (!buttons.diskette.empty()) {
+            TextBox* folder = box("Text1", boundTo(session_.db.prom_f14, "per7"));
+            rows.push_back(buttonRow({label("Куда Копировать"), folder}, buttons.diskette));
+        }
+        return column(rows);
+    }
+
+    QLayout* buttonRow(LayoutItems items, const Buttons& buttons, const QString& toolTip = {}) {
+        for (const auto& [name, caption, action] : buttons) {
+            QPushButton* made = button(name, caption, std::visit([this](auto what) { return handler(what); }, action));
+            made->setToolTip(toolTip);
+            items.push_back(made);
+        }
+        return row(items);
+    }
+
+    Handler handler(const Action& action) {
+        if (!action) return {};
+        return [this, action] { action(session_); };
+    }
+
+    Handler handler(Command command) {
+        if (command == Command::Save) return [this] { editing_.save(); };
+        if (command == Command::LeaveProgram) return [this] { leaveProgram(); };
+        return [this] { returnToMenu(); };
+    }
+
+    void returnToMenu() {
+        editing_.returnToMenu();
+        closeView();
+    }
+
+    void leaveProgram() {
+        if (editing_.leaveProgram()) closeView();
+    }
+
+    void leaveQuickly() {
+        editing_.leaveQuickly();
+        closeView();
+    }
+
+    void focusSheet() {
+        for (QLineEdit* box : pages_->currentWidget()->findChildren<QLineEdit*>()) {
+            if (!box->isReadOnly()) return box->setFocus(Qt::TabFocusReason);
+        }
+    }
+
+    void takePlaceOnScreen() {
+        const QRect available = screen()->availableGeometry();
+        const QSize comfortable = QSize(minimumSizeHint().width(), fontMetrics().height() * 46);
+        resize(comfortable.boundedTo(available.size()));
+        move(available.center() - rect().center());
+        if (variant_.layout != Layout::EightSheets) openMaximised();
+    }
+
+    Session& session_;
+    const Variant& variant_;
+    const Table& buffer_;
+    Editing editing_;
+    NormsPanel panel_;
+    Pages* pages_ = new Pages(*this, "Pg25");
+};
+
+}  // namespace
+
+void openEntryForm(Session& session, EntryForm form) {
+    EntryWindow(session, form).showModal();
 }
 
 }  // namespace ezu::f14form

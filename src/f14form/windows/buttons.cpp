@@ -1,0 +1,151 @@
+#include "f14form/windows/buttons.h"
+
+#include <QDir>
+
+#include "checks/control_runs.h"
+#include "checks/windows/error_list_form.h"
+#include "exchange/exchange.h"
+#include "f14form/printing.h"
+#include "f14form/windows/error_grid.h"
+
+namespace ezu::f14form {
+namespace {
+
+using enum Command;
+
+void refuseExit(Session& session) {
+    session.ui.show(
+        {"ЗАКРЫТ ВЫХОД ИЗ МАКЕТА ВООБЩЕ !!!, ВОСПОЛЬЗУЙТЕСЬ КЛ. 'ВЫХОД В МЕНЮ'", Icon::Stop, "ВНИМАНИЕ !!!", 2000});
+}
+
+void refusePrint(Session& session) {
+    session.ui.show({"ДАННАЯ ПЕЧАТЬ ЗАКРЫТА:---->", Icon::Stop, "ВНИМАНИЕ !!!!"});
+}
+
+void printSummary(Session& session) {
+    printOlderSummary(session, "forma_f14_oms_00f");
+}
+
+void offerSummary(Session& session) {
+    offerOlderSummary(session, "forma_f14_oms_00f");
+}
+
+void unloadToDiskette(Session& session) {
+    exchange::writeDiskette(session, session.db.f14_med_foms);
+}
+
+void unloadToFolder(Session& session) {
+    exchange::writeDisketteTableToFolder(session, session.db.f14_med_foms);
+}
+
+void chooseDisketteFolder(Session& session) {
+    const Record settings = session.db.prom_f14.first();
+    QString folder = session.ui.pickFolder("Куда Копировать", settings.trimmed("per7")).value_or("").trimmed();
+    if (folder.isEmpty()) return;
+    // The file's name is appended as it stands.
+    if (!folder.endsWith('/') && !folder.endsWith('\\')) folder += QDir::separator();
+    settings.set("per7", folder);
+}
+
+// clang-format off
+FormButtons currentOrganisationButtons() {
+    return {
+        .main = {
+            {"Command10", "СОХРАНИТЬ",           Save},
+            {"Command11", "АНАЛИЗ ОШИБОК",       checks::checkOrganisationForm},
+            {"Command1",  "ПРОСМ. ОШИБОК",       checks::openErrorList},
+            {"Command3",  "ПЕЧАТЬ",              printCurrentForm},
+            {"Command13", "ВЫХОД  в МЕНЮ",       ReturnToMenu},
+            {"Command2",  "ВЫХОД из МАКЕТА",     refuseExit}},
+        .print = refusePrint,
+        .besideRecordBar = {
+            {"Command4",  "ВЫХОД  в МЕНЮ",       ReturnToMenu},
+            {"Command5",  "ВЫХОД из МАКЕТА",     refuseExit}},
+        .statistics = {
+            {"Command35", "Выполн. нормативы",   Action()},
+            {"Command39", "Итоги",               Action()},
+            {"Command37", "Принятые обьемы",     Action()},
+            {"Command40", "Итоги",               Action()},
+            {"Command38", "Оплаченные обьемы",   Action()},
+            {"Command41", "Итоги",               Action()}},
+    };
+}
+
+FormButtons olderOrganisationButtons() {
+    return {
+        .main = {
+            {"Command10", "СОХРАНИТЬ",           Save},
+            {"Command11", "АНАЛИЗ ОШИБОК",       checks::checkOrganisationForm},
+            {"Command1",  "ПРОСМОТР ОШИБОК",     checks::openErrorList},
+            {"Command3",  "ПЕЧАТЬ",              printOlderForm},
+            {"Command13", "МЕНЮ",                ReturnToMenu},
+            {"Command2",  "ВЫХОД",               LeaveProgram}},
+        .print = printOlderForm,
+    };
+}
+
+FormButtons currentFundButtons() {
+    return {
+        .main = {
+            {"Command10", "СОХРАНИТЬ",           Save},
+            {"Command11", "АНАЛИЗ ОШИБОК",       checks::checkFundForm},
+            {"Command1",  "ПРОСМОТР ОШИБОК",     checks::openErrorList},
+            {"Command3",  "ПЕЧАТЬ",              previewCurrentSummary},
+            {"Command13", "ВЫХОД в МЕНЮ",        ReturnToMenu},
+            {"Command2",  "ВЫХОД из МАКЕТА",     refuseExit}},
+        .print = refusePrint,
+        .besideRecordBar = {
+            {"Command4",  "ПЕЧАТЬ",              refusePrint},
+            {"Command5",  "ВЫХОД в МЕНЮ",        ReturnToMenu},
+            {"Command6",  "ВЫХОД из МАКЕТА",     refuseExit}},
+    };
+}
+
+FormButtons olderFundButtons() {
+    return {
+        .main = {
+            {"Command10", "СОХРАНИТЬ",           Save},
+            {"Command11", "АНАЛИЗ ОШИБОК",       checks::checkFundForm},
+            {"Command1",  "ОШИБКИ",              checks::openErrorList},
+            {"Command7",  "ВЫГР. НА А:",         unloadToDiskette},
+            {"Command3",  "ПЕЧАТЬ",              printSummary},
+            {"Command13", "МЕНЮ",                ReturnToMenu},
+            {"Command2",  "ВЫХОД",               LeaveProgram}},
+        .print = offerSummary,
+        .besideRecordBar = {
+            {"Command12", "ОШИБКИ",              showErrorGrid}},
+    };
+}
+
+FormButtons eightSheetButtons() {
+    return {
+        .main = {
+            {"Command10", "СОХРАНИТЬ",           Save},
+            {"Command11", "АНАЛИЗ ОШИБОК",       checks::checkFundForm},
+            {"Command1",  "ОШИБКИ",              checks::openErrorList},
+            {"Command7",  "ВЫГР. НА А:",         unloadToDiskette},
+            {"Command13", "МЕНЮ",                ReturnToMenu},
+            {"Command2",  "ВЫХОД",               LeaveProgram}},
+        .print = offerEightSheetSummary,
+        .besideRecordBar = {
+            {"Command12", "ОШИБКИ",              showErrorGrid}},
+        .diskette = {
+            {"Command4",  "*",                   chooseDisketteFolder},
+            {"Command6",  "На ДИСК *:",          unloadToFolder}},
+    };
+}
+// clang-format on
+
+}  // namespace
+
+FormButtons buttonsOf(EntryForm form) {
+    switch (form) {
+        case EntryForm::form25: return olderOrganisationButtons();
+        case EntryForm::form25_tfoms_n: return currentFundButtons();
+        case EntryForm::form25_tfoms: return olderFundButtons();
+        case EntryForm::form25_tfoms_cop: return eightSheetButtons();
+        default: return currentOrganisationButtons();
+    }
+}
+
+}  // namespace ezu::f14form
