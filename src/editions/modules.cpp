@@ -7,6 +7,11 @@
 #include "editions/edition.h"
 #include "exchange/exchange.h"
 #include "f14form/windows/entry_form.h"
+#include "normatives/payment_loads.h"
+#include "normatives/preparation.h"
+#include "normatives/volume_build.h"
+#include "normatives/windows/load_form.h"
+#include "normatives/windows/payment_prompts.h"
 #include "platform/text/failure.h"
 
 namespace ezu {
@@ -55,6 +60,16 @@ const std::vector<Module>& modules() {
         {"med_f14_a", anyEdition, exchange::loadDiskette},
         {"med_f14_a-a", anyEdition, exchange::loadEightSheetDiskette},
         {"zagr_disk_foms", anyEdition, exchange::loadDisketteTableFromFile},
+
+        {"st_nr_zag_tfoms", anyEdition, normatives::volumeBuild(normatives::builds::st_nr_zag_tfoms())},
+        {"st_nr_zag", Organisation, normatives::volumeBuild(normatives::builds::st_nr_zag())},
+        {"st_nr_zag_st", Organisation, normatives::volumeBuild(normatives::builds::st_nr_zag_st())},
+        {"st_nr_zag_n", Organisation, normatives::volumeBuild(normatives::builds::st_nr_zag_n())},
+        {"zagr_st_nr", Organisation, normatives::loadOwnVolumes},
+        {"pol_2009oqu_f14", Fund, normatives::openInsurerLoad},
+        {"smo_itg", anyEdition, normatives::updateInsurerPayments},
+        {"tfoms_itg", anyEdition, normatives::totalFundPayments},
+        {"perevod_tfoms_itg", anyEdition, normatives::prepareTotals},
     };
     return all;
 }

@@ -22,8 +22,7 @@ std::optional<InputPaths> admitInputPaths(Session& session, Icon refusalIcon, Ac
 }
 
 Table readInput(Session& session, const QString& path, const FieldList& fields) {
-    const auto& ask = session.storage.askCodePage;
-    Table table = Table::read(path, [&] { return ask ? ask(path) : CodePage::Windows1251; });
+    Table table = session.readTable(path);
     table.require(fields);
     return table;
 }

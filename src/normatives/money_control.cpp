@@ -3,6 +3,7 @@
 #include "checks/error_list.h"
 #include "db/payments.h"
 #include "normatives/input_files.h"
+#include "normatives/loaded_period.h"
 
 namespace ezu::normatives {
 namespace {
@@ -80,23 +81,13 @@ private:
     QString code_;
 };
 
-bool acceptLoadedPeriod(Session& session) {
-    const Record first = session.db.st_nr_s.by({"n4"}).first();
-    const QString year = first.text("n2");
-    const QString month = first.text("n3_end");
-    if (year == padded(session.god0, 4) && month == padded(session.mes0, 2)) return true;
-    session.ui.show({"Год и месяц в оглавлении = " + session.god0 + "  " + session.mes0 +
-                         " не равен расчетному = " + year + "  " + month,
-                     Icon::Stop, " ВНИМАНИЕ ОШИБКА !!! СДЕЛАЙТЕ ЗАГРУЗКУ ФАЙЛОВ"});
-    return false;
-}
-
 }  // namespace
 
 void controlMoney(Session& session) {
     Table& errors = session.db.ohib_f14;
     errors.clear();
-    if (!acceptLoadedPeriod(session)) return;
+    const LoadedPeriod loaded(session.db.st_nr_s);
+    if (!loaded.matches(session.reportingPeriod())) return session.ui.show(loaded.refusal(session.reportingPeriod()));
 
     int rowsRead = 0;
     for (const auto& [code, volumes] : groupByCode(session.db.st_nr_s.records(), "n4")) {

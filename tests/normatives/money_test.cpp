@@ -107,9 +107,12 @@ TEST_F(Money, FlowsAreStoredAndTotalledWithoutTheRegionalRow) {
     EXPECT_THAT(output.layouts(), ElementsAre("cpravka_2009", "cpravka_2010"));
 }
 
-TEST_F(Money, ControlPassesMoneyThatAgrees) {
+TEST_F(Money, ControlPassesMoneyThatAgreesHoweverTheMonthIsWritten) {
     run(controlMoney);
-    EXPECT_THAT(ui.texts(), ElementsAre("ЗАПРОС ОБРАБОТАН УСПЕШНО !!! ОШИБОК НЕТ"));
+    setFields(db.st_nr_s.first(), {{"n3_start", "06"}, {"n3_end", ""}});
+    run(controlMoney);
+    EXPECT_THAT(ui.texts(), testing::Each(QString("ЗАПРОС ОБРАБОТАН УСПЕШНО !!! ОШИБОК НЕТ")));
+    EXPECT_EQ(ui.boxes.size(), 2u);
 }
 
 TEST_F(Money, ControlReportsEachSourceOnce) {

@@ -14,7 +14,8 @@ using namespace sample;
 
 /// In this order: a step may build on those before it.
 constexpr void (*steps[])(Session&, const Region&){
-    addSecrets, addDirectory, addBeds, addSubmissions, addArchivedPeriod, addExchangeFiles,
+    addSecrets,  addDirectory,   addBeds,           addVolumeFiles,   addPlannedVolumes,
+    addPayments, addSubmissions, addArchivedPeriod, addExchangeFiles,
 };
 
 void requireWithin(int count, int most, const QString& what) {

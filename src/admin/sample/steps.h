@@ -10,6 +10,12 @@ namespace ezu::admin::sample {
 void addSecrets(Session& session, const Region& region);
 void addDirectory(Session& session, const Region& region);
 void addBeds(Session& session, const Region& region);
+/// NR, ST, REETERR and PER_LPU4 of the newest period, their paths, and the names of the departments.
+void addVolumeFiles(Session& session, const Region& region);
+/// Built from those files, as the load form does.
+void addPlannedVolumes(Session& session, const Region& region);
+/// The insurers' and the fund's payment files and totals, which agree with the accounts.
+void addPayments(Session& session, const Region& region);
 /// The fund holds every organisation's; an organisation holds its own.
 void addSubmissions(Session& session, const Region& region);
 /// The fund's archive holds the year before the oldest period.

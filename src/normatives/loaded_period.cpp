@@ -1,0 +1,30 @@
+#include "normatives/loaded_period.h"
+
+#include "platform/text/text.h"
+
+namespace ezu::normatives {
+
+LoadedPeriod::LoadedPeriod(const Table& volumes) {
+    const Record first = volumes.by({"n4", "otd_cod", "otd_type"}).first();
+    year_ = first.text("n2");
+    firstMonth_ = first.text("n3_start");
+    lastMonth_ = first.text("n3_end");
+}
+
+bool LoadedPeriod::hasYearOf(const Period& period) const {
+    return year_ == padded(period.year, 4);
+}
+
+bool LoadedPeriod::matches(const Period& period) const {
+    const QString twoDigits = period.month.trimmed().rightJustified(2, '0');
+    return hasYearOf(period) &&
+           (lastMonth_ == padded(period.month, 2) || (lastMonth_.trimmed().isEmpty() && firstMonth_ == twoDigits));
+}
+
+Box LoadedPeriod::refusal(const Period& period) const {
+    return {"Год и месяц в оглавлении = " + period.year + "  " + period.month + " не равен расчетному = " + year_ +
+                "  " + lastMonth_,
+            Icon::Stop, " ВНИМАНИЕ ОШИБКА !!! СДЕЛАЙТЕ ЗАГРУЗКУ ФАЙЛОВ"};
+}
+
+}  // namespace ezu::normatives

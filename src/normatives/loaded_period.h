@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "db/period.h"
+#include "platform/table/table.h"
+#include "platform/ui/dialogs.h"
+
+namespace ezu::normatives {
+
+/// The period of the planned volumes that are loaded, by their first row in key order; blank without rows.
+class LoadedPeriod {
+public:
+    explicit LoadedPeriod(const Table& volumes);
+
+    bool hasYearOf(const Period& period) const;
+    /// The files give their month in either of two ways: as the last month, written as it is typed ("6 "), or with
+    /// the last month blank, as two digits in the first ("06").
+    bool matches(const Period& period) const;
+    /// Tells the user that another period is loaded.
+    Box refusal(const Period& period) const;
+
+private:
+    QString year_, firstMonth_, lastMonth_;
+};
+
+}  // namespace ezu::normatives
