@@ -20,6 +20,13 @@ QString readTemplate(const QString& path) {
     return QString::fromUtf8(readFile(path));
 }
 
+/// `$content` is the whole text of the section that calls the partial; `$1` to `$9` are its parts between bars.
+QString withArguments(QString partial, const QString& content) {
+    const QStringList parts = content.split('|');
+    for (int i = 0; i < 9; ++i) partial.replace(QString("$%1").arg(i + 1), parts.value(i).trimmed());
+    return partial.replace("$content", content.trimmed());
+}
+
 /// Answers Mustache's look-ups as they come, so that only what a layout names is read.
 class Context : public mustache::basic_context<std::string> {
 public:
@@ -48,20 +55,24 @@ public:
         if (const auto found = data_.lookUp(name)) {
             return std::visit([this](const auto& value) { return answer(value); }, *found);
         }
-        if (!fileExists(partialPath(name))) throw unknownName(name);
-        return block([text = readTemplate(partialPath(name))](const QString& content) {
-            return QString(text).replace("$content", content.trimmed());
-        });
+        return block([&text = partial(name)](const QString& content) { return withArguments(text, content); });
     }
 
     /// Rendered here, where the nesting is counted; the braces of the result must not be read as tags again.
     const mustache::data* get_partial(const std::string& name) const override {
-        const QString html = QString::fromStdString(render(readTemplate(partialPath(QString::fromStdString(name)))));
+        const QString html = QString::fromStdString(render(partial(QString::fromStdString(name))));
         return &answers_.emplace_back(QString(html).replace("{{", "&#123;&#123;").toStdString());
     }
 
 private:
-    QString partialPath(const QString& name) const { return pathIn(folder_, "partials/" + name + ".html"); }
+    const QString& partial(const QString& name) const {
+        if (!partials_.contains(name)) {
+            const QString path = pathIn(folder_, "partials/" + name + ".html");
+            if (!fileExists(path)) throw unknownName(name);
+            partials_[name] = readTemplate(path);
+        }
+        return partials_[name];
+    }
 
     const mustache::data* answer(bool truth) const { return &answers_.emplace_back(truth); }
 
@@ -85,6 +96,7 @@ private:
 
     QString folder_;
     LayoutData data_;
+    mutable std::map<QString, QString> partials_;
     // Mustache holds plain pointers to what it is given.
     mutable std::deque<mustache::data> answers_;
     mutable std::map<const mustache::data*, Scope> scopeOfItem_;

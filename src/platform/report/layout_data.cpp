@@ -39,7 +39,7 @@ int decimalsOf(const Record& record, FieldName field) {
 }  // namespace
 
 Failure unknownName(const QString& name) {
-    return Failure("нет поля, таблицы или параметра \"" + name + "\".");
+    return Failure("нет поля, таблицы, параметра или части макета \"" + name + "\".");
 }
 
 LayoutData::LayoutData(const Report& report, const ReportSources& sources)
@@ -50,14 +50,10 @@ LayoutData::LayoutData(const Report& report, const ReportSources& sources)
 std::optional<LayoutData::Answer> LayoutData::lookUp(const QString& tag) const {
     if (tag.endsWith('?')) return holds(tag.chopped(1));
     if (tag.contains('=')) {
-        const QString text = printedText(evaluate(tag.section('=', 0, 0)).value);
-        return tag.section('=', 1).split(',').contains(text);
+        const QString text = printedText(evaluate(tag.section('=', 0, 0)).value).simplified();
+        return tag.section('=', 1).simplified().split(',').contains(text);
     }
-    if (tag.contains(".by.")) {
-        const auto rows = findRows(tag.section('.', 0, 0));
-        if (!rows) throw unknownName(tag);
-        return eachRun(*rows, tag.section('.', 2));
-    }
+    if (tag.contains(".by.") || tag.endsWith(".total")) return passesOver(tag.section('.', 0, 0), tag.section('.', 1));
     static const QRegularExpression plainName("^\\w+$");
     if (plainName.match(tag).hasMatch() && !findFigure(tag)) {
         const auto rows = findRows(tag);
@@ -68,9 +64,17 @@ std::optional<LayoutData::Answer> LayoutData::lookUp(const QString& tag) const {
     return formatted(expression, formats);
 }
 
+std::vector<Scope> LayoutData::passesOver(const QString& table, const QString& how) const {
+    const auto rows = findRows(table);
+    if (!rows) throw unknownName(table);
+    if (rows->empty()) return {};
+    if (how == "total") return {{.record = rows->front(), .number = 1, .group = *rows, .isTotal = true}};
+    return eachRun(*rows, how.section('.', 1));
+}
+
 bool LayoutData::holds(const QString& name) const {
     const auto rows = findRows(name);
-    return rows ? !rows->empty() : isFilled(evaluate(name).value);
+    return rows && !findFigure(name) ? !rows->empty() : isFilled(evaluate(name).value);
 }
 
 QString LayoutData::formatted(const QString& expression, const QStringList& formats) const {
@@ -112,7 +116,10 @@ std::optional<LayoutData::Figure> LayoutData::findFigure(const QString& name) co
     const FieldName field(name);
     for (const Scope& scope : std::views::reverse(scopes_)) {
         if (!scope.record) continue;
-        if (scope.record.schema().has(field)) return Figure{scope.record.value(field), decimalsOf(scope.record, field)};
+        if (const Field* column = scope.record.schema().find(field)) {
+            const bool isSummed = scope.isTotal && column->type == FieldType::Number;
+            return Figure{isSummed ? sumOf(scope.group, field) : scope.record.value(field), column->decimals};
+        }
         if (name == "row") return Figure{Decimal(scope.number), 0};
     }
     const auto parameter = parameters_.find(name);

@@ -16,6 +16,8 @@ struct Scope {
     /// Counted from 1 within its section.
     int number = 0;
     Records group;
+    /// A numeric field stands for its sum over the group.
+    bool isTotal = false;
 };
 
 /// Gives the tags of a layout their meaning.
@@ -39,6 +41,7 @@ private:
         std::optional<int> decimals;
     };
 
+    std::vector<Scope> passesOver(const QString& table, const QString& how) const;
     bool holds(const QString& name) const;
     QString formatted(const QString& expression, const QStringList& formats) const;
     Figure evaluate(const QString& expression) const;

@@ -1,0 +1,48 @@
+#include "statistics/extracts.h"
+
+#include "db/submissions.h"
+#include "platform/files/files.h"
+#include "platform/xls/excel5.h"
+
+namespace ezu::statistics {
+namespace {
+
+QString worksheetPath(const Session& session, const QString& fileName) {
+    makeFolder(session.dataPath("out"));
+    return session.dataPath("out/" + fileName);
+}
+
+void extractPeriod(Session& session, const Period& typed, const Table& store, const FieldList& columns,
+                   const QString& name) {
+    session.god0 = typed.year.left(4);
+    session.kvart0 = typed.quarter.left(2);
+    session.mes0 = typed.month.left(2);
+    const Records rows = filtered(inKeyOrder(store), [&](const Record& row) {
+        const Period stored = Period::of(row);
+        return stored.year.startsWith(session.god0) && stored.quarter.startsWith(session.kvart0) &&
+               stored.month.startsWith(session.mes0);
+    });
+    writeWorksheet(worksheetPath(session, name + ".xls"), rows, columns);
+    session.ui.show(
+        {R"(СФОРМИРОВАНА ЗАПИСЬ В ПАПКЕ C:EZU\BD_F14\OUT\)" + name, Icon::Question, "РАБОТА ЗАВЕРШЕНА нажм. кл."});
+}
+
+}  // namespace
+
+void extractAppeals(Session& session, const Period& typed) {
+    extractPeriod(session, typed, session.db.med14_s, {"lpu_name", "lpu_cod", "kol_obr_1", "staz_5", "ds_by_27"},
+                  "OTH_OBR");
+}
+
+void extractArchivedAppeals(Session& session, const Period& typed) {
+    extractPeriod(session, typed, session.db.med14_s_arx, {"lpu_name", "lpu_cod", "kol_obr_1"}, "OTH_OBR_ARX");
+}
+
+Action extractNormatives(const QString& fileName) {
+    return [fileName](Session& session) {
+        writeWorksheet(worksheetPath(session, fileName), session.storage.open(session.dataPath("stat/nr_00.dbf")));
+        session.ui.show({R"(СФОРМИРОВАНА ЗАПИСЬ В ПАПКЕ c:\ezu\bd_f14\out\)" + fileName, Icon::Question, "ВНИМАНИЕ !!"});
+    };
+}
+
+}  // namespace ezu::statistics

@@ -1,0 +1,145 @@
+#include <QTemporaryDir>
+
+#include "platform/files/files.h"
+#include "platform/report/layout.h"
+#include "platform/report/windows/pdf.h"
+#include "support/testing.h"
+
+namespace ezu {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Not;
+
+class Layouts : public testing::Test {
+protected:
+    Layouts() {
+        const QString shipped = EZU_LAYOUT_FOLDER "/partials";
+        makeFolder(folder.filePath("partials"));
+        for (const QString& name : listFiles(shipped, "*.html")) {
+            copyFile(pathIn(shipped, name), folder.filePath("partials/" + name));
+        }
+        addPayment("01", "Больница <№1> & {{K}}", 1234567.5_d);
+        addPayment("01", "Поликлиника", -567.5_d);
+        addPayment("02", "", 0);
+    }
+
+    void addPayment(const QString& code, const QString& name, const Decimal& sum) {
+        const Record row = payments.append();
+        row.set("code", code);
+        row.set("name", name);
+        row.set("sum", sum);
+    }
+
+    Document fill(const QString& layout, Report report = {}) {
+        report.layout = "sample";
+        writeFile(folder.filePath("sample.html"), layout.toUtf8());
+        return fillLayout(report, sources);
+    }
+
+    QStringList printedPages(const std::vector<Document>& documents) {
+        const QString path = folder.filePath("sample.pdf");
+        writePdf(documents, path);
+        QStringList pages = runTool("pdftotext", {"-layout", path, "-"}).split('\f', Qt::SkipEmptyParts);
+        for (QString& page : pages) page = page.simplified();
+        return pages;
+    }
+
+    QTemporaryDir folder;
+    Table payments{Schema().text("code", 2).text("name", 60).number("sum", 15, 2)};
+    ReportSources sources{folder.path(), [this](const QString& name) { return name == "pay" ? &payments : nullptr; },
+                          [] {
+                              return std::map<QString, Value>{{"organisation", QString("Фонд")},
+                                                              {"period", QString("за 2020 год")},
+                                                              {"today", QDate(2020, 7, 3)}};
+                          }};
+};
+
+TEST_F(Layouts, TagsGiveFormattedValues) {
+    writeFile(folder.filePath("partials/name.html"), "{{pay.name}}");
+    writeFile(folder.filePath("partials/codes.html"), "{{#$content}}{{code}} {{/$content}}");
+    writeFile(folder.filePath("partials/line.html"), "$1: {{$2}}");
+    const std::pair<QString, QString> cases[] = {
+        {"{{pay.name}}", "Больница &lt;№1&gt; &amp; {{K}}"},
+        {"{{> name}}", "Больница &lt;№1&gt; &amp; &#123;&#123;K}}"},
+        {"{{#codes}}pay{{/codes}}", "01 01 02"},
+        {"{{#pay.total}}{{#line}}Всего | sum{{/line}}{{/pay.total}}", "Всего: 1 234 000,00"},
+        {"{{today}} {{pay.count}}", "03.07.2020 3"},
+        {"{{#pay}}{{row}}) {{sum}}; {{/pay}}", "1) 1 234 567,50; 2) -567,50; 3) 0,00;"},
+        {"{{#pay}}[{{sum:0:blank}}]{{/pay}}", "[1 234 568][-568][]"},
+        {"{{pay.total.sum:auto}} {{pay.total.sum-pay.sum+pay.count}}", "1 234 000 -564,50"},
+        {"{{#pay.by.code}}{{code}}:{{group.count}}={{group.total.sum}} {{/pay.by.code}}", "01:2=1 234 000,00 02:1=0,00"},
+        {"{{#pay}}{{#sum?}}+{{/sum?}}{{^name}}-{{/name}}{{#code=02,03}}{{row}}{{/code=02,03}}{{/pay}}", "++-3"},
+    };
+    for (const auto& [layout, expected] : cases) EXPECT_EQ(fill(layout).html.simplified(), expected);
+}
+
+TEST_F(Layouts, ReportBringsItsOwnRowsAndParameters) {
+    const Report report{{}, {{"pay", {payments.at(1)}}, {"none", {}}}, {{"organisation", QString("ЦРБ")}}};
+    EXPECT_EQ(fill("{{organisation}} {{#pay}}{{name}}{{/pay}} [{{none.name}}] {{none.total.sum}}", report).html,
+              "ЦРБ Поликлиника [] 0");
+}
+
+TEST_F(Layouts, FaultsNameTheLayoutAndTheCause) {
+    writeFile(folder.filePath("partials/loop.html"), "{{> loop}}");
+    const std::pair<QString, QString> cases[] = {
+        {"{{#pay}}{{summ}}{{/pay}}", "summ"},
+        {"{{pay.total.summ}}", "summ"},
+        {"{{#nothing}}x{{/nothing}}", "nothing"},
+        {"{{#pay}}", "pay"},
+        {"{{> absent}}", "absent"},
+        {"{{> loop}}", "без конца"},
+        {"{{#list}}@rows pay\nСумма{{/list}}", "Сумма"},
+    };
+    for (const auto& [layout, cause] : cases) {
+        EXPECT_THAT(failureOf([&] { fill(layout); }).toLower(), AllOf(HasText("sample.html"), HasText(cause.toLower())));
+    }
+    EXPECT_THAT(failureOf([&] { fillLayout({"absent"}, sources); }), HasText("absent.html"));
+}
+
+const QString paymentList = R"({{> portrait}}{{#heading}}Платежи{{/heading}}
+{{#list}}
+@rows pay
+@group code МО {{code}}
+№              | row
+Платеж / кому  | name
+Платеж / сумма | sum | total
+{{/list}}
+{{> signatures}})";
+
+TEST_F(Layouts, LongListRepeatsItsHeadingsAndLosesNoRow) {
+    for (int i = 1; i <= 120; ++i) addPayment("03", QString("Получатель-%1.").arg(i), 10);
+    const QStringList pages = printedPages({fill(paymentList)});
+
+    ASSERT_GT(pages.size(), 1);
+    EXPECT_THAT(pages, Each(AllOf(HasText("кому"), HasText("сумма"))));
+    EXPECT_THAT(pages.first(), AllOf(HasText("Платежи Фонд за 2020 год"), HasText("Больница <№1> & {{K}}"),
+                                     HasText("Итого 1 234 000,00 МО 02")));
+    EXPECT_THAT(pages.last(), AllOf(HasText("Итого 1 200,00 Всего 1 235 200,00"), HasText("03.07.2020")));
+    for (int i = 1; i <= 120; ++i) EXPECT_EQ(pages.join(' ').count(QString("Получатель-%1. 10,00").arg(i)), 1) << i;
+}
+
+TEST_F(Layouts, EmptyListSaysSo) {
+    payments.clear();
+    EXPECT_THAT(printedPages({fill(paymentList)}), ElementsAre(AllOf(HasText("Нет данных"), Not(HasText("Всего")))));
+}
+
+TEST_F(Layouts, WideListIsReducedNotCut) {
+    const QString columns = QString("Сумма | sum\n").repeated(20);
+    const QStringList pages = printedPages({fill("{{> portrait}}{{#list}}@rows pay\n" + columns + "{{/list}}")});
+    EXPECT_EQ(pages.join(' ').count("567,50"), 40);
+}
+
+TEST_F(Layouts, ChainRestartsOrContinuesPageNumbersAndTurnsThePaper) {
+    const Document twoPages = fill(R"({{> portrait}}<p>a</p><p class="new-page">b</p>)");
+    const Document continued = fill("{{> landscape}}c", {.continuesPageNumbers = true});
+    EXPECT_THAT(printedPages({twoPages, continued, twoPages}),
+                ElementsAre("a Стр. 1 из 3", "b Стр. 2 из 3", "c Стр. 3 из 3", "a Стр. 1 из 2", "b Стр. 2 из 2"));
+    EXPECT_THAT(runTool("pdfinfo", {"-l", "5", folder.filePath("sample.pdf")}).simplified(),
+                AllOf(HasText("2 size: 595 x 842"), HasText("3 size: 842 x 595"), HasText("4 size: 595 x 842")));
+}
+
+}  // namespace
+}  // namespace ezu
