@@ -39,7 +39,8 @@ QString organisationOf(const Record& form) {
 }
 
 bool deviates(const Record& form, const ExpectedValues& like) {
-    return std::ranges::any_of(pairs, [&](const Pair& pair) { return like[pair.expected] != form.number(pair.reported); });
+    return std::ranges::any_of(pairs,
+                               [&](const Pair& pair) { return like[pair.expected] != form.number(pair.reported); });
 }
 
 class Protocol {
@@ -65,9 +66,8 @@ public:
     }
 
     void preview(const QString& title) const {
-        session_.reports.preview({"prot_ns_sum_a",
-                                  {{"svodka_norm", printed_.records()}},
-                                  {{"title", title}, {"period", QString()}}});
+        session_.reports.preview(
+            {"prot_ns_sum_a", {{"svodka_norm", printed_.records()}}, {{"title", title}, {"period", QString()}}});
     }
 
 private:
@@ -92,7 +92,8 @@ void showDeviations(Session& session) {
     Protocol protocol(session);
     for (const Record& form : inKeyOrder(session.db.med14_s)) {
         const QString code = organisationOf(form);
-        const auto rows = comparedInPart.contains(code) ? PolyclinicRows::WithoutAppealsAndChildren : PolyclinicRows::All;
+        const auto rows =
+            comparedInPart.contains(code) ? PolyclinicRows::WithoutAppealsAndChildren : PolyclinicRows::All;
         setExpectedLines(session.like, session.db.st_nr_s, code, rows);
         if (deviates(form, session.like)) protocol.add(form);
     }

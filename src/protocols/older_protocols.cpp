@@ -161,7 +161,8 @@ void showOlderDeviations(Session& session, Panel panel) {
     for (const Organisation& organisation : organisations) {
         publish(session, organisation);
         const Record form = earliestForm(session.db, organisation);
-        for (const Line& line : linesOf(panel)) reportedTotals[line.reportedTotal] += form.number(line.formFields.front());
+        for (const Line& line : linesOf(panel))
+            reportedTotals[line.reportedTotal] += form.number(line.formFields.front());
         if (!organisation.money().isZero()) appendDifferences(protocol, organisation, form, panel);
     }
     preview(session, "prot_ns_sum0", organisations, panel, reportedTotals);

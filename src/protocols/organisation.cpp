@@ -92,8 +92,10 @@ std::map<QString, Value> layoutParameters(const std::vector<Organisation>& organ
     std::map<QString, Value> parameters{{"period", QString()},
                                         {"sum000", total(std::mem_fn(&Organisation::money))},
                                         {"zum01", total(std::mem_fn(&Organisation::accounted))}};
-    const std::pair<QString, Decimal Care::*> measures[] = {
-        {"sum000", &Care::money}, {"sum001", &Care::volume}, {"sum002", &Care::childVolume}, {"sum003", &Care::childMoney}};
+    const std::pair<QString, Decimal Care::*> measures[] = {{"sum000", &Care::money},
+                                                            {"sum001", &Care::volume},
+                                                            {"sum002", &Care::childVolume},
+                                                            {"sum003", &Care::childMoney}};
     for (const CareNames& names : careNames) {
         for (const auto& measure : measures) {
             parameters[measure.first + names.totalSuffix] =

@@ -41,7 +41,8 @@ void extractArchivedAppeals(Session& session, const Period& typed) {
 Action extractNormatives(const QString& fileName) {
     return [fileName](Session& session) {
         writeWorksheet(worksheetPath(session, fileName), session.storage.open(session.dataPath("stat/nr_00.dbf")));
-        session.ui.show({R"(СФОРМИРОВАНА ЗАПИСЬ В ПАПКЕ c:\ezu\bd_f14\out\)" + fileName, Icon::Question, "ВНИМАНИЕ !!"});
+        session.ui.show(
+            {R"(СФОРМИРОВАНА ЗАПИСЬ В ПАПКЕ c:\ezu\bd_f14\out\)" + fileName, Icon::Question, "ВНИМАНИЕ !!"});
     };
 }
 

@@ -160,7 +160,8 @@ void fillNormativeStatement(Table& statement, const Records& rows, const Table& 
     writer.finish(end[-1]);
 }
 
-NamedOrganisation fillRegionalStatement(Table& statement, const Records& rows, const Table& organisations, Dialogs& ui) {
+NamedOrganisation fillRegionalStatement(Table& statement, const Records& rows, const Table& organisations,
+                                        Dialogs& ui) {
     NamedOrganisation last;
     ByCategory<8> grandTotal;
     int count = 0;

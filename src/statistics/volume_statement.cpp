@@ -35,8 +35,13 @@ private:
         if (volumes == Volumes::Paid) {
             return {either("n56", {"npe", "noe", "nne"}), {"n57"}, {"n58"}, {"n59"}, {"n60"}, {"n61"}, {"n62"}};
         }
-        return {either("r1", {"pe", "oe", "ne"}), {"r2"}, either("r3", {"r3d", "r3u"}), {"r4"},
-                either("r5", {"r5s", "r5u"}),     {"r6"}, {"r2", "r4", "r6"}};
+        return {either("r1", {"pe", "oe", "ne"}),
+                {"r2"},
+                either("r3", {"r3d", "r3u"}),
+                {"r4"},
+                either("r5", {"r5s", "r5u"}),
+                {"r6"},
+                {"r2", "r4", "r6"}};
     }
 
     Sources sources_;

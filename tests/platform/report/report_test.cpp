@@ -70,7 +70,8 @@ TEST_F(Layouts, TagsGiveFormattedValues) {
         {"{{#pay}}{{row}}) {{sum}}; {{/pay}}", "1) 1 234 567,50; 2) -567,50; 3) 0,00;"},
         {"{{#pay}}[{{sum:0:blank}}]{{/pay}}", "[1 234 568][-568][]"},
         {"{{pay.total.sum:auto}} {{pay.total.sum-pay.sum+pay.count}}", "1 234 000 -564,50"},
-        {"{{#pay.by.code}}{{code}}:{{group.count}}={{group.total.sum}} {{/pay.by.code}}", "01:2=1 234 000,00 02:1=0,00"},
+        {"{{#pay.by.code}}{{code}}:{{group.count}}={{group.total.sum}} {{/pay.by.code}}",
+         "01:2=1 234 000,00 02:1=0,00"},
         {"{{#pay}}{{#sum?}}+{{/sum?}}{{^name}}-{{/name}}{{#code=02,03}}{{row}}{{/code=02,03}}{{/pay}}", "++-3"},
     };
     for (const auto& [layout, expected] : cases) EXPECT_EQ(fill(layout).html.simplified(), expected);
@@ -94,7 +95,8 @@ TEST_F(Layouts, FaultsNameTheLayoutAndTheCause) {
         {"{{#list}}@rows pay\nСумма{{/list}}", "Сумма"},
     };
     for (const auto& [layout, cause] : cases) {
-        EXPECT_THAT(failureOf([&] { fill(layout); }).toLower(), AllOf(HasText("sample.html"), HasText(cause.toLower())));
+        EXPECT_THAT(failureOf([&] { fill(layout); }).toLower(),
+                    AllOf(HasText("sample.html"), HasText(cause.toLower())));
     }
     EXPECT_THAT(failureOf([&] { fillLayout({"absent"}, sources); }), HasText("absent.html"));
 }
