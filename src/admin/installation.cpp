@@ -30,8 +30,11 @@ const QStringList subfolders{"3",        "arx_0", "f_14_oms", "IMPORT/EXEL", "im
 /// Written out so that an administrator finds them in the file.
 const std::vector<std::pair<QString, QString>> optionalSettings{
     {exchange::disketteFolderKey, disketteFolder},
-    {"insurers/56", "СМО 56"}, {"insurers/58", "СМО 58"}, {"insurers/59", "СМО 59"},
-    {"insurers/60", "СМО 60"}, {"insurers/61", "СМО 61"},
+    {"insurers/56", "СМО 56"},
+    {"insurers/58", "СМО 58"},
+    {"insurers/59", "СМО 59"},
+    {"insurers/60", "СМО 60"},
+    {"insurers/61", "СМО 61"},
 };
 
 struct SuppliedFile {

@@ -24,8 +24,15 @@ struct Protocols : FundTest {
     /// A hospital whose children's row follows its total, an organisation without money, and a dental clinic.
     void addRegion() {
         addVolumes("01", care::hospital, "Д",
-                   {{"prinito", 10}, {"kol_op0", 1}, {"r2", 1000}, {"sum_ing0", 100}, {"r2_d", 30}, {"sum_ing_d", 3},
-                    {"norm", 12}, {"norm_d", 2}, {"zum0", 1200}});
+                   {{"prinito", 10},
+                    {"kol_op0", 1},
+                    {"r2", 1000},
+                    {"sum_ing0", 100},
+                    {"r2_d", 30},
+                    {"sum_ing_d", 3},
+                    {"norm", 12},
+                    {"norm_d", 2},
+                    {"zum0", 1200}});
         addVolumes("01", care::hospital, " ", {{"prinito", 99}, {"r2", 9999}});
         addVolumes("01", care::polyclinic, " ", {{"prinito", 50}, {"norm", 60}, {"norm_d", 20}, {"prinito_36", 4}});
         addVolumes("01", care::dentistry, " ", {{"prinito", 8}, {"prinito_d", 3}, {"norm", 9}, {"norm_d", 5}});
@@ -81,8 +88,9 @@ TEST_F(Protocols, OlderNormativesKeepRunningTotalsOverUnlistedOrganisationsToo) 
 
     runOn(Panel::Current, showOlderNormatives);
 
-    EXPECT_THAT(rowsOf(db.svodka_norm, "lpu_cod lpu_name sum_nor str_10 str_10s staz0_6 amb_13 amb0_13 str_21 str_34 zum1"),
-                ElementsAre("01|Больница|1100|11|11|9|40|45|50|8|1200", "l8||320|0|18|9|0|45|0|32|1200"));
+    EXPECT_THAT(
+        rowsOf(db.svodka_norm, "lpu_cod lpu_name sum_nor str_10 str_10s staz0_6 amb_13 amb0_13 str_21 str_34 zum1"),
+        ElementsAre("01|Больница|1100|11|11|9|40|45|50|8|1200", "l8||320|0|18|9|0|45|0|32|1200"));
     EXPECT_THAT(rowsOf(db.svodka_norm, "staz_7_1d amb_17_1d stom_22_1d"), ElementsAre("33|0|0", "0|6|40"));
     EXPECT_EQ(session.like[like_1_54], 120);
     EXPECT_EQ(session.like[like_3_72], 320);
@@ -132,7 +140,8 @@ TEST_F(Protocols, EarlierAcceptedProtocolHasNoRunningTotals) {
 
 TEST_F(Protocols, EmptyTablesStillPreview) {
     run(showNormatives);
-    for (const auto protocol : {showOlderNormatives, showOlderDeviations, showAccepted}) runOn(Panel::Current, protocol);
+    for (const auto protocol : {showOlderNormatives, showOlderDeviations, showAccepted})
+        runOn(Panel::Current, protocol);
     EXPECT_THAT(output.layouts(), ElementsAre("prot_ns_sum_a", "prot_ns_sum", "prot_ns_sum0", "prot_ns_sum1"));
 }
 

@@ -37,14 +37,22 @@ struct Statements : RunningEdition, testing::Test {
 
     void addPlan(const QString& code, const QString& department, const QString& category, int norm,
                  const QString& type = " ") {
-        addRow(nr, {{"n2", "2020"}, {"n3_start", "1"}, {"n3_end", "6"}, {"n4", code}, {"otd_cod", department},
-                    {"kateg", category}, {"otd_type", type}, {"norm", norm}, {"pr_all", 2 * norm}});
+        addRow(nr, {{"n2", "2020"},
+                    {"n3_start", "1"},
+                    {"n3_end", "6"},
+                    {"n4", code},
+                    {"otd_cod", department},
+                    {"kateg", category},
+                    {"otd_type", type},
+                    {"norm", norm},
+                    {"pr_all", 2 * norm}});
     }
 
     void addVolumes(const QString& code, const QString& insurer, const QString& department, const QString& category,
                     std::initializer_list<FieldValue> figures) {
-        setFields(addRow(st, {{"n2", "2020"}, {"n4", code}, {"n1", insurer}, {"otd_cod", department}, {"kateg", category}}),
-                  figures);
+        setFields(
+            addRow(st, {{"n2", "2020"}, {"n4", code}, {"n1", insurer}, {"otd_cod", department}, {"kateg", category}}),
+            figures);
     }
 
     bool press(const Action& action) {
@@ -88,11 +96,11 @@ TEST_F(Statements, NormativesListDepartmentsBetweenSubtotals) {
     addOrganisation57();
     // The total of 100 repeats its adults' row and is dropped; 301 and 302 stay though their next rows are equal.
     EXPECT_THAT(rowsAfter(statement(normativeDetail), "nr_00", "otd_cod naim_otd kateg otd_type norm"),
-                ElementsAre("100|Терапия|В||10", "118|Зубное|||5", "||Д||5",                  //
-                            "| ИТОГО :  по ПОЛИКЛИНИКЕ|||15", "||В||10", "||Д||5",           //
-                            "| ИТОГО : по ДН.СТАЦИОНАРУ|||0", "||В||0", "||Д||0",            //
+                ElementsAre("100|Терапия|В||10", "118|Зубное|||5", "||Д||5",               //
+                            "| ИТОГО :  по ПОЛИКЛИНИКЕ|||15", "||В||10", "||Д||5",         //
+                            "| ИТОГО : по ДН.СТАЦИОНАРУ|||0", "||В||0", "||Д||0",          //
                             "301|  нет в справочнике|||7", "302|  нет в справочнике|||7",  //
-                            "| ИТОГО :  по СТАЦИОНАРУ|||14", "||В||0", "||Д||0",             //
+                            "| ИТОГО :  по СТАЦИОНАРУ|||14", "||В||0", "||Д||0",           //
                             "| ИТОГО :|||29", "||В||10", "||Д||5"));
     EXPECT_THAT(output.lastText(), AllOf(HasText("Больница (код 57) Январь – Июнь 2020 г."), HasText("58,00")));
     EXPECT_EQ(session.yearDigits, YearDigits::Four);
@@ -162,7 +170,8 @@ TEST_F(Statements, VolumesAreListedByInsurerAndTotalledWithoutDentistry) {
 
 TEST_F(Statements, LaterFilesDeliverCountsInParts) {
     st = Table(stSchema("pe oe ne r3d r3u r5s r5u npe noe nne"));
-    addVolumes("57", "  ", "   ", " ", {{"pe", 3}, {"oe", 2}, {"ne", 1}, {"r3d", 4}, {"r3u", 1}, {"r5s", 2}, {"npe", 7}});
+    addVolumes("57", "  ", "   ", " ",
+               {{"pe", 3}, {"oe", 2}, {"ne", 1}, {"r3d", 4}, {"r3u", 1}, {"r5s", 2}, {"npe", 7}});
     addVolumes("58", "  ", "   ", " ", {{"noe", 2}, {"nne", 1}});
     addVolumes("58", "56", "   ", " ", {{"npe", 100}});
     addVolumes("58", "56", "118", "В", {{"npe", 9}});
@@ -170,8 +179,8 @@ TEST_F(Statements, LaterFilesDeliverCountsInParts) {
     EXPECT_THAT(rowsAfter(statement(laterAcceptedDetail), "st_00", "r1 r3 r5 n56"),
                 ElementsAre("6|5|2|7", "6|5|2|0", "0|0|0|0", "0|0|0|0"));
     const QStringList regional = rowsAfter(showRegionalPaid, "st_00", "n2 n4 n56");
-    EXPECT_THAT(regional, ElementsAre("|57|10", "2020|57|0", "2020|57|9", "2020|57|0", "2020|57|110", "2020|57|0",
-                                      "2020|57|0"));
+    EXPECT_THAT(regional,
+                ElementsAre("|57|10", "2020|57|0", "2020|57|9", "2020|57|0", "2020|57|110", "2020|57|0", "2020|57|0"));
 
     EXPECT_FALSE(press(statement(acceptedTotals)));
     EXPECT_THAT(ui.failures.join(' ').toLower(), HasText("r1"));
@@ -201,7 +210,8 @@ TEST_F(Statements, ExtractsOpenInAnotherReader) {
     addSubmission(db.med14_s, "58", {{"lpu_name", "Вторая"}, {"kol_obr_1", 5}, {"staz_5", 6}}, {"2019", "4 ", "12"});
     addSubmission(db.med14_s, "57", {{"lpu_name", "Первая"}});
     run([](Session& running) { extractAppeals(running, {"2019", "4 ", "12"}); });
-    EXPECT_THAT(cells("OTH_OBR.xls"), ElementsAre("lpu_name|lpu_cod|kol_obr_1|staz_5|ds_by_27", "Вторая|58|5.0|6.0|0.0"));
+    EXPECT_THAT(cells("OTH_OBR.xls"),
+                ElementsAre("lpu_name|lpu_cod|kol_obr_1|staz_5|ds_by_27", "Вторая|58|5.0|6.0|0.0"));
     EXPECT_EQ(session.god0, "2019");
 
     addOrganisation57();
