@@ -65,9 +65,18 @@ QString bareName(const Archive& archive, zip_uint64_t index) {
     return steps.last();
 }
 
+OpenMember openMember(const Archive& archive, zip_uint64_t index, const QString& password) {
+    // Asked first, because the library leaks when it meets an unknown encryption by itself.
+    zip_stat_t status;
+    requireReadable(zip_stat_index(archive.get(), index, 0, &status) == 0 &&
+                    zip_encryption_method_supported(status.encryption_method, 0) != 0);
+    OpenMember member(zip_fopen_index_encrypted(archive.get(), index, 0, password.toUtf8()), zip_fclose);
+    requireReadable(member != nullptr);
+    return member;
+}
+
 /// Counts the bytes as they come: the size that an archive declares may be a lie.
 QByteArray readMember(const OpenMember& member, const QString& name, qint64 sizeLimit) {
-    requireReadable(member != nullptr);
     QByteArray content;
     std::array<char, 16384> block;
     while (const zip_int64_t length = zip_fread(member.get(), block.data(), block.size())) {
@@ -112,8 +121,7 @@ std::map<QString, QByteArray> unpack(const QByteArray& archive, const QStringLis
 
     std::map<QString, QByteArray> members;
     for (const auto& [name, index] : places) {
-        const OpenMember member(zip_fopen_index_encrypted(opened.get(), index, 0, password.toUtf8()), zip_fclose);
-        members[name] = readMember(member, name, memberSizeLimit);
+        members[name] = readMember(openMember(opened, index, password), name, memberSizeLimit);
     }
     return members;
 }
