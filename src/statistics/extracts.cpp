@@ -12,11 +12,7 @@ QString worksheetPath(const Session& session, const QString& fileName) {
     return session.dataPath("out/" + fileName);
 }
 
-void extractPeriod(Session& session, const Period& typed, const Table& store, const FieldList& columns,
-                   const QString& name) {
-    session.god0 = typed.year.left(4);
-    session.kvart0 = typed.quarter.left(2);
-    session.mes0 = typed.month.left(2);
+void extractPeriod(Session& session, const Table& store, const FieldList& columns, const QString& name) {
     const Records rows = filtered(inKeyOrder(store), [&](const Record& row) {
         const Period stored = Period::of(row);
         return stored.year.startsWith(session.god0) && stored.quarter.startsWith(session.kvart0) &&
@@ -29,13 +25,12 @@ void extractPeriod(Session& session, const Period& typed, const Table& store, co
 
 }  // namespace
 
-void extractAppeals(Session& session, const Period& typed) {
-    extractPeriod(session, typed, session.db.med14_s, {"lpu_name", "lpu_cod", "kol_obr_1", "staz_5", "ds_by_27"},
-                  "OTH_OBR");
+void extractAppeals(Session& session) {
+    extractPeriod(session, session.db.med14_s, {"lpu_name", "lpu_cod", "kol_obr_1", "staz_5", "ds_by_27"}, "OTH_OBR");
 }
 
-void extractArchivedAppeals(Session& session, const Period& typed) {
-    extractPeriod(session, typed, session.db.med14_s_arx, {"lpu_name", "lpu_cod", "kol_obr_1"}, "OTH_OBR_ARX");
+void extractArchivedAppeals(Session& session) {
+    extractPeriod(session, session.db.med14_s_arx, {"lpu_name", "lpu_cod", "kol_obr_1"}, "OTH_OBR_ARX");
 }
 
 Action extractNormatives(const QString& fileName) {

@@ -7,9 +7,9 @@
 // Worksheets in the folder `out`. An existing one is replaced without a question.
 namespace ezu::statistics {
 
-/// The appeals of each organisation in the period as typed on the panel, which becomes the reporting period untested.
-void extractAppeals(Session& session, const Period& typed);
-void extractArchivedAppeals(Session& session, const Period& typed);
+/// The appeals of each organisation in the reporting period, valid or not.
+void extractAppeals(Session& session);
+void extractArchivedAppeals(Session& session);
 
 /// Whatever the last normative statement left in `nr_00`, under this file name.
 Action extractNormatives(const QString& fileName);

@@ -209,10 +209,10 @@ TEST_F(Statements, ExtractsOpenInAnotherReader) {
     };
     addSubmission(db.med14_s, "58", {{"lpu_name", "Вторая"}, {"kol_obr_1", 5}, {"staz_5", 6}}, {"2019", "4 ", "12"});
     addSubmission(db.med14_s, "57", {{"lpu_name", "Первая"}});
-    run([](Session& running) { extractAppeals(running, {"2019", "4 ", "12"}); });
+    session.setReportingPeriod({"2019", "4 ", "12"});
+    run(extractAppeals);
     EXPECT_THAT(cells("OTH_OBR.xls"),
                 ElementsAre("lpu_name|lpu_cod|kol_obr_1|staz_5|ds_by_27", "Вторая|58|5.0|6.0|0.0"));
-    EXPECT_EQ(session.god0, "2019");
 
     addOrganisation57();
     press(statement(normativeDetail));

@@ -7,6 +7,7 @@
 #include "exchange/exchange.h"
 #include "f14form/printing.h"
 #include "f14form/windows/error_grid.h"
+#include "statistics/statements.h"
 
 namespace ezu::f14form {
 namespace {
@@ -47,6 +48,10 @@ void chooseDisketteFolder(Session& session) {
     settings.set("per7", folder);
 }
 
+Action ownStatement(const auto& variant) {
+    return statistics::statement(variant, statistics::Place::EntryForm);
+}
+
 // clang-format off
 FormButtons currentOrganisationButtons() {
     return {
@@ -62,12 +67,12 @@ FormButtons currentOrganisationButtons() {
             {"Command4",  "ВЫХОД  в МЕНЮ",       ReturnToMenu},
             {"Command5",  "ВЫХОД из МАКЕТА",     refuseExit}},
         .statistics = {
-            {"Command35", "Выполн. нормативы",   Action()},
-            {"Command39", "Итоги",               Action()},
-            {"Command37", "Принятые обьемы",     Action()},
-            {"Command40", "Итоги",               Action()},
-            {"Command38", "Оплаченные обьемы",   Action()},
-            {"Command41", "Итоги",               Action()}},
+            {"Command35", "Выполн. нормативы",   ownStatement(statistics::normativeDetail)},
+            {"Command39", "Итоги",               ownStatement(statistics::normativeTotals)},
+            {"Command37", "Принятые обьемы",     ownStatement(statistics::acceptedDetail)},
+            {"Command40", "Итоги",               ownStatement(statistics::acceptedTotals)},
+            {"Command38", "Оплаченные обьемы",   ownStatement(statistics::paidDetail)},
+            {"Command41", "Итоги",               ownStatement(statistics::paidTotals)}},
     };
 }
 

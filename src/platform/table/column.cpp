@@ -65,14 +65,14 @@ int wholeNumber(std::string_view digits) {
 
 }  // namespace
 
-QString Column::readText(const char* record) const {
+QString StoredColumn::readText(const char* record) const {
     const QByteArrayView bytes(record + offset, size);
     QString text = decode(bytes, page);
     if (bytes.contains('\0')) text.replace(QChar::Null, QChar::Space);
     return text;
 }
 
-std::optional<Decimal> Column::readNumber(const char* record) const {
+std::optional<Decimal> StoredColumn::readNumber(const char* record) const {
     const char* bytes = record + offset;
     switch (letter) {
         case Integer: return Decimal(qFromLittleEndian<qint32>(bytes));
@@ -82,21 +82,21 @@ std::optional<Decimal> Column::readNumber(const char* record) const {
     }
 }
 
-QDate Column::readDate(const char* record) const {
+QDate StoredColumn::readDate(const char* record) const {
     const std::string_view digits(record + offset, size);
     return {wholeNumber(digits.substr(0, 4)), wholeNumber(digits.substr(4, 2)), wholeNumber(digits.substr(6, 2))};
 }
 
-bool Column::readLogical(const char* record) const {
+bool StoredColumn::readLogical(const char* record) const {
     return std::string_view("TtYy").find(record[offset]) != std::string_view::npos;
 }
 
-void Column::writeText(char* record, const QString& text) const {
+void StoredColumn::writeText(char* record, const QString& text) const {
     const QByteArray bytes = encode(QStringView(text).left(size), page);
     std::fill(std::ranges::copy(bytes, record + offset).out, record + offset + size, ' ');
 }
 
-bool Column::writeNumber(char* record, const Decimal& number) const {
+bool StoredColumn::writeNumber(char* record, const Decimal& number) const {
     char* bytes = record + offset;
     if (letter == Integer) return writeUnits<qint32>(bytes, number, 0);
     if (letter == Currency) return writeUnits<qint64>(bytes, number, currencyDecimals);
@@ -110,15 +110,15 @@ bool Column::writeNumber(char* record, const Decimal& number) const {
     return true;
 }
 
-void Column::writeDate(char* record, QDate date) const {
+void StoredColumn::writeDate(char* record, QDate date) const {
     writeText(record, date.toString(u"yyyyMMdd"));
 }
 
-void Column::writeLogical(char* record, bool truth) const {
+void StoredColumn::writeLogical(char* record, bool truth) const {
     record[offset] = truth ? 'T' : 'F';
 }
 
-bool Column::isStoredLike(const Column& other) const {
+bool StoredColumn::isStoredLike(const StoredColumn& other) const {
     if (type != other.type || size != other.size) return false;
     if (type == FieldType::Text) return page == other.page;
     return type == FieldType::Other || (letter == other.letter && decimals == other.decimals);

@@ -9,7 +9,7 @@
 namespace ezu {
 
 /// A field as a file stores it. The functions take the start of a record, not of the field.
-struct Column : Field {
+struct StoredColumn : Field {
     /// The type letters that we can read and write.
     enum Letter : char {
         Characters = 'C',
@@ -42,7 +42,7 @@ struct Column : Field {
     void writeLogical(char* record, bool truth) const;
 
     /// Whether the bytes of one mean the same in the other.
-    bool isStoredLike(const Column& other) const;
+    bool isStoredLike(const StoredColumn& other) const;
 };
 
 FieldType typeOf(const Value& value);

@@ -92,20 +92,20 @@ Field fieldOf(const Descriptor& descriptor) {
                              .toStdString());
     const int size = descriptor.size;
     const auto is = [&](char letter, int usualSize) { return descriptor.letter == letter && size == usualSize; };
-    const bool digits = descriptor.letter == Column::Digits || descriptor.letter == Column::Float;
+    const bool digits = descriptor.letter == StoredColumn::Digits || descriptor.letter == StoredColumn::Float;
     const int decimals = std::min<int>(descriptor.decimals, 18);
-    if (descriptor.letter == Column::Characters) return {name, FieldType::Text, size};
+    if (descriptor.letter == StoredColumn::Characters) return {name, FieldType::Text, size};
     if (digits) return {name, FieldType::Number, size, decimals};
-    if (is(Column::Day, 8)) return {name, FieldType::Date, size};
-    if (is(Column::Truth, 1)) return {name, FieldType::Logical, size};
+    if (is(StoredColumn::Day, 8)) return {name, FieldType::Date, size};
+    if (is(StoredColumn::Truth, 1)) return {name, FieldType::Logical, size};
     // A binary number gets the width that its digits would need in a table of ours.
-    if (is(Column::Integer, 4)) return {name, FieldType::Number, 11};
-    if (is(Column::Currency, 8)) return {name, FieldType::Number, 20, 4};
-    if (is(Column::Double, 8)) return {name, FieldType::Number, 20, std::clamp(decimals, 4, 8)};
+    if (is(StoredColumn::Integer, 4)) return {name, FieldType::Number, 11};
+    if (is(StoredColumn::Currency, 8)) return {name, FieldType::Number, 20, 4};
+    if (is(StoredColumn::Double, 8)) return {name, FieldType::Number, 20, std::clamp(decimals, 4, 8)};
     return {name, FieldType::Other, size};
 }
 
-Descriptor descriptorOf(const Column& column) {
+Descriptor descriptorOf(const StoredColumn& column) {
     Descriptor descriptor{};
     std::ranges::copy(QByteArray(column.name.view().data()).toUpper(), descriptor.name.begin());
     descriptor.letter = column.letter;
@@ -184,7 +184,7 @@ DbfFile DbfFile::withColumns(const Schema& wanted) const {
 DbfFile DbfFile::exported(CodePage page) const {
     Schema understood;
     bool needsHeader = false;
-    for (const Column& column : format_.columns()) {
+    for (const StoredColumn& column : format_.columns()) {
         if (column.type != FieldType::Other) understood.add(column);
         needsHeader |= column.type == FieldType::Other && column.letter != nullFlagsLetter;
     }

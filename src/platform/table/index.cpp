@@ -28,7 +28,7 @@ Fit appendText(std::string& key, QStringView text, int width) {
 }
 
 /// Digits filled with zeros to one length; a negative number's are inverted, since more of them means less.
-Fit appendNumber(std::string& key, const Decimal& number, const Column& column) {
+Fit appendNumber(std::string& key, const Decimal& number, const StoredColumn& column) {
     const size_t length = column.width + column.decimals + 1;
     const Decimal rounded = number.rounded(column.decimals);
     const bool negative = rounded < 0;
@@ -40,7 +40,7 @@ Fit appendNumber(std::string& key, const Decimal& number, const Column& column) 
     return number <=> rounded;
 }
 
-Fit appendValue(std::string& key, const Value& value, const Column& column) {
+Fit appendValue(std::string& key, const Value& value, const StoredColumn& column) {
     if (const auto* text = std::get_if<QString>(&value)) return appendText(key, *text, column.width);
     if (const auto* number = std::get_if<Decimal>(&value)) return appendNumber(key, *number, column);
     if (const auto* date = std::get_if<QDate>(&value)) {
@@ -86,7 +86,7 @@ Index::Sought Index::sought(const Key& key, Match match) const {
     }
     std::string start;
     for (size_t i = 0; i < key.size(); ++i) {
-        const Column& column = columns_[i];
+        const StoredColumn& column = columns_[i];
         table_.format().requireType(column, typeOf(key[i]));
         const auto* prefix = match != Match::Exact && i + 1 == key.size() ? std::get_if<QString>(&key[i]) : nullptr;
         const Fit fit = prefix ? appendText(start, *prefix, std::min<int>(prefix->size(), column.width))
@@ -99,7 +99,7 @@ Index::Sought Index::sought(const Key& key, Match match) const {
 }
 
 bool Index::isAffected(const char* record, int offset, QByteArrayView bytes) const {
-    return std::ranges::any_of(columns_, [&](const Column& column) {
+    return std::ranges::any_of(columns_, [&](const StoredColumn& column) {
         const int from = std::max(offset, column.offset);
         const int to = std::min<int>(offset + bytes.size(), column.offset + column.size);
         return from < to && !std::equal(record + from, record + to, bytes.data() + (from - offset));
@@ -120,7 +120,7 @@ void Index::reset() {
 
 void Index::appendEntry(std::string& entries, int position) const {
     const char* record = table_.bytesAt(position);
-    for (const Column& column : columns_) {
+    for (const StoredColumn& column : columns_) {
         if (column.type == FieldType::Text && column.page == CodePage::Windows1251) {
             entries.append(record + column.offset, column.size);
             std::replace(entries.end() - column.size, entries.end(), '\0', ' ');

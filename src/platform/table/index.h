@@ -49,7 +49,7 @@ private:
 
     const TableData& table_;
     FieldList fields_;
-    std::vector<Column> columns_;
+    std::vector<StoredColumn> columns_;
     SortedEntries entries_;
     /// The records up to this one have their entries, except for the withdrawn ones.
     RecordId lastEntered_ = 0;

@@ -77,7 +77,7 @@ Value Record::value(FieldName field) const {
 void Record::set(FieldName field, const Value& value) const {
     const int place = positionForWriting();
     const RecordFormat& format = table_->format();
-    const Column& column = format.column(field);
+    const StoredColumn& column = format.column(field);
     Draft draft(format.recordSize());
     format.write(draft.data(), column, value);
     table_->store(place, column.offset, {draft.data() + column.offset, column.size});
@@ -91,7 +91,7 @@ void Record::clear(const FieldList& fields) const {
     const int place = positionForWriting();
     const RecordFormat& format = table_->format();
     for (const FieldName field : fields) {
-        const Column& column = format.column(field);
+        const StoredColumn& column = format.column(field);
         table_->store(place, column.offset, {format.blank().constData() + column.offset, column.size});
     }
 }

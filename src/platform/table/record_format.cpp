@@ -9,10 +9,10 @@ namespace {
 
 char letterOf(FieldType type) {
     switch (type) {
-        case FieldType::Number: return Column::Digits;
-        case FieldType::Date: return Column::Day;
-        case FieldType::Logical: return Column::Truth;
-        default: return Column::Characters;
+        case FieldType::Number: return StoredColumn::Digits;
+        case FieldType::Date: return StoredColumn::Day;
+        case FieldType::Logical: return StoredColumn::Truth;
+        default: return StoredColumn::Characters;
     }
 }
 
@@ -26,20 +26,21 @@ void RecordFormat::add(const Schema& wanted) {
 
 void RecordFormat::add(const Field& field, char letter, int size, char filler) {
     schema_.add(field);
-    const Column& column = columns_.emplace_back(Column{field, letter, static_cast<int>(recordSize()), size, page_});
+    const StoredColumn& column =
+        columns_.emplace_back(StoredColumn{field, letter, static_cast<int>(recordSize()), size, page_});
     blank_.append(size, field.type == FieldType::Other ? filler : ' ');
     if (field.type == FieldType::Logical) column.writeLogical(blank_.data(), false);
     // Other readers take a blank number for a missing one, so it stays blank only where even a zero does not fit.
     if (field.type == FieldType::Number) static_cast<void>(column.writeNumber(blank_.data(), 0));
 }
 
-const Column* RecordFormat::find(FieldName name) const {
+const StoredColumn* RecordFormat::find(FieldName name) const {
     const Field* field = schema_.find(name);
     return field ? &columns_[field - schema_.fields().data()] : nullptr;
 }
 
-const Column& RecordFormat::column(FieldName name) const {
-    const Column* found = find(name);
+const StoredColumn& RecordFormat::column(FieldName name) const {
+    const StoredColumn* found = find(name);
     if (!found) {
         throw Failure("В таблице " + tableName_ + " нет поля " + name.text() +
                       ". Проверьте, тот ли это файл и той ли он версии.");
@@ -47,23 +48,23 @@ const Column& RecordFormat::column(FieldName name) const {
     return *found;
 }
 
-const Column& RecordFormat::column(FieldName name, FieldType type) const {
-    const Column& found = column(name);
+const StoredColumn& RecordFormat::column(FieldName name, FieldType type) const {
+    const StoredColumn& found = column(name);
     requireType(found, type);
     return found;
 }
 
-void RecordFormat::requireType(const Column& column, FieldType type) const {
+void RecordFormat::requireType(const StoredColumn& column, FieldType type) const {
     if (column.type != type) fail(column.name, "имеет другой тип. Проверьте, тот ли это файл и той ли он версии.");
 }
 
-Decimal RecordFormat::readNumber(const char* record, const Column& column) const {
+Decimal RecordFormat::readNumber(const char* record, const StoredColumn& column) const {
     const auto number = column.readNumber(record);
     if (!number) fail(column.name, "повреждено: в нем не число. Восстановите файл из копии или получите его заново.");
     return *number;
 }
 
-Value RecordFormat::read(const char* record, const Column& column) const {
+Value RecordFormat::read(const char* record, const StoredColumn& column) const {
     switch (column.type) {
         case FieldType::Text: return column.readText(record);
         case FieldType::Number: return readNumber(record, column);
@@ -73,7 +74,7 @@ Value RecordFormat::read(const char* record, const Column& column) const {
     }
 }
 
-void RecordFormat::write(char* record, const Column& column, const Value& value) const {
+void RecordFormat::write(char* record, const StoredColumn& column, const Value& value) const {
     requireType(column, typeOf(value));
     if (const auto* text = std::get_if<QString>(&value)) return column.writeText(record, *text);
     if (const auto* date = std::get_if<QDate>(&value)) return column.writeDate(record, *date);
@@ -84,9 +85,9 @@ void RecordFormat::write(char* record, const Column& column, const Value& value)
     }
 }
 
-void RecordFormat::copy(char* record, const Column& column, const RecordFormat& source,
+void RecordFormat::copy(char* record, const StoredColumn& column, const RecordFormat& source,
                         const char* sourceRecord) const {
-    const Column& from = source.column(column.name, column.type);
+    const StoredColumn& from = source.column(column.name, column.type);
     if (column.isStoredLike(from)) {
         std::copy_n(sourceRecord + from.offset, from.size, record + column.offset);
     } else if (column.type != FieldType::Other) {
@@ -95,7 +96,7 @@ void RecordFormat::copy(char* record, const Column& column, const RecordFormat& 
 }
 
 void RecordFormat::copyShared(char* record, const RecordFormat& source, const char* sourceRecord) const {
-    for (const Column& column : columns_) {
+    for (const StoredColumn& column : columns_) {
         if (source.schema_.has(column.name)) copy(record, column, source, sourceRecord);
     }
 }

@@ -25,21 +25,21 @@ public:
     const QString& tableName() const { return tableName_; }
     CodePage page() const { return page_; }
     const Schema& schema() const { return schema_; }
-    const std::vector<Column>& columns() const { return columns_; }
+    const std::vector<StoredColumn>& columns() const { return columns_; }
     const QByteArray& blank() const { return blank_; }
     qsizetype recordSize() const { return blank_.size(); }
 
     /// Null when there is no such column.
-    const Column* find(FieldName name) const;
-    const Column& column(FieldName name) const;
-    const Column& column(FieldName name, FieldType type) const;
-    void requireType(const Column& column, FieldType type) const;
+    const StoredColumn* find(FieldName name) const;
+    const StoredColumn& column(FieldName name) const;
+    const StoredColumn& column(FieldName name, FieldType type) const;
+    void requireType(const StoredColumn& column, FieldType type) const;
 
-    Decimal readNumber(const char* record, const Column& column) const;
+    Decimal readNumber(const char* record, const StoredColumn& column) const;
     /// A column that we do not understand reads as an empty text.
-    Value read(const char* record, const Column& column) const;
-    void write(char* record, const Column& column, const Value& value) const;
-    void copy(char* record, const Column& column, const RecordFormat& source, const char* sourceRecord) const;
+    Value read(const char* record, const StoredColumn& column) const;
+    void write(char* record, const StoredColumn& column, const Value& value) const;
+    void copy(char* record, const StoredColumn& column, const RecordFormat& source, const char* sourceRecord) const;
     /// Copies every field that both formats have.
     void copyShared(char* record, const RecordFormat& source, const char* sourceRecord) const;
 
@@ -50,7 +50,7 @@ private:
     QString tableName_;
     CodePage page_;
     Schema schema_;
-    std::vector<Column> columns_;
+    std::vector<StoredColumn> columns_;
     QByteArray blank_{1, liveMark};
 };
 
