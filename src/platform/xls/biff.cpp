@@ -11,7 +11,8 @@ constexpr qsizetype headerSize = 4;
 
 template <typename Number>
 Number numberAt(const QByteArray& data, qsizetype offset) {
-    if (offset < 0 || offset + qsizetype{sizeof(Number)} > data.size()) damaged();
+    // Testing for null apart shows the optimiser that Qt's one-byte stand-in for no data is never read.
+    if (data.isNull() || offset < 0 || offset + qsizetype{sizeof(Number)} > data.size()) damaged();
     return qFromLittleEndian<Number>(data.constData() + offset);
 }
 
