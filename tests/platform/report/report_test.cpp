@@ -123,6 +123,21 @@ TEST_F(Layouts, LongListRepeatsItsHeadingsAndLosesNoRow) {
     for (int i = 1; i <= 120; ++i) EXPECT_EQ(pages.join(' ').count(QString("Получатель-%1. 10,00").arg(i)), 1) << i;
 }
 
+TEST_F(Layouts, RowsOfSeveralLinesStayOnOnePage) {
+    payments.clear();
+    for (int i = 1; i <= 60; ++i) addPayment("03", "", 10);
+    const QStringList pages = printedPages({fill(R"({{> portrait}}{{#list}}@rows pay
+        Кому | начало {{row}}<br>середина<br>конец
+        Сумма | sum{{/list}})")});
+
+    ASSERT_GT(pages.size(), 1);
+    for (const QString& page : pages) {
+        EXPECT_EQ(page.count("конец"), page.count("начало"));
+        EXPECT_EQ(page.count("10,00"), page.count("начало"));
+    }
+    EXPECT_EQ(pages.join(' ').count("начало"), 60);
+}
+
 TEST_F(Layouts, EmptyListSaysSo) {
     payments.clear();
     EXPECT_THAT(printedPages({fill(paymentList)}), ElementsAre(AllOf(HasText("Нет данных"), Not(HasText("Всего")))));

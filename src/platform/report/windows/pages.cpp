@@ -2,12 +2,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QtMath>
 
 namespace ezu {
 namespace {
 
-constexpr int dotsPerInch = 600;
+constexpr int dotsPerInch = 300;
 constexpr qreal dotsPerMillimetre = dotsPerInch / 25.4;
 constexpr qreal footerHeight = 7 * dotsPerMillimetre;
 
@@ -30,13 +29,31 @@ QFont reportFont() {
 }
 
 /// A table too wide for the paper is laid out on a larger page, which is then printed reduced.
-void fitTo(QTextDocument& text, const QSizeF& area) {
+void fitTo(QTextDocument& text, qreal width) {
     constexpr int attempts = 4;
-    constexpr qreal slack = 1.005;
-    text.setPageSize(area);
-    for (int i = 0; i < attempts && text.size().width() > text.pageSize().width() * slack; ++i) {
-        text.setPageSize(area * (text.size().width() * slack / area.width()));
+    constexpr qreal slack = 1.002;
+    text.setTextWidth(width);
+    text.setLayoutEnabled(true);
+    for (int i = 0; i < attempts && text.size().width() > text.textWidth() * slack; ++i) {
+        text.setTextWidth(text.size().width() * slack);
     }
+}
+
+/// At the painter's origin, which then moves below it.
+void paintStrip(QPainter& painter, const QTextDocument& text, const Strip& strip) {
+    if (strip.height() <= 0) return;
+    // A little more than the strip, to take in the rules on which it begins and ends.
+    constexpr qreal overlap = 0.15 * dotsPerMillimetre;
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip =
+        QRectF(0, strip.top, text.size().width(), strip.height()).adjusted(-overlap, -overlap, overlap, overlap);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    painter.save();
+    painter.translate(0, -strip.top);
+    painter.setClipRect(context.clip);
+    text.documentLayout()->draw(&painter, context);
+    painter.restore();
+    painter.translate(0, strip.height());
 }
 
 }  // namespace
@@ -69,12 +86,13 @@ void PrintedPages::add(const Document& document) {
     text->setDefaultTextOption(wholeWords);
     text->setDocumentMargin(1);
     text->setHtml(document.html);
-    text->setPageSize(textArea(orientation).size());
-    text->setLayoutEnabled(true);
-    fitTo(*text, textArea(orientation).size());
+    const QRectF area = textArea(orientation);
+    fitTo(*text, area.width());
 
     int number = document.continuesPageNumbers && !pages_.empty() ? pages_.back().number : 0;
-    for (int index = 0; index < text->pageCount(); ++index) pages_.push_back({text, index, orientation, ++number});
+    for (const PageContent& content : breakIntoPages(*text, area.height() * text->textWidth() / area.width())) {
+        pages_.push_back({text, content, orientation, ++number});
+    }
 }
 
 QPageLayout PrintedPages::pageLayout() const {
@@ -106,16 +124,11 @@ void PrintedPages::paint(const Page& page, QPainter& painter) const {
     painter.drawText(QRectF(area.bottomLeft(), QSizeF(area.width(), footerHeight)), Qt::AlignRight | Qt::AlignBottom,
                      QString("Стр. %1 из %2").arg(page.number).arg(page.lastNumber));
 
-    const QSizeF size = page.text->pageSize();
-    const qreal reduction = area.width() / size.width();
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(QPointF(0, page.indexInText * size.height()), size);
-    context.palette.setColor(QPalette::Text, Qt::black);
+    const qreal reduction = area.width() / page.text->textWidth();
     painter.translate(area.topLeft());
     painter.scale(reduction, reduction);
-    painter.translate(-context.clip.topLeft());
-    painter.setClipRect(context.clip.adjusted(0, 0, footerHeight, 0));
-    page.text->documentLayout()->draw(&painter, context);
+    paintStrip(painter, *page.text, page.content.headings);
+    paintStrip(painter, *page.text, page.content.body);
 }
 
 }  // namespace ezu

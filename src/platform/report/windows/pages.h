@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/report/reports.h"
+#include "platform/report/windows/page_breaks.h"
 
 namespace ezu {
 
@@ -25,7 +26,7 @@ public:
 private:
     struct Page {
         std::shared_ptr<QTextDocument> text;
-        int indexInText = 0;
+        PageContent content;
         QPageLayout::Orientation orientation = QPageLayout::Portrait;
         int number = 0;
         int lastNumber = 0;
