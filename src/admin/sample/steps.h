@@ -12,7 +12,7 @@ void addDirectory(Session& session, const Region& region);
 void addBeds(Session& session, const Region& region);
 /// NR, ST, REETERR and PER_LPU4 of the newest period, their paths, and the names of the departments.
 void addVolumeFiles(Session& session, const Region& region);
-/// Built from those files, as the load form does.
+/// Built from those files, as the load form does, and completed with what only a ready table has.
 void addPlannedVolumes(Session& session, const Region& region);
 /// The insurers' and the fund's payment files and totals, which agree with the accounts.
 void addPayments(Session& session, const Region& region);

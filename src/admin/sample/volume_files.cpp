@@ -3,7 +3,6 @@
 #include "db/rows.h"
 #include "db/schemas.h"
 #include "db/volumes.h"
-#include "normatives/volume_build.h"
 
 namespace ezu::admin::sample {
 namespace {
@@ -177,16 +176,6 @@ void addVolumeFiles(Session& session, const Region& region) {
     supply("per_5", "REETERR.DBF", reeterrFile(region));
     supply("per_8", "PER_LPU4.DBF", perLpu4File(region));
     nameDepartments(session);
-}
-
-void addPlannedVolumes(Session& session, const Region&) {
-    using namespace normatives;
-    rebuildVolumes(session, builds::forLoadForm(builds::st_nr_zag_tfoms()));
-    if (session.edition == Edition::Fund) return;
-
-    // An organisation is handed the whole region's table, and works with its own rows.
-    for (const Record& row : session.db.st_nr_s.records()) session.db.st_nr_15.append(row);
-    session.db.st_nr_s.removeWhere([&](const Record& row) { return row.text("n4") != session.kod0; });
 }
 
 }  // namespace ezu::admin::sample
