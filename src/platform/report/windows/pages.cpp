@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextTable>
 
 namespace ezu {
 namespace {
@@ -26,6 +27,19 @@ QFont reportFont() {
     QFont font({"Liberation Sans", "Arial", "DejaVu Sans"}, 9);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+/// Makes the rules of neighbouring cells one line. A style knows no less than a whole pixel, and could join them
+/// only as collapsed borders, which Qt prints three times slower.
+void joinCells(const QTextDocument& text) {
+    for (QTextFrame* frame : text.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        QTextTableFormat format = table->format();
+        format.setCellSpacing(0);
+        format.setBorder(format.border() / 2);
+        table->setFormat(format);
+    }
 }
 
 /// A table too wide for the paper is laid out on a larger page, which is then printed reduced.
@@ -86,6 +100,7 @@ void PrintedPages::add(const Document& document) {
     text->setDefaultTextOption(wholeWords);
     text->setDocumentMargin(1);
     text->setHtml(document.html);
+    joinCells(*text);
     const QRectF area = textArea(orientation);
     fitTo(*text, area.width());
 
