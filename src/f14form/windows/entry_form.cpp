@@ -1,6 +1,8 @@
 #include "f14form/windows/entry_form.h"
 
+#include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
 
 #include "db/directory.h"
 #include "f14form/editing.h"
@@ -26,12 +28,9 @@ public:
           editing_(session, form),
           panel_(session, form) {
         panel_.setUp();
-        // The sheet's own "Text8" and the like are second to the form's boxes of the same names.
-        QLayout* top = header();
-        QWidget* norms = panelBoxes(*this, panel_, variant_);
         addSheets(form);
-        QLayout* work = column({top, pages_, buttonRows(buttonsOf(form))});
-        setLayout(row({work, norms}));
+        QLayout* work = row({column({header(), pages_}), panelBoxes(*this, panel_, variant_)});
+        setLayout(column({work, buttonRows(buttonsOf(form))}));
         removeCloseBox();
         takePlaceOnScreen();
     }
@@ -43,6 +42,12 @@ private:
     }
 
     void activated() override { panel_.formActivated(); }
+
+    /// After a sheet's last line the cursor stands on the buttons, where the pages do not hear their Ctrl+Tab.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Tab || event->modifiers() != Qt::ControlModifier) return Form::keyPressEvent(event);
+        pages_->setCurrentIndex((pages_->currentIndex() + 1) % pageCount);
+    }
 
     QLayout* header() {
         const auto shown = [this](FieldName field) { return fieldBox(*this, buffer_, field)->lock(); };
@@ -126,8 +131,12 @@ private:
     }
 
     void focusSheet() {
-        for (QLineEdit* box : pages_->currentWidget()->findChildren<QLineEdit*>()) {
-            if (!box->isReadOnly()) return box->setFocus(Qt::TabFocusReason);
+        auto* lines = pages_->currentWidget()->findChild<QScrollArea*>();
+        lines->verticalScrollBar()->setValue(0);
+        for (QLineEdit* box : lines->findChildren<QLineEdit*>()) {
+            if (box->isReadOnly()) continue;
+            box->setFocus();
+            return box->selectAll();  // or the first figure would be typed into the old one
         }
     }
 

@@ -13,10 +13,15 @@ enum GridColumn { Code, Caption, Unit, Figure, Norm, Directory, ColumnCount };
 constexpr int figureWidth = 15;
 constexpr int countWidth = 9;
 
+/// Pages repeat the names of one another's boxes and of the form's own.
+QString nameOnPage(int page, const QString& name) {
+    return QString("Pg25.Page%1.%2").arg(page + 1).arg(name);
+}
+
 /// The rows of one sheet, added from the top.
 class SheetGrid {
 public:
-    SheetGrid(Form& form, const SheetSources& sources) : form_(form), sources_(sources) {
+    SheetGrid(Form& form, const SheetSources& sources, int page) : form_(form), sources_(sources), page_(page) {
         grid_->setContentsMargins(4, 0, 4, 4);
         grid_->setVerticalSpacing(1);
         grid_->setColumnStretch(Caption, 1);
@@ -32,7 +37,7 @@ public:
 
 private:
     void addLine(const Line& line) {
-        ++row_;
+        grid_->setRowMinimumHeight(++row_, form_.fontMetrics().height() * 3 / 2);
         if (line.kind == Line::Kind::Heading) {
             return grid_->addWidget(form_.heading(line.caption), row_, Code, 1, ColumnCount);
         }
@@ -59,6 +64,7 @@ private:
 
     QLabel* caption(const Line& line) {
         QLabel* caption = form_.paragraph(line.caption);
+        caption->setContentsMargins(0, 2, 0, 2);
         if (line.isSubLine()) {
             // Some captions bring a part of their indent with them.
             constexpr int indent = 5;
@@ -77,7 +83,7 @@ private:
     TextBox* variableBox(Like variable) {
         Binding binding = boundTo(sources_.session.like[variable], figureWidth, 2);
         binding.shape.name = normBoxOf(variable).variable;
-        return form_.box(normBoxOf(variable).name, binding);
+        return form_.box(nameOnPage(page_, normBoxOf(variable).name), binding);
     }
 
     /// Added last, so that typing down the sheet never passes through the directory.
@@ -96,7 +102,7 @@ private:
         const Record row = *sources_.directoryRow;
         Binding binding = boundTo(sources_.session.db.f14_lpu, field, [row] { return row; });
         binding.shape.name = {};  // the field's name stands for the report's own box
-        TextBox* box = form_.box("f14_lpu_" + field.text(), binding);
+        TextBox* box = form_.box("f14_lpu." + field.text(), binding);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance('0') * (countWidth + 2));
         box->setToolTip("По справочнику организаций");
         return box;
@@ -104,6 +110,7 @@ private:
 
     Form& form_;
     const SheetSources& sources_;
+    const int page_;
     QGridLayout* grid_ = new QGridLayout;
     int row_ = 0;
 };
@@ -113,8 +120,9 @@ QLayout* ratioBoxes(Form& form, const NormsPanel& panel, const Ratios& ratios, i
     LayoutItems items;
     for (size_t index = 0; index < names.size(); ++index) {
         const auto ratio = [&panel, page, index] { return panel.ratios(page)[index]; };
-        items.insert(items.end(), {form.label(ratios.captions[index]),
-                                   form.box(names[index], showingNumber(ratio, countWidth, 2)), stretch});
+        items.insert(items.end(),
+                     {form.label(ratios.captions[index]),
+                      form.box(nameOnPage(page, names[index]), showingNumber(ratio, countWidth, 2)), stretch});
     }
     return row(items);
 }
@@ -124,7 +132,7 @@ QLayout* ratioBoxes(Form& form, const NormsPanel& panel, const Ratios& ratios, i
 QWidget* sheetPage(Form& form, const SheetSources& sources, const Sheet& sheet, int page) {
     LayoutItems parts;
     if (!sheet.title.isEmpty()) parts = {form.heading(sheet.title), form.paragraph(sheet.heading)};
-    parts.push_back(scrolling(SheetGrid(form, sources).build(sheet)));
+    parts.push_back(scrolling(SheetGrid(form, sources, page).build(sheet)));
     if (sheet.ratios) parts.push_back(ratioBoxes(form, sources.panel, *sheet.ratios, page));
 
     auto* widget = new QWidget;
