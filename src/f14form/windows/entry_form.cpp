@@ -106,7 +106,6 @@ private:
     }
 
     Handler handler(const Action& action) {
-        if (!action) return {};
         return [this, action] { action(session_); };
     }
 
