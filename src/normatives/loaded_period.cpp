@@ -21,6 +21,12 @@ bool LoadedPeriod::matches(const Period& period) const {
            (lastMonth_ == padded(period.month, 2) || (lastMonth_.trimmed().isEmpty() && firstMonth_ == twoDigits));
 }
 
+QString LoadedPeriod::heading() const {
+    if (year_.trimmed().isEmpty()) return {};
+    const QString month = lastMonth_.trimmed().isEmpty() ? firstMonth_ : lastMonth_;
+    return QString("за %1 год, по %2-й месяц").arg(year_).arg(month.toInt());
+}
+
 Box LoadedPeriod::refusal(const Period& period) const {
     return {"Год и месяц в оглавлении = " + period.year + "  " + period.month + " не равен расчетному = " + year_ +
                 "  " + lastMonth_,

@@ -17,6 +17,8 @@ public:
     /// The files give their month in either of two ways: as the last month, written as it is typed ("6 "), or with
     /// the last month blank, as two digits in the first ("06").
     bool matches(const Period& period) const;
+    /// For a report's heading; empty when nothing is loaded.
+    QString heading() const;
     /// Tells the user that another period is loaded.
     Box refusal(const Period& period) const;
 

@@ -4,6 +4,7 @@
 
 #include "db/payments.h"
 #include "db/volumes.h"
+#include "normatives/loaded_period.h"
 
 namespace ezu::normatives {
 namespace {
@@ -52,6 +53,8 @@ Report recomputeFlows(Session& session, const QString& layout) {
         {"sum_2010_ing", "s_ing_itg"},
     };
     Report report{layout, {{"f14_lpu", directory.by({"lpu_cod"}).records()}}};
+    // The figures are those of the last load, whatever period the panel shows.
+    report.parameters["period"] = LoadedPeriod(session.db.st_nr_s).heading();
     const Records organisations = withoutRegionalRow(directory, "lpu_cod");
     for (const auto& [parameter, field] : totals) report.parameters[parameter] = sumOf(organisations, field);
     return report;
