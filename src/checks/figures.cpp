@@ -69,6 +69,13 @@ Condition differsInRoubles(const Sum& found, const Sum& wanted) {
     return {[=](const Facts& facts) { return found(facts).rounded() != wanted(facts).rounded(); }};
 }
 
+Condition differsEvenFromRounded(const Sum& found, const Sum& wanted) {
+    return {[=](const Facts& facts) {
+        const Decimal value = found(facts), exact = wanted(facts);
+        return value != exact && value != exact.rounded();
+    }};
+}
+
 Condition differsInAnyTerm(const Sum& found, const Sum& wanted) {
     return {[=](const Facts& facts) {
         const auto agree = [&](const Term& left, const Term& right) { return left(facts) == right(facts); };

@@ -64,6 +64,8 @@ Condition anyEmpty(const FieldList& lines);
 Condition differs(const Sum& found, const Sum& wanted);
 /// Both sides are rounded first: 10.49 differs from 10.51, but 10.50 does not from 11.49.
 Condition differsInRoubles(const Sum& found, const Sum& wanted);
+/// Only the expected side may be rounded: 100 passes for 100.40, but 100.40 does not for 100.
+Condition differsEvenFromRounded(const Sum& found, const Sum& wanted);
 /// Any term differs from its counterpart, whatever the totals.
 Condition differsInAnyTerm(const Sum& found, const Sum& wanted);
 Condition exceeds(const Sum& found, const Sum& limit);

@@ -53,6 +53,17 @@ Findings Rules::test(const Facts& facts) const {
     return findings;
 }
 
+Rules Rules::with(CodeSuffix suffix) const {
+    Rules changed;
+    changed.steps_.emplace_back([rules = *this, suffix](const Facts& facts, Findings& findings) {
+        for (Finding& finding : rules.test(facts)) {
+            finding.suffix = suffix;
+            findings.push_back(std::move(finding));
+        }
+    });
+    return changed;
+}
+
 void Rules::test(const Facts& facts, Findings& findings) const {
     for (const auto& step : steps_) step(facts, findings);
 }

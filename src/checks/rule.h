@@ -54,6 +54,9 @@ public:
     Rules& operator+=(const Rules& more);
     Findings test(const Facts& facts) const;
 
+    /// The same rules, all with this ending of their messages.
+    Rules with(CodeSuffix suffix) const;
+
     /// The rules of the first case that holds, and no others.
     friend Rules firstOf(std::vector<Case> cases);
 

@@ -1,5 +1,7 @@
 #include "db/volumes.h"
 
+#include <QStringList>
+
 namespace ezu {
 
 const std::vector<VolumeKey>& volumeKeys() {
@@ -32,7 +34,8 @@ Record classRow(const Table& volumes, const QString& code, const QString& careCl
 }
 
 bool isDentalClinic(const QString& code) {
-    return (code >= "39" && code <= "44") || code == "L8" || code == "l8";
+    static const QStringList codes{"39", "40", "41", "42", "43", "44", "L8", "l8"};
+    return codes.contains(code);
 }
 
 namespace volumeFields {

@@ -6,21 +6,95 @@
 namespace ezu::summary {
 namespace {
 
+/// How a figure is read from a row that keeps the services rendered in a field of their own.
+using Figure = Decimal (*)(const Record& row, FieldName field);
+
+Decimal withoutServices(const Record& row, FieldName field) {
+    return row.number(field);
+}
+
+Decimal withServices(const Record& row, FieldName field) {
+    static const std::vector<std::pair<FieldName, FieldName>> services{
+        {"pe", "pe_u"}, {"ps", "ps_u"},  {"oe", "oe_u"},  {"os", "os_u"},   {"ne", "ne_u"},
+        {"ns", "ns_u"}, {"r3d", "r3u"},  {"r5s", "r5u"},  {"r6s", "r6u"},   {"se", "seu"},
+        {"nse", "nsu"}, {"n54", "n213"}, {"n56", "n216"}, {"n146", "n258"}, {"n148", "n261"},
+    };
+    for (const auto& [care, service] : services) {
+        if (care == field) return row.number(field) + row.number(service);
+    }
+    return row.number(field);
+}
+
+Record departmentRow(const Table& table, const QString& code, const QString& department, const QString& category) {
+    return table.by({"n4", "otd", "kateg"}).find({code, department, category});
+}
+
+Records rehabilitationRows(const Database& db, const QString& code) {
+    Records rows;
+    for (const QString& department : departments::rehabilitation()) {
+        rows.push_back(departmentRow(db.lpu_otd_248, code, department, " "));
+    }
+    return rows;
+}
+
+void takeStatisticsRow(ExpectedValues& like, const Record& statistics) {
+    using Source = std::pair<Like, FieldName>;
+    static const std::vector<Source> volumes{
+        {like_2_21, "r3"}, {like_2_25, "r4"},  {like_2_23, "r5"},  {like_4_21, "r7"},
+        {like_1_67, "r9"}, {like_3_42, "r12"}, {like_3_47, "r13"}, {like_3_63, "r14"},
+    };
+    static const std::vector<Source> amounts{
+        {like_2_22, "w3"},  {like_2_26, "w4"},  {like_2_24, "w5"},  {like_4_94, "w7"},  {like_1_73, "w9"},
+        {like_6_09, "w11"}, {like_6_11, "w12"}, {like_3_43, "w14"}, {like_3_48, "w15"}, {like_3_44, "w16"},
+    };
+    for (const auto& [name, field] : volumes) like[name] = Decimal::leadingNumber(statistics.text(field));
+    for (const auto& [name, field] : amounts) like[name] = statistics.number(field);
+}
+
+/// Sets the 28 values that come from `stat_1`, the health centres and rehabilitation.
+void takeStatistics(ExpectedValues& like, const Database& db, const QString& code, Figure figure) {
+    const auto total = [&](const Records& rows, FieldName field) {
+        Decimal sum;
+        for (const Record& row : rows) sum += figure(row, field);
+        return sum;
+    };
+    const auto healthCentre = [&](const QString& category) {
+        return Records{departmentRow(db.lpu_otd_138, code, "138", category),
+                       departmentRow(db.lpu_otd_138, code, "1-У", category)};
+    };
+    const Records all = healthCentre(" "), children = healthCentre("Д"), rehabilitation = rehabilitationRows(db, code);
+    takeStatisticsRow(like, db.stat_1.by({"kod"}).findByPrefix({code}));
+    like[like_2_27] = total(all, "n146");
+    like[like_2_28] = total(all, "n260");
+    like[like_2_29] = total(children, "n146");
+    like[like_2_30] = children.front().number("n260");
+    like[like_1_70] = total(rehabilitation, "n56");
+    like[like_1_71] = total(rehabilitation, "n57");
+    like[like_2_43] = total(rehabilitation, "n148");
+    like[like_2_44] = total(rehabilitation, "n263");
+    like[like_4_82] = total(rehabilitation, "n54");
+    like[like_4_70] = total(rehabilitation, "n215");
+}
+
+/// The polyclinic's rows of appeals and of children are not read for these three.
+bool hasAppeals(const QString& code) {
+    return code != "p2" && code != "n2" && code != "n4";
+}
+
 /// A planned-volume row counts patients from other territories apart: `kol_op0` and `sum_ing0` of all ages, `kol_op1`
 /// and `sum_ing_d` of children. The form wants them included.
 class Expectations {
 public:
-    Expectations(const Database& db, const QString& code) : db_(db), code_(code) {
-        takeStatistics(like, db.stat_1.by({"kod"}).findByPrefix({code}));
-        healthCentres();
-        rehabilitation();
+    Expectations(const Database& db, const QString& code, const ExpectedValues& ofStatistics, Figure figure)
+        : like(ofStatistics), db_(db), code_(code), figure_(figure) {
+        outOfAreaProfiles();
         hospital();
         dayHospital();
         // The polyclinic's rows include dentistry, which the form shows apart.
         dentistry();
         childrensDentistry();
         visitsAndUrgentCare();
-        if (code != "p2" && code != "n2" && code != "n4") {
+        if (hasAppeals(code)) {
             appeals();
             children();
         }
@@ -36,39 +110,25 @@ private:
         return classRow(db_.st_nr_s, code_, careClass, type);
     }
 
-    void healthCentres() {
-        const auto row = [&](const QString& department, const QString& category) {
-            return departmentRow(db_.lpu_otd_138, code_, department, category);
-        };
-        const Record all = row("138", " "), allServices = row("1-У", " ");
-        const Record children = row("138", "Д"), childrensServices = row("1-У", "Д");
-        const Record outOfArea = plan(care::polyclinic, " ");
-        like[like_2_27] = all.number("n146") + allServices.number("n146") + outOfArea.number("kol_2_38");
-        like[like_2_28] = all.number("n260") + allServices.number("n260") + outOfArea.number("sum_2_38");
-        like[like_2_29] = children.number("n146") + childrensServices.number("n146") + outOfArea.number("kol_2_38d");
-        like[like_2_30] = children.number("n260") + outOfArea.number("sum_2_38d");
-    }
-
-    void rehabilitation() {
-        Records rows;
-        for (const QString& department : departments::rehabilitation()) {
-            rows.push_back(departmentRow(db_.lpu_otd_248, code_, department, " "));
-        }
+    void outOfAreaProfiles() {
+        const Record polyclinic = plan(care::polyclinic, " ");
         const Record hospital = plan(care::hospital, " "), dayHospital = plan(care::dayHospital, " ");
-        like[like_1_70] = sumOf(rows, "n56") + hospital.number("kol_1_50");
-        like[like_1_71] = sumOf(rows, "n57") + hospital.number("sum_1_50");
-        like[like_2_43] = sumOf(rows, "n148");
-        like[like_2_44] = sumOf(rows, "n263");
-        like[like_4_82] = sumOf(rows, "n54") + dayHospital.number("kol_3_50");
-        like[like_4_70] = sumOf(rows, "n215") + dayHospital.number("sum_3_50");
+        like[like_2_27] += polyclinic.number("kol_2_38");
+        like[like_2_28] += polyclinic.number("sum_2_38");
+        like[like_2_29] += polyclinic.number("kol_2_38d");
+        like[like_2_30] += polyclinic.number("sum_2_38d");
+        like[like_1_70] += hospital.number("kol_1_50");
+        like[like_1_71] += hospital.number("sum_1_50");
+        like[like_4_82] += dayHospital.number("kol_3_50");
+        like[like_4_70] += dayHospital.number("sum_3_50");
     }
 
     void hospital() {
         const Record all = plan(care::hospital, " ");
         like[like_1_91] = all.number("kol_op0");
         like[like_1_95] = all.number("sum_ing0");
-        like[like_1_53] = all.sum({"r5s", "kol_op0"});
-        like[like_1_52] = all.sum({"r6s", "sum_ing0"});
+        like[like_1_53] = figure_(all, "r5s") + all.number("kol_op0");
+        like[like_1_52] = figure_(all, "r6s") + all.number("sum_ing0");
         like[like_1_51] = all.sum({"n61", "sum_ing0"});
         if (const Record children = plan(care::hospital, "Д")) {
             like[like_1_57] = children.sum({"r5s", "r5u"}) + all.number("kol_op1");
@@ -82,7 +142,7 @@ private:
         like[like_4_91] = all.number("kol_op0");
         like[like_4_95] = all.number("sum_ing0");
         like[like_4_81] = all.sum({"r4", "sum_ing0"});
-        like[like_4_83] = all.sum({"r3d", "kol_op0"});
+        like[like_4_83] = figure_(all, "r3d") + all.number("kol_op0");
     }
 
     void dentistry() {
@@ -99,8 +159,9 @@ private:
             like[kind.outOfAreaVolume] = row.number("kol_op0");
             like[kind.outOfAreaCost] = row.number("sum_ing0");
             like[kind.volume] =
-                all ? all.number(kind.volumeField) + like[kind.outOfAreaVolume] : row.number(kind.volumeField);
-            like[kind.cost] = all ? all.number(kind.costField) + like[kind.outOfAreaCost] : row.number(kind.costField);
+                all ? figure_(all, kind.volumeField) + like[kind.outOfAreaVolume] : figure_(row, kind.volumeField);
+            like[kind.cost] =
+                all ? figure_(all, kind.costField) + like[kind.outOfAreaCost] : figure_(row, kind.costField);
         }
         like[like_3_94] = like[like_3_51] + like[like_3_54];
     }
@@ -109,20 +170,20 @@ private:
         const Record own = plan(care::dentistry, "Д");
         // The dentistry of "r4" may stand on its polyclinic's row.
         const Record children = !own && code_ == "r4" ? plan(care::polyclinic, "Д") : own;
-        like[like_3_75] = children.number("pe") + own.number("kol_op0");
-        like[like_3_57] = children.number("ps") + own.number("sum_ing0");
-        like[like_3_55] = children.number("ne") + own.number("kol_132");
-        like[like_3_58] = children.number("ns") + own.number("sum_ing32");
-        like[like_3_56] = children.number("oe") + own.number("kol_op1");
-        like[like_3_59] = children.number("os") + own.number("sum_ing_d");
+        like[like_3_75] = figure_(children, "pe") + own.number("kol_op0");
+        like[like_3_57] = figure_(children, "ps") + own.number("sum_ing0");
+        like[like_3_55] = figure_(children, "ne") + own.number("kol_132");
+        like[like_3_58] = figure_(children, "ns") + own.number("sum_ing32");
+        like[like_3_56] = figure_(children, "oe") + own.number("kol_op1");
+        like[like_3_59] = figure_(children, "os") + own.number("sum_ing_d");
     }
 
     void visitsAndUrgentCare() {
         if (const Record visits = plan(care::polyclinic, "П")) {
             like[like_2_91] = visits.number("kol_op0");
             like[like_2_95] = visits.number("sum_ing0");
-            like[like_2_64] = visits.sum({"pe", "kol_op0"}) - like[like_3_73];
-            like[like_2_51] = visits.sum({"ps", "sum_ing0"}) - like[like_3_51];
+            like[like_2_64] = figure_(visits, "pe") + visits.number("kol_op0") - like[like_3_73];
+            like[like_2_51] = figure_(visits, "ps") + visits.number("sum_ing0") - like[like_3_51];
             like[like_2_66] = visits.number("kol_132");
             like[like_2_70] = visits.number("sum_ing32");
             like[like_1_65] = visits.sum({"prinito_29", "pr_ig129"});
@@ -130,8 +191,8 @@ private:
         if (const Record urgent = plan(care::polyclinic, "Н")) {
             like[like_2_92] = urgent.number("kol_op0");
             like[like_2_72] = urgent.number("sum_ing0");
-            like[like_2_53] = urgent.sum({"ne", "kol_op0"}) - like[like_3_52] + like[like_3_45];
-            like[like_2_52] = urgent.sum({"ns", "sum_ing0"}) - like[like_3_53] + like[like_3_46];
+            like[like_2_53] = figure_(urgent, "ne") + urgent.number("kol_op0") - like[like_3_52] + like[like_3_45];
+            like[like_2_52] = figure_(urgent, "ns") + urgent.number("sum_ing0") - like[like_3_53] + like[like_3_46];
         }
     }
 
@@ -140,8 +201,8 @@ private:
         if (!appeals) return;
         like[like_2_62] = appeals.number("kol_op0");
         like[like_2_94] = appeals.number("sum_ing0");
-        like[like_2_68] = appeals.sum({"oe", "kol_op0"}) - like[like_3_72] + like[like_3_49];
-        like[like_2_54] = appeals.sum({"os", "sum_ing0"}) - like[like_3_54] + like[like_3_50];
+        like[like_2_68] = figure_(appeals, "oe") + appeals.number("kol_op0") - like[like_3_72] + like[like_3_49];
+        like[like_2_54] = figure_(appeals, "os") + appeals.number("sum_ing0") - like[like_3_54] + like[like_3_50];
     }
 
     // The polyclinic's row of children also holds their day hospital and ambulance figures.
@@ -151,28 +212,30 @@ private:
         const Record visits = plan(care::polyclinic, "П"), urgent = plan(care::polyclinic, "Н");
         const Record appeals = plan(care::polyclinic, "О"), dental = plan(care::dentistry, "Д");
         const Record dayHospital = plan(care::dayHospital, " ");
-        like[like_2_55] = children.number("pe") + visits.number("kol_op1") - like[like_3_75] + dental.number("kol_op0");
+        like[like_2_55] =
+            figure_(children, "pe") + visits.number("kol_op1") - like[like_3_75] + dental.number("kol_op0");
         like[like_2_56] =
-            children.number("ps") + visits.number("sum_ing_d") - like[like_3_57] + dental.number("sum_ing0");
+            figure_(children, "ps") + visits.number("sum_ing_d") - like[like_3_57] + dental.number("sum_ing0");
         // Urgent care, unlike the others, is reduced by the dentistry of all ages.
-        like[like_2_69] = children.number("ne") + urgent.number("kol_op1") - like[like_3_52] + dental.number("kol_132");
+        like[like_2_69] =
+            figure_(children, "ne") + urgent.number("kol_op1") - like[like_3_52] + dental.number("kol_132");
         like[like_2_71] =
-            children.number("ns") + urgent.number("sum_ing_d") - like[like_3_53] + dental.number("sum_ing32");
+            figure_(children, "ns") + urgent.number("sum_ing_d") - like[like_3_53] + dental.number("sum_ing32");
         like[like_2_57] =
-            children.number("oe") + appeals.number("kol_op1") - like[like_3_56] + dental.number("kol_op1");
+            figure_(children, "oe") + appeals.number("kol_op1") - like[like_3_56] + dental.number("kol_op1");
         like[like_2_58] =
-            children.number("os") + appeals.number("sum_ing_d") - like[like_3_59] + dental.number("sum_ing_d");
-        like[like_4_87] = children.number("r3d") + dayHospital.number("kol_op1");
+            figure_(children, "os") + appeals.number("sum_ing_d") - like[like_3_59] + dental.number("sum_ing_d");
+        like[like_4_87] = figure_(children, "r3d") + dayHospital.number("kol_op1");
         like[like_4_88] = children.number("r4") + dayHospital.number("sum_ing_d");
-        like[like_6_04] = children.number("se");
+        like[like_6_04] = figure_(children, "se");
     }
 
     void ambulance() {
         const Record outOfArea = plan(care::polyclinic, "И");
-        like[like_6_01] = like[like_6_06] = outOfArea.number("nse");
+        like[like_6_01] = like[like_6_06] = figure_(outOfArea, "nse");
         like[like_6_02] = outOfArea.number("nss");
         if (const Record calls = plan(care::ambulance, " ")) {
-            like[like_6_03] = like[like_6_07] = calls.number("nse") + outOfArea.number("nse");
+            like[like_6_03] = like[like_6_07] = calls.number("nse") + figure_(outOfArea, "nse");
             like[like_6_14] = calls.number("sss") + outOfArea.number("nss");
             like[like_6_05] = like[like_6_09];
         }
@@ -180,30 +243,43 @@ private:
 
     const Database& db_;
     const QString code_;
+    const Figure figure_;
 };
 
 }  // namespace
 
 ExpectedValues expectedValuesOf(const Database& db, const QString& code) {
-    return Expectations(db, code).like;
+    ExpectedValues ofStatistics;
+    takeStatistics(ofStatistics, db, code, withoutServices);
+    return Expectations(db, code, ofStatistics, withoutServices).like;
 }
 
-void takeStatistics(ExpectedValues& like, const Record& statistics) {
-    using Source = std::pair<Like, FieldName>;
-    static const std::vector<Source> volumes{
-        {like_2_21, "r3"}, {like_2_25, "r4"},  {like_2_23, "r5"},  {like_4_21, "r7"},
-        {like_1_67, "r9"}, {like_3_42, "r12"}, {like_3_47, "r13"}, {like_3_63, "r14"},
-    };
-    static const std::vector<Source> amounts{
-        {like_2_22, "w3"},  {like_2_26, "w4"},  {like_2_24, "w5"},  {like_4_94, "w7"},  {like_1_73, "w9"},
-        {like_6_09, "w11"}, {like_6_11, "w12"}, {like_3_43, "w14"}, {like_3_48, "w15"}, {like_3_44, "w16"},
-    };
-    for (const auto& [name, field] : volumes) like[name] = Decimal::leadingNumber(statistics.text(field));
-    for (const auto& [name, field] : amounts) like[name] = statistics.number(field);
+void takeEarlierStatistics(ExpectedValues& like, const Database& db, const QString& code) {
+    takeStatistics(like, db, code, withServices);
+    like[like_2_30] += departmentRow(db.lpu_otd_138, code, "1-У", "Д").number("n260");
+    like[like_1_71] = sumOf(rehabilitationRows(db, code), "n218");
 }
 
-Record departmentRow(const Table& table, const QString& code, const QString& department, const QString& category) {
-    return table.by({"n4", "otd", "kateg"}).find({code, department, category});
+ExpectedValues earlierExpectedValuesOf(const Database& db, const QString& code) {
+    ExpectedValues like;
+    takeEarlierStatistics(like, db, code);
+    like = Expectations(db, code, like, withServices).like;
+
+    const auto polyclinic = [&](const QString& type) { return classRow(db.st_nr_s, code, care::polyclinic, type); };
+    if (polyclinic("П")) {
+        like[like_2_64] += like[like_3_91];
+        like[like_2_51] += like[like_3_41];
+    }
+    // Lines 16, 23 and 28: the volumes stand on the row of each kind of visit, the costs on a row of their own.
+    const FieldList volume{"prinito_32", "pr_ig132"};
+    const Record costs = polyclinic("V");
+    like[like_2_66] = polyclinic("П").sum(volume);
+    like[like_2_41] = polyclinic("Н").sum(volume);
+    like[like_2_42] = hasAppeals(code) ? polyclinic("О").sum(volume) : Decimal();
+    like[like_2_70] = withServices(costs, "ps");
+    like[like_2_46] = withServices(costs, "ns");
+    like[like_2_45] = withServices(costs, "os");
+    return like;
 }
 
 }  // namespace ezu::summary

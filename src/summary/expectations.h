@@ -11,10 +11,10 @@ namespace ezu::summary {
 /// row is missing, or that has no source, is 0.
 ExpectedValues expectedValuesOf(const Database& db, const QString& code);
 
-/// Sets the 18 values that come straight from a row of `stat_1`.
-void takeStatistics(ExpectedValues& like, const Record& statistics);
+/// The same by the formulas of the earlier calculation, which count the services in.
+ExpectedValues earlierExpectedValuesOf(const Database& db, const QString& code);
 
-/// An organisation's first row of a department and category; absent without one.
-Record departmentRow(const Table& table, const QString& code, const QString& department, const QString& category);
+/// Sets those 28 of them that come from the statistics tables, without what the planned volumes add.
+void takeEarlierStatistics(ExpectedValues& like, const Database& db, const QString& code);
 
 }  // namespace ezu::summary

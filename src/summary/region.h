@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include "app/session.h"
 
@@ -16,8 +16,13 @@ inline const QString regionName = "ZEZOR Велигорской области";
 /// The two characters by which the other tables know the organisation of a submission.
 QString organisationCode(const Record& submission);
 
-/// The submissions of the reporting period in key order, without the fund's own record and a stored summary: both
-/// repeat the organisations' figures.
+/// The codes of these submissions, each once.
+QStringList organisationCodes(const Records& submissions);
+
+/// Leaves out the fund's own records and the stored summaries: both repeat the organisations' figures.
+Records withoutSummaries(const Session& session, Records submissions);
+
+/// The organisations' submissions of the reporting period, in key order.
 Records organisationsSubmissions(const Session& session, const Table& store);
 
 }  // namespace ezu::summary

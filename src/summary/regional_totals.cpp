@@ -9,23 +9,27 @@ namespace {
 
 const FieldList bedFields{"k_kr_stac", "k_dn_stac"};
 
-Records organisationsRows(const Table& table, FieldName code) {
-    return table.where([&](const Record& row) { return !row.text(code).startsWith(regionalCode); });
+Records organisationsRows(const Table& table, FieldName codeField, const QStringList& leftOut) {
+    return table.where([&](const Record& row) {
+        const QString code = row.text(codeField).left(2);
+        return code != regionalCode && !leftOut.contains(code);
+    });
 }
 
-void totalInsurersPayments(Database& db) {
+void totalInsurersPayments(Database& db, const QStringList& leftOut) {
     Record regional = insurerPayments(db, regionalCode);
     if (!regional) regional = addRow(db.smo_itg_2009, {{"kod", regionalCode}, {"naim", regionTitle}});
-    setTotals(regional, organisationsRows(db.smo_itg_2009, "kod"), paymentFields::allInsurers().all() + fieldsNamed(R"(
+    const Records rows = organisationsRows(db.smo_itg_2009, "kod", leftOut);
+    setTotals(regional, rows, paymentFields::allInsurers().all() + fieldsNamed(R"(
         s_sum_lpu  sum_itg_s sum_itg_ds sum_itg_p  sum_deti sum_bost  sum_pol sum_dnst sum_staz
         s_itg_p2 s_itg_ds2 s_itg_s2)"));
 }
 
 // An organisation's row keeps each kind of care in three parts; the regional row has them all in the first.
-void totalFundPayments(Database& db) {
+void totalFundPayments(Database& db, const QStringList& leftOut) {
     Record regional = fundPayments(db, regionalCode);
     if (!regional) regional = addRow(db.tfoms_2009, {{"cod", regionalCode}});
-    const Records rows = organisationsRows(db.tfoms_2009, "cod");
+    const Records rows = organisationsRows(db.tfoms_2009, "cod", leftOut);
     for (const FieldList& parts : {paymentFields::fundPolyclinic(), paymentFields::fundDayHospital(),
                                    paymentFields::fundHospital(), FieldList{"sum_itg"}}) {
         Decimal total;
@@ -36,9 +40,9 @@ void totalFundPayments(Database& db) {
 
 }  // namespace
 
-void totalPayments(Database& db) {
-    totalInsurersPayments(db);
-    totalFundPayments(db);
+void totalPayments(Database& db, const QStringList& leftOut) {
+    totalInsurersPayments(db, leftOut);
+    totalFundPayments(db, leftOut);
 }
 
 Record resetRegionalBeds(Database& db) {
@@ -49,12 +53,20 @@ Record resetRegionalBeds(Database& db) {
 }
 
 void totalBeds(Database& db, const QStringList& codes) {
-    const Record regional = resetRegionalBeds(db);
-    for (const FieldName& field : bedFields) {
+    setBedTotals(db, resetRegionalBeds(db), codes, bedFields, 5);
+}
+
+void setBedTotals(const Database& db, const Record& regional, const QStringList& codes, const FieldList& fields,
+                  int width) {
+    for (const FieldName& field : fields) {
         Decimal total;
         for (const QString& code : codes) total += bedCount(bedsOf(db, code), field);
-        regional.set(field, total.text(5, 0));
+        regional.set(field, total.text(width, 0));
     }
+}
+
+Record firstVolumeRow(const Database& db) {
+    return db.st_nr_s.by({"n4", "otd_cod", "otd_type"}).first();
 }
 
 Records volumeRows(const Database& db, const QStringList& codes, const VolumeKey& key) {
@@ -65,12 +77,12 @@ Records volumeRows(const Database& db, const QStringList& codes, const VolumeKey
     return rows;
 }
 
-void appendRegionalVolumes(Database& db, const VolumeKey& key, const Records& rows, const Record& heading,
-                           const FieldList& fields) {
-    const Record regional =
+Record appendRegionalVolumes(Database& db, const VolumeKey& key, const Records& rows, const Record& heading) {
+    Record regional =
         addRow(db.st_nr_s_foms, {{"n4", regionalCode}, {"otd_cod", key.careClass}, {"otd_type", key.type}});
     if (heading) regional.copyFrom(heading, volumeFields::period() + FieldList{"kateg"});
-    setTotals(regional, rows, fields);
+    setTotals(regional, rows, volumeFields::regional());
+    return regional;
 }
 
 void reportLeftOut(Dialogs& ui, int count) {

@@ -9,7 +9,7 @@
 namespace ezu::summary {
 
 /// Renews the regional rows of `smo_itg_2009` and `tfoms_2009`, adding them where they are missing.
-void totalPayments(Database& db);
+void totalPayments(Database& db, const QStringList& leftOut = {});
 
 /// The regional row of `koiki`, added where it is missing, with no beds and no places.
 Record resetRegionalBeds(Database& db);
@@ -17,13 +17,19 @@ Record resetRegionalBeds(Database& db);
 /// Writes the beds and places of these organisations into the regional row.
 void totalBeds(Database& db, const QStringList& codes);
 
+/// Each of these fields of `regional` becomes the total of these organisations, as a text of at least `width`.
+void setBedTotals(const Database& db, const Record& regional, const QStringList& codes, const FieldList& fields,
+                  int width);
+
+/// The first planned-volume row in key order: it tells which year and months were loaded.
+Record firstVolumeRow(const Database& db);
+
 /// The planned-volume rows of this kind, one for each of these organisations that has one.
 Records volumeRows(const Database& db, const QStringList& codes, const VolumeKey& key);
 
-/// Appends to `st_nr_s_foms` the regional row of this kind: the sums of `fields` over `rows`, with the year, months
+/// Appends to `st_nr_s_foms` the regional row of this kind: the sums over `rows`, with the year, months
 /// and category of `heading`.
-void appendRegionalVolumes(Database& db, const VolumeKey& key, const Records& rows, const Record& heading,
-                           const FieldList& fields = volumeFields::regional());
+Record appendRegionalVolumes(Database& db, const VolumeKey& key, const Records& rows, const Record& heading);
 
 void reportLeftOut(Dialogs& ui, int count);
 

@@ -28,13 +28,21 @@ void writeVerdict(Session& session, const Record& submission, bool passed) {
     }
 }
 
+int checkSubmission(Session& session, const Record& submission, const checks::Rules& rules,
+                    const ExpectedValues& expected, const QString& untaggedName) {
+    checks::Facts facts = factsOfSubmission(session.db, submission);
+    facts.like = session.like = expected;
+    const checks::Findings findings = rules.test(facts);
+    checks::writeFindings(session, findings,
+                          {submission, untaggedName, session.reportingPeriod(), organisationCode(submission)});
+    const int errors = checks::errorCount(findings);
+    writeVerdict(session, submission, errors == 0);
+    return errors;
+}
+
 void checkSubmission(Session& session, const Record& submission) {
     const QString code = organisationCode(submission);
-    checks::Facts facts = factsOfSubmission(session.db, submission);
-    facts.like = session.like = expectedValuesOf(session.db, code);
-    const checks::Findings findings = submissionRules().test(facts);
-    checks::writeFindings(session, findings, {submission, code, session.reportingPeriod(), code});
-    writeVerdict(session, submission, checks::errorCount(findings) == 0);
+    checkSubmission(session, submission, submissionRules(), expectedValuesOf(session.db, code), code);
 }
 
 }  // namespace ezu::summary
