@@ -15,7 +15,7 @@ using namespace sample;
 /// In this order: a step may build on those before it.
 constexpr void (*steps[])(Session&, const Region&){
     addSecrets,  addDirectory,   addBeds,           addVolumeFiles,   addPlannedVolumes,
-    addPayments, addSubmissions, addArchivedPeriod, addExchangeFiles,
+    addPayments, addSubmissions, addArchivedPeriod, addExchangeFiles, addWorkbooks,
 };
 
 void requireWithin(int count, int most, const QString& what) {

@@ -22,6 +22,8 @@ void addSubmissions(Session& session, const Region& region);
 void addArchivedPeriod(Session& session, const Region& region);
 /// The first organisation's newest report as a package in `INP` and on the diskette, and a list to recode.
 void addExchangeFiles(Session& session, const Region& region);
+/// A workbook of the first organisation for each export and import.
+void addWorkbooks(Session& session, const Region& region);
 
 /// The fund's own code, name and address.
 Organisation fundOf(const Session& session);
