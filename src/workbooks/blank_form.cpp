@@ -27,6 +27,8 @@ SheetBox entry(CellAddress cell, int columns = 1) {
 SheetDesign titleSheet() {
     constexpr int width = 112;
     SheetDesign sheet{"Титульный лист", std::vector(width, 1), {{35, 30}, {37, 30}}};
+    // Low, so that the name and address, whose rows are fixed, print on the same page.
+    for (int row = 24; row < title::name.row; ++row) sheet.rowHeights[row] = 3;
     sheet.boxes = {
         {2, 1, Heading, formName, width, 2},
         {7, 1, Title, "СВЕДЕНИЯ О РАБОТЕ МЕДИЦИНСКИХ ОРГАНИЗАЦИЙ\nВ СФЕРЕ ОБЯЗАТЕЛЬНОГО МЕДИЦИНСКОГО СТРАХОВАНИЯ",
@@ -53,7 +55,7 @@ SheetDesign titleSheet() {
 /// A sheet with its title and the headings that every table has.
 SheetDesign tableSheet(const QString& tab, const QString& title, int firstRow, const std::vector<int>& columnWidths) {
     const int top = firstRow - headingRows;
-    SheetDesign sheet{tab, columnWidths, {{2, 24}, {top, 28}, {top + 1, 42}}};
+    SheetDesign sheet{tab, columnWidths, {{2, 24}, {top, 20}, {top + 1, 30}}};
     sheet.boxes = {
         {1, 1, Note, formName},
         {2, 1, Title, title, static_cast<int>(columnWidths.size())},
@@ -67,6 +69,7 @@ SheetDesign tableSheet(const QString& tab, const QString& title, int firstRow, c
 }
 
 void addLine(SheetDesign& sheet, int row, const QString& caption, int number) {
+    sheet.rowHeights[row] = 16;
     sheet.boxes.push_back({row, captionColumn, Caption, caption});
     sheet.boxes.push_back({row, lineColumn, Code, QString::asprintf("%02d", number)});
 }
@@ -113,8 +116,8 @@ void addColumnHeadings(SheetDesign& sheet, int top, const std::vector<CareColumn
 SheetDesign careSheet(const CareSheet& care) {
     constexpr int unitColumn = 3;
     const int unitSpan = care.columns.front().number - unitColumn;
-    std::vector widths{52, 8, 15};
-    widths.resize(care.columns.back().number, 19);
+    std::vector widths{56, 8, 15};
+    widths.resize(care.columns.back().number, 21);
 
     SheetDesign sheet = tableSheet(care.tab, care.title, care.firstRow, widths);
     const int top = care.firstRow - headingRows;
