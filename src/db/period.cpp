@@ -44,4 +44,9 @@ bool acceptPeriod(Dialogs& ui, const Period& period, int earliestYear) {
     return !fault;
 }
 
+QString twoDigitMonth(const Period& period) {
+    return period.month == "10" || period.month == "11" || period.month == "12" ? period.month
+                                                                                : "0" + period.month.left(1);
+}
+
 }  // namespace ezu

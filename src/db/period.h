@@ -25,6 +25,9 @@ struct Period {
 /// "Июнь"; empty when year and month make no date.
 QString monthName(const Period& period);
 
+/// The month as the planned volumes hold it: "06" for "6 ". A month typed as "06" gives "00".
+QString twoDigitMonth(const Period& period);
+
 /// The panels' test of a typed period, by the numbers that its texts begin with. Tells the user the first fault.
 bool acceptPeriod(Dialogs& ui, const Period& period, int earliestYear);
 

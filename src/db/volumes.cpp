@@ -33,6 +33,11 @@ Record classRow(const Table& volumes, const QString& code, const QString& careCl
     return keyOrder(volumes).find({code.trimmed(), careClass, type});
 }
 
+bool holdsVolumesOf(const Record& row, const Period& period) {
+    return row.text("n2") == period.year && row.text("n3_start") == twoDigitMonth(period) &&
+           row.trimmed("n3_end").isEmpty();
+}
+
 bool isDentalClinic(const QString& code) {
     static const QStringList codes{"39", "40", "41", "42", "43", "44", "L8", "l8"};
     return codes.contains(code);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "db/period.h"
 #include "platform/table/table.h"
 
 // The planned-volume tables `st_nr_s`, `st_nr_15` and `st_nr_s_foms`: their keys, field lists and look-ups.
@@ -34,6 +35,9 @@ const std::vector<VolumeKey>& volumeKeys();
 Record classRow(const Table& volumes, const QString& code, const QString& careClass);
 /// Its first row of a class and type: " " total, "Д" children, "П" visits, "О" appeals, "Н" urgent care.
 Record classRow(const Table& volumes, const QString& code, const QString& careClass, const QString& type);
+
+/// Whether a row was loaded for the period: its year, and its month alone, with no last month.
+bool holdsVolumesOf(const Record& row, const Period& period);
 
 /// The dental clinics, whose out-of-area dentistry stands on their polyclinic row.
 bool isDentalClinic(const QString& code);

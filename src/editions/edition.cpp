@@ -2,6 +2,7 @@
 
 #include "app/start_up.h"
 #include "app/windows/sign_in_form.h"
+#include "panels/windows/panels.h"
 
 namespace ezu {
 namespace {
@@ -20,7 +21,7 @@ bool signInUser(Session& session) {
 }  // namespace
 
 bool enterEdition(Session& session) {
-    return startUp(session) && signInUser(session);
+    return startUp(session) && signInUser(session) && session.desktop.run([&] { panels::openPanel(session); });
 }
 
 bool runEdition(Session& session) {

@@ -12,6 +12,9 @@
 #include "normatives/volume_build.h"
 #include "normatives/windows/load_form.h"
 #include "normatives/windows/payment_prompts.h"
+#include "panels/analyses.h"
+#include "panels/maintenance.h"
+#include "panels/windows/panels.h"
 #include "platform/text/failure.h"
 
 namespace ezu {
@@ -36,6 +39,18 @@ Action entryForm(f14form::EntryForm form) {
 /// `{"name", Fund, feature::doThing}`, grouped by feature. Another name for a module is another row.
 const std::vector<Module>& modules() {
     static const std::vector<Module> all{
+        {"fezu2_f14", Organisation, panels::openPanel},
+        {"fezu2_f14_tfoms", Fund, panels::openPanel},
+        {"fezu2_f14_tfoms_2017", Fund, panels::openPanel},
+        {"fezu2_f14_tfoms_s", Fund, panels::openEarlierFundPanel},
+        {"zagr_05_tfoms", Organisation, panels::loadAccountingForm},
+        {"zagr_05S_tfoms", Fund, panels::loadAccountingForm},
+        {"zagr_lpu_otd_tfoms", Fund, panels::readDepartmentStatistics},
+        {"anal_metr", Fund, panels::previewOutOfAreaDifferences},
+        {"anal_metr_5N", Fund, panels::previewOutOfAreaComparison},
+        {"anal_metr_nr", Fund, panels::previewOutOfAreaVolumes},
+        {"anal_itog_inf0", Fund, panels::previewPlannedFigures},
+
         {"medosn0_f14", anyEdition, checks::checkOrganisationForm},
         {"medosn0_f14_foms", Fund, checks::checkFundForm},
         {"form_f14_ohib", anyEdition, checks::openErrorList},

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "admin/installation.h"
+#include "app/accounts.h"
+#include "app/catalogue.h"
 #include "app/secrets.h"
 #include "app/start_up.h"
 #include "db/submissions.h"
@@ -37,6 +39,23 @@ bool RunningEdition::attempt(const Action& action) {
 
 void RunningEdition::run(const Action& action) {
     EXPECT_TRUE(attempt(action)) << ui.failures.join('\n').toStdString();
+}
+
+Transcript RunningEdition::drive(const QString& script) {
+    const QString login = session.edition == Edition::Fund ? fundLogin : "USER57", password = "secret";
+    Table accounts = session.storage.open(session.dataPath(accountsFile));
+    putAccount(accounts, {session.edition, login, session.kod0, session.naim0, session.adr0}, Digest::of(password));
+    session.storage.commit();
+    session.storage.release();
+
+    const QString day = "today " + session.clock.today().toString(Qt::ISODate) + '\n';
+    Transcript transcript =
+        driveFromStart(root(), session.edition, day + signInLines(session.edition, login, password) + script);
+
+    // Not a second start-up, which would empty the buffers.
+    session.storage.acquire(session.dataPath());
+    for (const CatalogueEntry& entry : catalogue(session.edition)) session.storage.reload(db.*entry.table);
+    return transcript;
 }
 
 Record addSubmission(Table& store, const QString& code, std::initializer_list<FieldValue> values,

@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "db/rows.h"
+#include "support/drive.h"
 #include "support/recording.h"
 #include "support/testing.h"
 
@@ -31,6 +32,9 @@ struct RunningEdition : TemporaryInstallation {
     bool attempt(const Action& action);
     /// As `attempt`, but a failure fails the test.
     void run(const Action& action);
+    /// Hands the installation, with what the test has put into it, to `ezu-drive`, which signs in the same user on
+    /// the same day and runs the script through the real windows. Afterwards `db` shows the tables as it left them.
+    Transcript drive(const QString& script);
 
     RecordingDialogs ui;
     RecordingOutput output;

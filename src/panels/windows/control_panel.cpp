@@ -1,0 +1,109 @@
+#include "panels/windows/control_panel.h"
+
+#include "platform/ui/windows/pages.h"
+
+namespace ezu::panels {
+
+ControlPanel::ControlPanel(Session& session, const QString& name, const QString& caption)
+    : Form(session.desktop, name, caption), session_(session) {
+    removeCloseBox();
+}
+
+QLayout* ControlPanel::titleLine(const QString& title, QLabel* version) {
+    return row({bold(label(title, "Label1")), stretch, version});
+}
+
+QLayout* ControlPanel::identityLine(const QString& nameLabel) {
+    return row({label(nameLabel, "Label2"), box("Text6", boundTo(session_.kod0, 6))->lock(),
+                box("Text3", boundTo(session_.naim0, 100))->lock(), label("Почтовый адрес", "Label3"),
+                box("Text4", boundTo(session_.adr0, 100))->lock()});
+}
+
+QWidget* ControlPanel::periodGroup(QLabel* request, QLabel* monthNameLabel, const QString& monthNameBox,
+                                   const LayoutItems& hints) {
+    TextBox* year = box("Text1", boundTo(session_.god0, 4));
+    TextBox* quarter = box("Text2", boundTo(session_.kvart0, 2));
+    monthBox_ = box("Text5", boundTo(session_.mes0, 2));
+    TextBox* monthName = box(monthNameBox, boundTo(session_.mes_2008, 10))->lock();
+    year->setFocus();
+
+    const Handler update = [this] { updateMonthName(); };
+    onLeave(monthBox_, update);
+    onEnter(monthName, update);
+    onMousePress(monthName, update);
+    onKey(monthName, Qt::Key_Return, [this] {
+        acceptPeriod(session_.ui, session_.reportingPeriod(), 2010);
+        updateMonthName();
+    });
+
+    request->setStyleSheet("color: darkred");
+    QHBoxLayout* hintLine = row(hints);
+    hintLine->setSpacing(fontMetrics().height());
+    hintLine->addStretch();
+    QHBoxLayout* boxLine = row({label("Год:", "Label5"), year, label("Квартал:", "Label6"), quarter,
+                                label("Месяц:", "Label7"), monthBox_, monthNameLabel, monthName, stretch});
+    return group({}, column({request, boxLine, hintLine}));
+}
+
+QLayout* ControlPanel::accessCodeLine(const QString& labelName, const QString& boxName) {
+    accessCode_ = passwordBox(boxName);
+    return row({label("пароль входа", labelName), accessCode_, stretch});
+}
+
+QWidget* ControlPanel::buttonPages(const std::vector<ButtonPage>& pages) {
+    if (pages.size() == 1) {
+        auto* only = new QWidget;
+        only->setLayout(buttonPage(pages.front()));
+        only->layout()->setContentsMargins({});
+        return only;
+    }
+    auto* frame = new Pages(*this, "Pages");
+    for (const ButtonPage& page : pages) {
+        auto* content = new QWidget;
+        content->setLayout(buttonPage(page));
+        frame->addTab(content, page.title);
+    }
+    return frame;
+}
+
+QLayout* ControlPanel::buttonPage(const ButtonPage& page) {
+    LayoutItems rows;
+    for (const auto& neighbours : page.rows) {
+        LayoutItems groups;
+        for (const ButtonGroup& buttons : neighbours) {
+            auto* grid = new QGridLayout;
+            int place = 0;
+            for (const Button& button : buttons.buttons) {
+                grid->addWidget(panelButton(button), place / buttons.buttonsInRow, place % buttons.buttonsInRow);
+                ++place;
+            }
+            grid->setAlignment(Qt::AlignTop);
+            groups.push_back(group(buttons.title, grid));
+        }
+        rows.push_back(row(groups));
+    }
+    rows.push_back(stretch);
+    return column(rows);
+}
+
+QPushButton* ControlPanel::panelButton(const Button& row) {
+    Handler handler;
+    if (row.action.run) {
+        handler = [this, action = row.action.run] { action(session_, accessCode_ ? accessCode_->text() : QString()); };
+    }
+    QPushButton* made = button(row.name, row.caption, handler);
+    if (showsTooltips_) made->setToolTip(row.tooltip);
+    if (row.action.isClosed) made->setStyleSheet("color: gray; font-style: italic");
+    if (row.name == "Commandgroup1.Command1") bold(made);  // "РАСЧЕТ", the main road of every panel
+    return made;
+}
+
+QPushButton* ControlPanel::exitButton() {
+    return button("Commandgroup1.Command2", "ВЫХОД", [this] { desktop().requestEnd(); });
+}
+
+void ControlPanel::updateMonthName() {
+    session_.mes_2008 = monthName(session_.reportingPeriod());
+}
+
+}  // namespace ezu::panels

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "panels/windows/buttons.h"
+#include "platform/ui/windows/form.h"
+
+namespace ezu::panels {
+
+/// What the three main windows share: who is signed in, the reporting period, and buttons in groups.
+class ControlPanel : public Form {
+protected:
+    ControlPanel(Session& session, const QString& name, const QString& caption);
+
+    QLayout* titleLine(const QString& title, QLabel* version);
+    QLayout* identityLine(const QString& nameLabel);
+    /// The three period boxes and the month's name, with the request to fill them in first.
+    QWidget* periodGroup(QLabel* request, QLabel* monthNameLabel, const QString& monthNameBox,
+                         const LayoutItems& hints);
+    QLayout* accessCodeLine(const QString& labelName, const QString& boxName);
+    /// A single page stands without a tab.
+    QWidget* buttonPages(const std::vector<ButtonPage>& pages);
+    QPushButton* exitButton();
+
+    void updateMonthName();
+
+    Session& session_;
+    TextBox* monthBox_ = nullptr;
+    bool showsTooltips_ = true;
+
+private:
+    QLayout* buttonPage(const ButtonPage& page);
+    QPushButton* panelButton(const Button& row);
+
+    TextBox* accessCode_ = nullptr;
+};
+
+}  // namespace ezu::panels

@@ -1,0 +1,83 @@
+// The buttons of the fund's earlier panel. Sixteen of their names mean something else on the current one.
+#include "exchange/exchange.h"
+#include "normatives/money_control.h"
+#include "normatives/money_flows.h"
+#include "normatives/windows/load_form.h"
+#include "normatives/windows/payment_prompts.h"
+#include "panels/maintenance.h"
+#include "panels/store_sums.h"
+#include "panels/windows/buttons.h"
+#include "panels/windows/panel_actions.h"
+
+namespace ezu::panels {
+
+// clang-format off
+std::vector<ButtonPage> earlierFundButtons() {
+    const QString insurersTip = "Для автоматической загрузки отдельных файлов от СМО в итоговый файл ZEZOR (согластно "
+                                "инструкции по подготовке файлов для расчета формы Ф-14(МЕД)))  ";
+    const ButtonGroup control{" Контроль F-14", 1, {
+        {"Commandgroup1.Command4", "ЗАГР. СТАТИСТИКИ", normatives::loadRegionVolumes},
+        {"Command24", "КОНТРОЛЬ", normatives::controlMoney, tips::control},
+        {"Command18", "ИЗМ.ОПЛАТ", normatives::openPaymentRecomputation, tips::payments},
+        {"Command22", "Справка №1", normatives::showMoneyFlowsBySource},
+        {"Command23", "Справка №2", normatives::showMoneyFlowsByKind},
+        {"Command21", "ЗАГРУЗКА СМО", closed("Данная клавиша закрыта с 11.07.2011 г.", "ВНИМАНИЕ !!!!"), insurersTip},
+
+        {"Command25", "ОБЬЕДИНИТЬ", {}, tips::merge},
+        {"Command26", "ВЕРНУТЬ ОБЬЕДИНЕНИЕ", {}},
+        {"Command28", "ОШИБКИ ПРОСМОТР", {}},
+    }};
+    const ButtonGroup submissions{" Формы F-14", 1, {
+        {"Command7", "ЗАГРУЗКА  ЛПУ", withPeriod(2010, exchange::chooseAndLoadPackage)},
+
+        {"Command3", " СПИСОК ЛПУ", {}},
+        {"Command2", "ПРОСМ. 2", {}},
+
+        {"Commandgroup1.Command5", "ПРОСМОТР 1", browseStore},
+        {"Command5", "Форма а-01", previewStore},
+        {"Command20", "Форма а-02", sumVisits},
+        {"Command30", "СТРУКТУРА ЛПУ ", {}},
+        {"Command31", "ВЫГРУЗКА СПРАВОЧНИКА в ЛПУ ", withPeriod(2010, exchange::exportStructure)},
+    }};
+    const ButtonGroup calculation{" Форма № 14", 1, {
+        {"Commandgroup1.Command1", "РАСЧЕТ", {}},
+        {"Command4", "РАСЧЕТ №2", {}},
+        {"Command16", "ф.14-МПС", {}},
+        {"Command17", "ф.14-ФУМБЭП", {}},
+
+        {"Commandgroup1.Command6", "ПРОСМОТР", viewOwnRecordInOlderLayout},
+
+        {"Command1", "Сводка  норм", {}},
+        {"Command6", "Сводка  отклон.", {}},
+        {"Command29", "Принято норм", {}},
+    }};
+    const ButtonGroup form62{" Форма № 62", 1, {
+        {"Command15", "РАСЧЕТ №62", {}},
+        {"Command11", "Форма №62-1", {}},
+        {"Command12", "Форма №62-2", {}},
+        {"Command13", "Форма №62-7", {}},
+        {"Command14", "Печать  №62", {}},
+        {"Command19", "Анализ  №62", {}},
+    }};
+    const ButtonGroup statistics{"Статистика выбранной МО", 3, {
+        {"Command35", "Выполн. нормат.", {}},
+        {"Command37", "Принятые обьемы", {}},
+        {"Command38", "Оплаченные обьемы", {}},
+        {"Command39", "Итог", {}},
+        {"Command40", "Итог", {}},
+        {"Command41", "Итог", {}},
+    }};
+    const ButtonGroup archive{"Архив и база данных", 3, {
+        {"Command8", "в АРХИВ", exchange::moveMainStoreToArchive},
+        {"Command10", "из АРХИВА", exchange::returnMainStoreFromArchive},
+
+        {"Command9", "ПРОСМ.АРХ.", {}},
+
+        {"Command27", "Перевод  123", exchange::copyStoreFor123},
+        {"Commandgroup1.Command3", "ВОССТАНОВЛ. БД", restoreFundDatabase},
+    }};
+    return {{{}, {{control, submissions, calculation, form62}, {statistics, archive}}}};
+}
+// clang-format on
+
+}  // namespace ezu::panels

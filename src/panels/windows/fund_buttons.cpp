@@ -1,0 +1,215 @@
+// The buttons of the fund's control panel. Captions repeat, so a button is known by its name.
+#include "exchange/exchange.h"
+#include "normatives/money_control.h"
+#include "normatives/money_flows.h"
+#include "normatives/windows/load_form.h"
+#include "normatives/windows/payment_prompts.h"
+#include "panels/analyses.h"
+#include "panels/maintenance.h"
+#include "panels/store_sums.h"
+#include "panels/windows/buttons.h"
+#include "panels/windows/panel_actions.h"
+
+namespace ezu::panels {
+namespace {
+
+ButtonAction preliminaryOnly(const QString& text) {
+    return closed(text, "ВНИМАНИЕ !!!!! ИСПОЛЬЗУЕТСЯ ТОЛЬКО НА ПРЕДВАРИТЕЛЬНОМ ЭТАПЕ !");
+}
+
+// clang-format off
+ButtonPage mainRoad() {
+    const ButtonGroup volumes{"1. Нормативы и оплаты", 1, {
+        {"Commandgroup1.Command4", "ЗАГР. СТАТИСТИКИ", normatives::loadRegionVolumes},
+
+        {"Command24", "КОНТРОЛЬ", normatives::controlMoney, tips::control},
+        {"Command18", "ИЗМ.ОПЛАТ", normatives::openPaymentRecomputation, tips::payments},
+        {"Command22", "Пер.$ потоков 1", normatives::showMoneyFlowsBySource},
+        {"Command23", "Пер.$ потоков 2", normatives::showMoneyFlowsByKind},
+
+        {"Command72", "ЗАГР. LPU_OTD", reloadDepartmentStatistics},
+        {"Command10", "ЗАГР. ф.14-БУХ ", withPeriod(2013, chooseAndLoadAccountingForm)},
+        {"Command21", "ЗАГРУЗКА СМО", closed("Данная клавиша закрыта с 11.07.2011 г.", "ВНИМАНИЕ !!!!")},
+    }};
+    const ButtonGroup merging{"2. Объединение МО", 1, {
+        {"Command25", "Обьед. МСЧ", {}, tips::merge},
+        {"Command67", "Обьед. Стомат.", {}, tips::merge},
+        {"Command74", "Обьед. DEZ1", {}, tips::merge},
+        {"Command111", "Обьед. Б№1(11=33+37) ", {}, tips::merge},
+        {"Command114", "Обьед. КАРД(03=03+14) ", {}, tips::merge},
+        {"Command115", "Обьед. КАРДИО", {}, tips::merge},
+        {"Command26", "ВЕРНУТЬ ОБЬЕДИНЕНИЕ", {}},
+        {"Command28", "ОШИБКИ ПРОСМОТР", {}},
+    }};
+    const ButtonGroup submissions{"3. Работа с ЛПУ по приему данных", 1, {
+        {"Command7", "ЗАГРУЗКА  ЛПУ", withPeriod(2015, exchange::chooseAndLoadPackage)},
+
+        {"Command81", "ПРИЕМ с EXEL ф.№14-ОМС", {}, tips::workbookImport},
+
+        {"Command3", " СПИСОК ЛПУ", {}},
+        {"Command2", "ПРОСМ. 2", {}},
+
+        {"Commandgroup1.Command5", "ПРОСМОТР 1", browseStore},
+        {"Command5", "Форма а-01", previewStore},
+        {"Command20", "Форма а-02", sumVisits},
+        {"Command8", "Информация по 5 ст.", extractCosts},
+    }};
+    const ButtonGroup calculation{"4. Форма № 14", 1, {
+        {"Commandgroup1.Command1", "РАСЧЕТ", {}},
+
+        {"Commandgroup1.Command6", "ПРОСМОТР", viewOwnRecord},
+        {"Command73", "ПЛАНОВЫЕ ЦИФРЫ РАСЧЕТА", previewPlannedFigures},
+
+        {"Command49", " ФОРМ. МО ЧАСТНОЙ ФОРМЫ", {}},
+        {"Command66", " СЕЛО", {}},
+        {"Command16", "ф.14-МПС", {}},
+        {"Command17", "ф.14-ФУМБЭП", {}},
+    }};
+    const ButtonGroup earlierCalculations{"Прежние расчеты", 4, {
+        {"Command63", "РАСЧЕТ", {}},
+        {"Command41", "РАСЧЕТ СТАРЫЙ", {}},
+        {"Command4", "РАСЧЕТ №2", {}},
+        {"Command71", "Расчет №2", closed("Временно закрыто !!!!", "ВНИМАНИЕ !!!!!")},
+    }};
+    const ButtonGroup archive{"5. Архив", 5, {
+        {"Command39", "в АРХИВ", exchange::moveToArchive},
+        {"Command40", "из АРХИВА", exchange::returnFromArchive},
+
+        {"Command9", "ПРОСМ.АРХ.", {}},
+
+        {"Command27", "Перевод  в 123", exchange::copyStoreFor123},
+        {"Commandgroup1.Command3", "ВОССТАНОВЛ. БД", closed("Закрыто Временно", "ВНИМАНИЕ !!!!!!")},
+    }};
+    return {"Форма № 14", {{volumes, merging, submissions, calculation}, {archive}, {earlierCalculations}}};
+}
+
+ButtonPage structureAndForm62() {
+    const ButtonGroup structure{"Структура ЛПУ", 1, {
+        {"Command33", "СТРУКТУРА ЛПУ", {}},
+        {"Command34", "СТРУКТУРА БУХ-ЛПУ", {}},
+        {"Command32", "СТРУКТУРА ЛПУ", preliminaryOnly("ВРЕМЕННО ЗАКРЫТО !!!")},
+        {"Command30", "ЗАГРУЗКА СТРУКТУРЫ ЛПУ  ", preliminaryOnly("ВРЕМЕННО ЗАКРЫТО !!!")},
+        {"Command31", "ВЫГРУЗКА СПРАВОЧНИКА в ЛПУ ", preliminaryOnly("ЗАКРЫТО !!!")},
+        {"Command53", "Кустовое совещание", preliminaryOnly("ЗАКРЫТО !!!")},
+    }};
+    const ButtonGroup section1{"Раздел 1 формы № 14", 1, {
+        {"Command109", "ЗАГР. с EXEL  1 разд.", {}, tips::workbookImport},
+        {"Command108", "ЗАГР. 1 разд.", {}},
+        {"Command110", "Печать  1 разд", {}},
+        {"Command112", "ЗАГР. №1 разд.", {}},
+        {"Command113", "Печать  №1 разд", {}},
+    }};
+    const ButtonGroup form62{" Форма № 62", 1, {
+        {"Command15", "РАСЧЕТ №62", {}},
+        {"Command11", "Форма №62-1", {}},
+        {"Command12", "Форма №62-2", {}},
+        {"Command13", "Форма №62-7", {}},
+        {"Command14", "Печать  №62", {}},
+        {"Command19", "Анализ  №62", {}},
+    }};
+    return {"Структура и форма № 62", {{structure, section1, form62}}};
+}
+
+ButtonPage protocolsAndStatistics() {
+    const ButtonGroup protocols{"Протоколы нормативов", 1, {
+        {"Command1", "Протокол  норм", {}},
+        {"Command65", "Протокол  откл.", {}},
+        {"Command29", "Принято нормат.", {}},
+        {"Command64", "Протокол  норм старый", {}},
+        {"Command6", "Протокол откл. старый", {}},
+    }};
+    const ButtonGroup statistics{"Статистика выбранной МО", 2, {
+        {"Command48", "Вып. нормат. 2013", {}},
+        {"Command52", "Итоги", {}},
+        {"Command51", "Принятые обьемы", {}},
+        {"Command54", "Итоги", {}},
+        {"Command55", "Оплаченные обьемы", {}},
+        {"Command56", "Итоги", {}},
+        {"Command50", "Выполн. нормативы Кор.", {}},
+    }};
+    const ButtonGroup statistics2012{"Статистика выбранной МО, 2012", 2, {
+        {"Command42", "Вып. нормат.2012", {}},
+        {"Command43", "Итоги", {}},
+        {"Command44", "Принятые обьемы", {}},
+        {"Command45", "Итоги", {}},
+        {"Command46", "Оплаченные обьемы", {}},
+        {"Command47", "Итоги", {}},
+        {"Command35", "Выполн. нормативы Кор.", {}},
+    }};
+    const ButtonGroup allOrganisations{"Статистика всех МО", 3, {
+        {"Command57", "$ЛПУ", {}},
+        {"Command62", "Оплач.обьемы  $ ЛПУ", {}},
+        {"Command36", "Стат. ЛПУ ST", {}},
+        {"Command37", "Кол-во обращений МО", {}},
+        {"Command38", "Кол-во обращ. АРХ МО", {}},
+    }};
+    const ButtonGroup extracts{"Выгрузка статистики", 2, {
+        {"Command58", "*.xls", {}},
+        {"Command59", "*xls", {}},
+        {"Command60", "*.xls", {}},
+        {"Command61", "*.xls", {}},
+    }};
+    return {"Протоколы и статистика", {{protocols, statistics, statistics2012}, {allOrganisations, extracts}}};
+}
+
+ButtonPage outOfAreaAndDiscrepancies() {
+    const ButtonGroup outOfArea{"Иногородние и койко-дни", 2, {
+        {"Command84", "Фор-е Койко\\дней", {}},
+        {"Command98", "Печать иног. для 14Ф", {}},
+        {"Command99", "ЛПУ Иног.IG2015", {}},
+        {"Command100", "Печать иног.IG2015", {}},
+        {"Command106", "Фор-е  REETER по МО", {}},
+        {"Command107", "Печать  REETER в МО", {}},
+        {"Command101", "ИТОГ", {}},
+        {"Command86", "Печать иногор-х", {}},
+        {"Command85", "Фор-е иногор-х", {}},
+        {"Command104", "Фор-е иногор-х(ST)", {}},
+        {"Command105", "Фор-е  итоговых цифр(ST)", {}},
+    }};
+    const ButtonGroup discrepancies{"Нормативы МО и рассогласования", 2, {
+        {"Command87", "Фор-е  итоговых цифр", {}},
+        {"Command88", "Печать итоговых цифр", {}},
+        {"Command89", "Фор-е  норматива по МО", {}},
+        {"Command90", "Печать норматива МО", {}},
+        {"Command102", "Фор-е  LPU_OTD9 по МО", {}},
+        {"Command103", "Печать LPU_OTD9 в МО", {}},
+        {"Command92", "Фор-е рассогласований", {}},
+        {"Command93", "Печать рассогласований", {}},
+        {"Command94", "Фор-е рассогл.№2", {}},
+        {"Command91", "Печать норматива МО", {}},
+        {"Command95", "Фор-е рассогл.№3", {}},
+        {"Command96", "Печать норм. поликлиника", {}},
+        {"Command97", "Печать норм. стац.\\скор.", {}},
+    }};
+    const ButtonGroup analyses{"Анализ межтерриториальных расчетов", 3, {
+        {"Command68", "АНАЛИЗ РАССОГЛ. СТ\\МТР", previewOutOfAreaDifferences},
+        {"Command69", "АНАЛИЗ ВСЕГО СТ\\МТР", previewOutOfAreaComparison},
+        {"Command70", "АНАЛИЗ NR*  на МТР", previewOutOfAreaVolumes},
+    }};
+    return {"Иногородние и рассогласования", {{outOfArea, discrepancies}, {analyses}}};
+}
+
+ButtonPage workbookPage() {
+    const ButtonGroup chosen{"Книга выбранной МО", 1, {
+        {"Command82", "ПЕРЕДАЧА в EXEL 14-ОМС", {}, tips::workbookExport},
+        {"Command83", "ВЫГРУЗКА в EXEL 14-ОМС", {}, tips::workbookExport},
+    }};
+    const ButtonGroup fixedTemplate{"Прежний шаблон (по паролю входа)", 2, {
+        {"Command75", "ПРИЕМ с EXEL ф.№14-ОМС", {}, tips::workbookImport},
+        {"Command76", "ПЕРЕДАЧА в EXEL 14-ОМС", {}, tips::workbookExport},
+        {"Command77", "ПРИЕМ с EXEL(ст)", {}},
+        {"Command78", "ПЕРЕДАЧА в EXEL(ст)", {}},
+        {"Command80", "ПРИЕМ с EXEL ф.№62-ОМС", {}},
+        {"Command79", "ПЕРЕДАЧА в EXEL ф.62-ОМС", {}},
+    }};
+    return {"Книги EXEL", {{chosen, fixedTemplate}}};
+}
+// clang-format on
+
+}  // namespace
+
+std::vector<ButtonPage> fundButtons() {
+    return {mainRoad(), structureAndForm62(), protocolsAndStatistics(), outOfAreaAndDiscrepancies(), workbookPage()};
+}
+
+}  // namespace ezu::panels

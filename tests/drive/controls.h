@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QWidget>
+
+#include "platform/ui/windows/form.h"
+
+// Finding a form's controls, working them as a user would, and telling what they show.
+namespace ezu::drive {
+
+/// A command, form or control that does not exist.
+struct Unknown {
+    QString what;
+};
+
+/// The control of that object name or field, brought into view. A grid also answers to its columns' fields.
+QWidget* reach(Form& form, const QString& name);
+
+void type(QWidget* control, const QString& text);
+void click(QWidget* control);
+void pressKey(QWidget* control, const QString& key);
+void chooseRow(QWidget* control, int number);
+void choosePage(Form& form, int number);
+
+QJsonArray describeControls(const Form& form);
+
+}  // namespace ezu::drive

@@ -1,0 +1,193 @@
+#include "drive/driver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <iostream>
+#include <map>
+#include <utility>
+
+#include "drive/controls.h"
+#include "editions/edition.h"
+#include "platform/files/files.h"
+#include "platform/report/windows/pdf.h"
+
+namespace ezu::drive {
+namespace {
+
+constexpr int unknownInput = 2;
+
+const std::map<QString, Answer> answerNames{
+    {"ok", Answer::Ok}, {"cancel", Answer::Cancel}, {"yes", Answer::Yes}, {"no", Answer::No}};
+
+void report(const char* event, QJsonObject details) {
+    details["event"] = event;
+    std::cout << QJsonDocument(details).toJson(QJsonDocument::Compact).toStdString() << '\n';
+}
+
+/// The rest of the line keeps its blanks, since they may be text to type.
+QString takeWord(QString& line) {
+    const QString word = line.section(' ', 0, 0);
+    line.remove(0, word.size() + 1);
+    return word;
+}
+
+/// Agreeing and declining mean the same whatever the question calls its buttons.
+Answer among(Choices choices, Answer answer) {
+    const bool agrees = answer == Answer::Ok || answer == Answer::Yes;
+    if (choices == Choices::OkCancel) return agrees ? Answer::Ok : Answer::Cancel;
+    if (choices == Choices::YesNoCancel && answer == Answer::Cancel) return answer;
+    return agrees ? Answer::Yes : Answer::No;
+}
+
+}  // namespace
+
+Driver::Driver(Edition edition, const QString& root) : session_(edition, root, *this, *this) {
+    lineTimer_.start();
+}
+
+void Driver::run() {
+    runEdition(session_);
+    reportIdle();
+    quit(0);
+}
+
+void Driver::waitUntil(const std::function<bool()>& done) {
+    for (QApplication::processEvents(); !done(); QApplication::processEvents()) {
+        reportIdle();
+        std::string line;
+        if (!std::getline(std::cin, line)) quit(0);
+        if (line.ends_with('\r')) line.pop_back();
+        ++line_;
+        lineIsOpen_ = true;
+        lineTimer_.start();
+        try {
+            execute(QString::fromStdString(line));
+        } catch (const Unknown& unknown) {
+            std::cerr << "line " << line_ << ": unknown " << unknown.what.toStdString() << '\n';
+            quit(unknownInput);
+        }
+    }
+}
+
+void Driver::execute(QString line) {
+    if (line.trimmed().isEmpty()) return;
+    const QString command = takeWord(line);
+    if (command == "answer") {
+        if (!answerNames.contains(line.trimmed())) throw Unknown{"answer " + line};
+        answers_.push_back(answerNames.at(line.trimmed()));
+    } else if (command == "pick") {
+        picks_.push_back(line.trimmed());
+    } else if (command == "run") {
+        if (!runModule(session_, line.trimmed())) throw Unknown{"module " + line};
+    } else if (command == "today") {
+        const QDate day = QDate::fromString(line.trimmed(), Qt::ISODate);
+        if (!day.isValid()) throw Unknown{"date " + line};
+        session_.clock.fixDay(day);
+    } else if (QStringList{"type", "click", "key", "row", "page", "close", "dump", "shot"}.contains(command)) {
+        executeOnForm(command, line);
+    } else {
+        throw Unknown{"command " + command};
+    }
+}
+
+void Driver::executeOnForm(const QString& command, QString arguments) {
+    const QString name = takeWord(arguments);
+    Form* form = findOpenForm(session_.desktop, name);
+    if (!form) throw Unknown{"form " + name};
+
+    if (command == "dump") {
+        return report("dump", {{"form", name}, {"title", form->windowTitle()}, {"controls", describeControls(*form)}});
+    }
+    if (command == "shot") {
+        if (!form->grab().save(arguments.trimmed(), "PNG")) throw Unknown{"folder of " + arguments};
+        return;
+    }
+    if (form->isBlocked()) {
+        std::cerr << "line " << line_ << ": a modal form keeps the input from " << name.toStdString() << '\n';
+        return;
+    }
+    form->activateWindow();
+    QApplication::processEvents();
+    if (command == "page") return choosePage(*form, arguments.toInt());
+    if (command == "close") return static_cast<void>(form->close());
+
+    QWidget* control = reach(*form, takeWord(arguments));
+    if (command == "type") type(control, arguments);
+    if (command == "click") click(control);
+    if (command == "key") pressKey(control, arguments.trimmed());
+    if (command == "row") chooseRow(control, arguments.toInt());
+}
+
+void Driver::reportIdle() {
+    constexpr double nanosecondsInMs = 1e6;
+    if (std::exchange(lineIsOpen_, false)) {
+        report("idle", {{"line", line_}, {"ms", static_cast<double>(lineTimer_.nsecsElapsed()) / nanosecondsInMs}});
+    }
+    std::cout.flush();
+}
+
+void Driver::quit(int status) {
+    // The input may end inside a modal form. Its opener must not go on as if the user had left the form.
+    std::cout.flush();
+    session_.storage.release();
+    std::_Exit(status);
+}
+
+Answer Driver::showBox(const Box& box, Choices choices, Answer byDefault) {
+    report("box",
+           {{"text", box.text}, {"title", box.title}, {"icon", static_cast<int>(box.icon)}, {"timeout", box.timeout}});
+    if (choices == Choices::Ok || answers_.empty()) return byDefault;
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    return among(choices, answer);
+}
+
+std::optional<QString> Driver::nextPick() {
+    if (picks_.empty()) return std::nullopt;
+    const QString path = picks_.front();
+    picks_.pop_front();
+    if (path.isEmpty()) return std::nullopt;
+    return QDir().absoluteFilePath(path);
+}
+
+std::optional<QString> Driver::showFilePicker(const FilePicker&) {
+    return nextPick();
+}
+
+std::optional<QString> Driver::showFolderPicker(const QString&, const QString&) {
+    return nextPick();
+}
+
+void Driver::showProgress(const QString& text) {
+    report("progress", {{"text", text}});
+}
+
+void Driver::showFailure(const QString& text) {
+    report("failure", {{"text", text}});
+}
+
+void Driver::formOpened(const QString& name) {
+    report("open", {{"form", name}});
+}
+
+void Driver::formClosed(const QString& name) {
+    report("close", {{"form", name}});
+}
+
+void Driver::preview(const Document& document) {
+    print({document});
+}
+
+bool Driver::print(const std::vector<Document>& documents) {
+    if (documents.empty()) return true;
+    const QString folder = session_.root.path("printed");
+    makeFolder(folder);
+    const QString number = QString::number(listFiles(folder, "*.pdf").size() + 1).rightJustified(3, '0');
+    const QString path = pathIn(folder, number + '-' + documents.front().layout + ".pdf");
+    writePdf(documents, path);
+    for (const Document& document : documents) report("report", {{"layout", document.layout}, {"pdf", path}});
+    return true;
+}
+
+}  // namespace ezu::drive

@@ -1,0 +1,29 @@
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryFile>
+#include <iostream>
+
+#include "drive/driver.h"
+#include "platform/ui/windows/screen_dialogs.h"
+
+int main(int argc, char** argv) {
+    const std::string edition = argc == 3 ? argv[2] : "";
+    if (edition != "mo" && edition != "fund") {
+        std::cerr << "usage: ezu-drive ROOT mo|fund\n";
+        return 2;
+    }
+    const QString root = QDir().absoluteFilePath(QString::fromLocal8Bit(argv[1]));
+
+    // The smallest screen that the windows must fit.
+    QTemporaryFile screen;
+    screen.open();
+    screen.write(R"({"screens": [{"name": "screen", "width": 1366, "height": 768}]})");
+    screen.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
+    const QApplication application(argc, argv);
+    screen.remove();
+
+    ezu::prepareApplication();
+    ezu::drive::Driver(edition == "fund" ? ezu::Edition::Fund : ezu::Edition::Organisation, root).run();
+}

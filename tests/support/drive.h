@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <vector>
+
+#include "app/session.h"
+#include "support/testing.h"
+
+namespace ezu {
+
+/// What a run of `ezu-drive` has reported.
+struct Transcript {
+    std::vector<QJsonObject> events;
+
+    QStringList boxes() const { return valuesOf("box", "text"); }
+    QStringList failures() const { return valuesOf("failure", "text"); }
+    QStringList openedForms() const { return valuesOf("open", "form"); }
+    QStringList layouts() const { return valuesOf("report", "layout"); }
+    QStringList valuesOf(const QString& event, const QString& key) const;
+
+    /// The controls of the form's last `dump`.
+    QJsonArray controls(const QString& form) const;
+    /// One of them, by its name or field.
+    QJsonObject control(const QString& form, const QString& name) const;
+    QString text(const QString& form, const QString& name) const { return control(form, name)["text"].toString(); }
+    /// What the last print of the layout says, its words separated by single blanks.
+    QString printed(const QString& layout) const;
+};
+
+/// Runs the script, one command a line, from the sign-in window on. Indentation is ignored. Most tests use
+/// `RunningEdition::drive`.
+Transcript driveFromStart(const QString& root, Edition edition, const QString& script);
+
+/// The script lines that sign in.
+QString signInLines(Edition edition, const QString& login, const QString& password);
+
+}  // namespace ezu
