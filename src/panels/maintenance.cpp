@@ -86,10 +86,10 @@ void provideOwnWorkbook(Session& session) {
     if (fileExists(own)) return;
     if (fileExists(blank)) return renameFile(blank, own);
 
-    session.ui.show({"ВНИМАНИЕ !!! НЕТ ОСНОВНОГО ФАЙЛА(ШАБЛОНА) *EXEL для ф.№14med = " + kind.name(region, code), Icon::Stop,
-                     "ВНИМАНИЕ !!НЕОБХОДИМО ВВЕСТИ (или обратиться к АБД)!!!!"});
-    session.ui.show({"НЕТ ОСНОВНОГО ФАЙЛА(ШАБЛОНА) *EXEL для ф.№14 = " + kind.name(region, workbooks::templateCode), Icon::Stop,
-                     "ВНИМАНИЕ !!! НЕОБХОДИМО ВВЕСТИ (или обратиться к АБД)!!!"});
+    session.ui.show({"ВНИМАНИЕ !!! НЕТ ОСНОВНОГО ФАЙЛА(ШАБЛОНА) *EXEL для ф.№14med = " + kind.name(region, code),
+                     Icon::Stop, "ВНИМАНИЕ !!НЕОБХОДИМО ВВЕСТИ (или обратиться к АБД)!!!!"});
+    session.ui.show({"НЕТ ОСНОВНОГО ФАЙЛА(ШАБЛОНА) *EXEL для ф.№14 = " + kind.name(region, workbooks::templateCode),
+                     Icon::Stop, "ВНИМАНИЕ !!! НЕОБХОДИМО ВВЕСТИ (или обратиться к АБД)!!!"});
 }
 
 }  // namespace ezu::panels

@@ -135,10 +135,11 @@ bool acceptVolumePeriod(Session& session, const QString& code) {
     session.ui.show({"!!!!!" + year + "=" + session.god0 + ";" + last + "= ;" + first + "=" +
                          twoDigitMonth(session.reportingPeriod()),
                      Icon::Stop, title});
-    session.ui.show({"ЗАГРУЖЕН НЕ ТОТ ПЕРИОД(1) ПО НОРМАТИВАМ по данному ЛПУ !!!----> "
-                     "ЗАГРУЖЕН(год,начало периода,конец периода):  " +
-                         year + " : " + first + " : " + last,
-                     Icon::Stop, title});
+    session.ui.show(
+        {"ЗАГРУЖЕН НЕ ТОТ ПЕРИОД(1) ПО НОРМАТИВАМ по данному ЛПУ !!!----> "
+         "ЗАГРУЖЕН(год,начало периода,конец периода):  " +
+             year + " : " + first + " : " + last,
+         Icon::Stop, title});
     return false;
 }
 

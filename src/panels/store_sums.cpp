@@ -34,7 +34,8 @@ void extractCosts(Session& session) {
     Database& db = session.db;
     for (const Record& submission : db.med14_s_5.records()) {
         if (submission.trimmed("lpu_name").isEmpty()) {
-            const Record named = db.med14_s.by(submissionKeyFields()).findByPrefix({submission.text("lpu_cod").left(2)});
+            const Record named =
+                db.med14_s.by(submissionKeyFields()).findByPrefix({submission.text("lpu_cod").left(2)});
             submission.set("lpu_name", named.text("lpu_name"));
         }
         submission.set("sum_2009", submission.sum(costs));
@@ -44,8 +45,8 @@ void extractCosts(Session& session) {
     if (!session.mayOverwrite(path)) return;
     writeWorksheet(path, submissionsOf(db.med14_s_5, session.reportingPeriod()),
                    FieldList{"lpu_name", "lpu_cod"} + costs + FieldList{"sum_2009"});
-    session.ui.show({R"(СФОРМИРОВАНА ЗАПИСЬ В ПАПКЕ C:EZU\BD_F14\OUT\OTH_5STAT)", Icon::Question,
-                     "РАБОТА ЗАВЕРШЕНА нажм. кл."});
+    session.ui.show(
+        {R"(СФОРМИРОВАНА ЗАПИСЬ В ПАПКЕ C:EZU\BD_F14\OUT\OTH_5STAT)", Icon::Question, "РАБОТА ЗАВЕРШЕНА нажм. кл."});
 }
 
 }  // namespace ezu::panels

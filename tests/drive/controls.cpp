@@ -74,7 +74,9 @@ QWidget* findColumn(Form& form, const QString& name) {
 }
 
 QWidget* find(Form& form, const QString& name) {
-    const auto isNamed = [&](QWidget* control) { return control->objectName().compare(name, Qt::CaseInsensitive) == 0; };
+    const auto isNamed = [&](QWidget* control) {
+        return control->objectName().compare(name, Qt::CaseInsensitive) == 0;
+    };
     const auto showsField = [&](QWidget* control) {
         const auto* box = dynamic_cast<TextBox*>(control);
         return box && !box->field().isEmpty() && box->field() == FieldName(name);

@@ -44,9 +44,9 @@ QString Transcript::printed(const QString& layout) const {
 
 Transcript driveFromStart(const QString& root, Edition edition, const QString& script) {
     static const QRegularExpression indentation("^ +", QRegularExpression::MultilineOption);
-    const QString output = runTool(QCoreApplication::applicationDirPath() + "/ezu-drive",
-                                   {root, edition == Edition::Fund ? "fund" : "mo"},
-                                   QString(script).remove(indentation).toUtf8());
+    const QString output =
+        runTool(QCoreApplication::applicationDirPath() + "/ezu-drive", {root, edition == Edition::Fund ? "fund" : "mo"},
+                QString(script).remove(indentation).toUtf8());
     Transcript transcript;
     for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) {
         transcript.events.push_back(QJsonDocument::fromJson(line.toUtf8()).object());

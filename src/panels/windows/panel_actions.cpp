@@ -16,9 +16,12 @@ class StoreBrowser : public Form {
 public:
     explicit StoreBrowser(Session& session) : Form(session.desktop, "med14_s", "Записи формы № 14 в базе данных") {
         const Columns columns{
-            {"mes_0", "Месяц", 10},         {"kvart", "Кв.", 4},
-            {"god_0", "Год", 6},            {"data_ras", "Дата расч.", 15},
-            {"lpu_name", "Название  ЛПУ", 100}, {"lpu_cod", "Код ЛПУ", 6},
+            {"mes_0", "Месяц", 10},
+            {"kvart", "Кв.", 4},
+            {"god_0", "Год", 6},
+            {"data_ras", "Дата расч.", 15},
+            {"lpu_name", "Название  ЛПУ", 100},
+            {"lpu_cod", "Код ЛПУ", 6},
         };
         setLayout(column({new Grid(*this, "Grid1", session.db.med14_s, columns, submissionKeyFields())}));
         openMaximised();

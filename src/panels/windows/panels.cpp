@@ -9,7 +9,8 @@
 namespace ezu::panels {
 namespace {
 
-const QString periodFirst = "         ВНИМАНИЕ !!!    Вначале  Обязательно Задайте параметры отчета: (Год,квартал,месяц) !!!!";
+const QString periodFirst =
+    "         ВНИМАНИЕ !!!    Вначале  Обязательно Задайте параметры отчета: (Год,квартал,месяц) !!!!";
 
 class OrganisationPanel : public ControlPanel {
 public:
@@ -59,10 +60,10 @@ protected:
     }
 
     QWidget* period() {
-        QWidget* group = periodGroup(label(version_.periodRequest, "Label4"), label("Назв. месяца:", "Label14"), "Text8",
-                                     {label(QString("Год задавать: %1").arg(version_.exampleYear), "Label12"),
-                                      label("Квартал задавать: 1,2,3,4", "Label10"),
-                                      label("Месяц задавать: 1,2,3,4........", "Label8")});
+        QWidget* group = periodGroup(
+            label(version_.periodRequest, "Label4"), label("Назв. месяца:", "Label14"), "Text8",
+            {label(QString("Год задавать: %1").arg(version_.exampleYear), "Label12"),
+             label("Квартал задавать: 1,2,3,4", "Label10"), label("Месяц задавать: 1,2,3,4........", "Label8")});
         onMousePress(monthBox_, [this] {
             compareWithLoadedVolumes();
             updateMonthName();
@@ -78,7 +79,9 @@ protected:
     }
 
 private:
-    Record polyclinicRow(const QString& code) const { return classRow(session_.db.st_nr_s_foms, code, care::polyclinic); }
+    Record polyclinicRow(const QString& code) const {
+        return classRow(session_.db.st_nr_s_foms, code, care::polyclinic);
+    }
 
     void warn(const QString& text, Icon icon) { session_.ui.show({text, icon, "ВНИМАНИЕ !!!!!"}); }
 
