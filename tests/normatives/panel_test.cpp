@@ -11,7 +11,8 @@ using testing::IsEmpty;
 TEST(SampleRegion, LoadsAndPassesTheMoneyControl) {
     const QTemporaryDir root;
     admin::createSample(root.path(), Edition::Fund);
-    const Transcript run = driveFromStart(root.path(), Edition::Fund, signInLines(Edition::Fund, "TFOMSV", "12345") + R"(
+    const Transcript run =
+        driveFromStart(root.path(), Edition::Fund, signInLines(Edition::Fund, "TFOMSV", "12345") + R"(
         click fezu2_f14_tfoms Commandgroup1.Command4
         click zagr_st_nr_tfoms Command2
         dump zagr_st_nr_tfoms
@@ -24,8 +25,8 @@ TEST(SampleRegion, LoadsAndPassesTheMoneyControl) {
         run perevod_tfoms_itg
     )");
     EXPECT_THAT(run.failures(), IsEmpty());
-    EXPECT_THAT(run.boxes(), testing::IsSupersetOf({QString("ЗАПРОС ОБРАБОТАН"),
-                                                    QString("ЗАПРОС ОБРАБОТАН УСПЕШНО !!! ОШИБОК НЕТ")}));
+    EXPECT_THAT(run.boxes(), testing::IsSupersetOf(
+                                 {QString("ЗАПРОС ОБРАБОТАН"), QString("ЗАПРОС ОБРАБОТАН УСПЕШНО !!! ОШИБОК НЕТ")}));
     EXPECT_THAT(run.text("zagr_st_nr_tfoms", "per1"), HasText("Успешная обработка"));
     EXPECT_THAT(run.layouts(), ElementsAre("cpravka_2009", "cpravka_2010"));
 }
