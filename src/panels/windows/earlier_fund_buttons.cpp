@@ -8,6 +8,7 @@
 #include "panels/store_sums.h"
 #include "panels/windows/buttons.h"
 #include "panels/windows/panel_actions.h"
+#include "summary/windows/calculations.h"
 
 namespace ezu::panels {
 
@@ -40,10 +41,10 @@ std::vector<ButtonPage> earlierFundButtons() {
         {"Command31", "ВЫГРУЗКА СПРАВОЧНИКА в ЛПУ ", withPeriod(2010, exchange::exportStructure)},
     }};
     const ButtonGroup calculation{" Форма № 14", 1, {
-        {"Commandgroup1.Command1", "РАСЧЕТ", {}},
-        {"Command4", "РАСЧЕТ №2", {}},
-        {"Command16", "ф.14-МПС", {}},
-        {"Command17", "ф.14-ФУМБЭП", {}},
+        {"Commandgroup1.Command1", "РАСЧЕТ", summary::reviewCalculationOf2011},
+        {"Command4", "РАСЧЕТ №2", summary::reviewAllOrganisations},
+        {"Command16", "ф.14-МПС", summary::reviewRailwayHospitals},
+        {"Command17", "ф.14-ФУМБЭП", summary::reviewFederalUnit},
 
         {"Commandgroup1.Command6", "ПРОСМОТР", viewOwnRecordInOlderLayout},
 

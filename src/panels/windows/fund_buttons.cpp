@@ -9,6 +9,8 @@
 #include "panels/store_sums.h"
 #include "panels/windows/buttons.h"
 #include "panels/windows/panel_actions.h"
+#include "summary/four_section_summaries.h"
+#include "summary/windows/calculations.h"
 
 namespace ezu::panels {
 namespace {
@@ -60,15 +62,15 @@ ButtonPage mainRoad() {
         {"Commandgroup1.Command6", "ПРОСМОТР", viewOwnRecord},
         {"Command73", "ПЛАНОВЫЕ ЦИФРЫ РАСЧЕТА", previewPlannedFigures},
 
-        {"Command49", " ФОРМ. МО ЧАСТНОЙ ФОРМЫ", {}},
-        {"Command66", " СЕЛО", {}},
-        {"Command16", "ф.14-МПС", {}},
-        {"Command17", "ф.14-ФУМБЭП", {}},
+        {"Command49", " ФОРМ. МО ЧАСТНОЙ ФОРМЫ", summary::reviewPrivateOrganisations},
+        {"Command66", " СЕЛО", summary::reviewRuralOrganisations},
+        {"Command16", "ф.14-МПС", summary::reviewRailwayHospitals},
+        {"Command17", "ф.14-ФУМБЭП", summary::reviewFederalUnit},
     }};
     const ButtonGroup earlierCalculations{"Прежние расчеты", 4, {
-        {"Command63", "РАСЧЕТ", {}},
-        {"Command41", "РАСЧЕТ СТАРЫЙ", {}},
-        {"Command4", "РАСЧЕТ №2", {}},
+        {"Command63", "РАСЧЕТ", summary::totalPaymentsAsIn2011},
+        {"Command41", "РАСЧЕТ СТАРЫЙ", summary::reviewEarlierCalculation},
+        {"Command4", "РАСЧЕТ №2", summary::reviewAllOrganisations},
         {"Command71", "Расчет №2", closed("Временно закрыто !!!!", "ВНИМАНИЕ !!!!!")},
     }};
     const ButtonGroup archive{"5. Архив", 5, {
