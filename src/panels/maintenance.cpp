@@ -1,6 +1,5 @@
 #include "panels/maintenance.h"
 
-#include "app/secrets.h"
 #include "db/schemas.h"
 #include "platform/files/files.h"
 #include "workbooks/workbook_files.h"
@@ -36,13 +35,6 @@ void restoreFundDatabase(Session& session) {
             {"fx14_arx ----> 10%", "fx14 ----> 13%", "fx14_5 ----> 15%", "fx14 ----> 20%", "fx14 ----> 22%",
              "fx14 ----> 25%", "fx14_0 ----> 30%", "fx14_1 ----> 80%"},
             {&db.ohib_f14, &db.f14_med, &db.f14_med_foms, &db.f_med_ss});
-}
-
-void reloadDepartmentStatistics(Session& session, const QString& accessCode) {
-    session.ui.show({"ПРЕЖДЕ ЧЕМ ЗАГРУЗИТЬ В ПАКЕТ ДАННЫЕ, ПРОВЕРЬТЕ ПРАВИЛЬНОСТЬ ВХОДНЫХ ДАННЫХ !!!", Icon::Stop,
-                     "ВНИМАНИЕ !!! НАБЕРИТЕ ПАРОЛЬ ВХОДА, (или обратитесь к АБД)"});
-    if (!admits(session, AccessCode::FundLoad, accessCode)) return;
-    if (acceptPeriod(session.ui, session.reportingPeriod(), 2015)) readDepartmentStatistics(session);
 }
 
 void readDepartmentStatistics(Session& session) {

@@ -8,8 +8,6 @@ namespace ezu::panels {
 void restoreOrganisationDatabase(Session& session);
 void restoreFundDatabase(Session& session);
 
-/// "ЗАГР. LPU_OTD": `readDepartmentStatistics` behind a warning, its access code and the test of the period.
-void reloadDepartmentStatistics(Session& session, const QString& accessCode);
 /// Reads the nine department tables of the folder `IMPORT` anew.
 void readDepartmentStatistics(Session& session);
 

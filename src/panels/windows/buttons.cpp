@@ -14,6 +14,14 @@ ButtonAction withPeriod(int earliestYear, const Action& action) {
     };
 }
 
+ButtonAction guarded(AccessCode code, int earliestYear, const Action& action) {
+    return [=](Session& session, const QString& typed) {
+        session.ui.show({"ПРЕЖДЕ ЧЕМ ЗАГРУЗИТЬ В ПАКЕТ ДАННЫЕ, ПРОВЕРЬТЕ ПРАВИЛЬНОСТЬ ВХОДНЫХ ДАННЫХ !!!", Icon::Stop,
+                         "ВНИМАНИЕ !!! НАБЕРИТЕ ПАРОЛЬ ВХОДА, (или обратитесь к АБД)"});
+        if (admits(session, code, typed)) withPeriod(earliestYear, action).run(session, typed);
+    };
+}
+
 ButtonAction preview(const QString& layout) {
     return [=](Session& session) { session.reports.preview({layout}); };
 }

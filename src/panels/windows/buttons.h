@@ -3,6 +3,7 @@
 #include <concepts>
 #include <vector>
 
+#include "app/secrets.h"
 #include "app/session.h"
 
 namespace ezu::panels {
@@ -23,6 +24,8 @@ struct ButtonAction {
 ButtonAction closed(const QString& text, const QString& title, int timeout = 0);
 /// Runs the action only if the panel's period is a valid one from `earliestYear` on.
 ButtonAction withPeriod(int earliestYear, const Action& action);
+/// As `withPeriod`, after a warning and only if the panel's access-code box holds `code`.
+ButtonAction guarded(AccessCode code, int earliestYear, const Action& action);
 /// Previews a layout over the tables that it names.
 ButtonAction preview(const QString& layout);
 

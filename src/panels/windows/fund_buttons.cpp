@@ -11,6 +11,8 @@
 #include "panels/windows/panel_actions.h"
 #include "summary/four_section_summaries.h"
 #include "summary/windows/calculations.h"
+#include "workbooks/exports.h"
+#include "workbooks/imports.h"
 
 namespace ezu::panels {
 namespace {
@@ -29,7 +31,7 @@ ButtonPage mainRoad() {
         {"Command22", "Пер.$ потоков 1", normatives::showMoneyFlowsBySource},
         {"Command23", "Пер.$ потоков 2", normatives::showMoneyFlowsByKind},
 
-        {"Command72", "ЗАГР. LPU_OTD", reloadDepartmentStatistics},
+        {"Command72", "ЗАГР. LPU_OTD", guarded(AccessCode::FundLoad, 2015, readDepartmentStatistics)},
         {"Command10", "ЗАГР. ф.14-БУХ ", withPeriod(2013, chooseAndLoadAccountingForm)},
         {"Command21", "ЗАГРУЗКА СМО", closed("Данная клавиша закрыта с 11.07.2011 г.", "ВНИМАНИЕ !!!!")},
     }};
@@ -46,7 +48,8 @@ ButtonPage mainRoad() {
     const ButtonGroup submissions{"3. Работа с ЛПУ по приему данных", 1, {
         {"Command7", "ЗАГРУЗКА  ЛПУ", withPeriod(2015, exchange::chooseAndLoadPackage)},
 
-        {"Command81", "ПРИЕМ с EXEL ф.№14-ОМС", {}, tips::workbookImport},
+        {"Command81", "ПРИЕМ с EXEL ф.№14-ОМС", withPeriod(2015, workbooks::importPickedWorkbook),
+         tips::workbookImport},
 
         {"Command3", " СПИСОК ЛПУ", {}},
         {"Command2", "ПРОСМ. 2", {}},
@@ -192,17 +195,25 @@ ButtonPage outOfAreaAndDiscrepancies() {
 }
 
 ButtonPage workbookPage() {
+    using namespace workbooks;
+    using enum AccessCode;
+    const QString olderTip = "Загрузка информации по Аналитическому учету средств";
     const ButtonGroup chosen{"Книга выбранной МО", 1, {
-        {"Command82", "ПЕРЕДАЧА в EXEL 14-ОМС", {}, tips::workbookExport},
-        {"Command83", "ВЫГРУЗКА в EXEL 14-ОМС", {}, tips::workbookExport},
+        {"Command82", "ПЕРЕДАЧА в EXEL 14-ОМС", guarded(SecondWorkbook, 2015, exportPickedOrganisation),
+         tips::workbookExport},
+        {"Command83", "ВЫГРУЗКА в EXEL 14-ОМС", withPeriod(2015, exportPickedOrganisationSigned), tips::workbookExport},
     }};
+    // The buttons captioned for form No. 62 move form No. 14 too.
     const ButtonGroup fixedTemplate{"Прежний шаблон (по паролю входа)", 2, {
-        {"Command75", "ПРИЕМ с EXEL ф.№14-ОМС", {}, tips::workbookImport},
-        {"Command76", "ПЕРЕДАЧА в EXEL 14-ОМС", {}, tips::workbookExport},
-        {"Command77", "ПРИЕМ с EXEL(ст)", {}},
-        {"Command78", "ПЕРЕДАЧА в EXEL(ст)", {}},
-        {"Command80", "ПРИЕМ с EXEL ф.№62-ОМС", {}},
-        {"Command79", "ПЕРЕДАЧА в EXEL ф.62-ОМС", {}},
+        {"Command75", "ПРИЕМ с EXEL ф.№14-ОМС", guarded(WorkbookLoad, 2014, importFixedTemplate), tips::workbookImport},
+        {"Command76", "ПЕРЕДАЧА в EXEL 14-ОМС", guarded(WorkbookLoad, 2014, exportToFixedTemplate),
+         tips::workbookExport},
+        {"Command77", "ПРИЕМ с EXEL(ст)", guarded(SecondWorkbook, 2014, importFixedTemplateCareSheets), olderTip},
+        {"Command78", "ПЕРЕДАЧА в EXEL(ст)", guarded(WorkbookLoad, 2014, exportHospitalToFixedTemplate), olderTip},
+        {"Command80", "ПРИЕМ с EXEL ф.№62-ОМС", guarded(WorkbookLoad, 2015, importFixedTemplate),
+         "Загрузка информации по F62-OMS c EXEL файла"},
+        {"Command79", "ПЕРЕДАЧА в EXEL ф.62-ОМС", guarded(WorkbookLoad, 2014, exportToFixedTemplate),
+         "Загрузка в EXEL ф.№62-ОМС"},
     }};
     return {"Книги EXEL", {{chosen, fixedTemplate}}};
 }

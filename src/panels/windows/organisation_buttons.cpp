@@ -3,6 +3,8 @@
 #include "panels/maintenance.h"
 #include "panels/windows/buttons.h"
 #include "panels/windows/panel_actions.h"
+#include "workbooks/exports.h"
+#include "workbooks/imports.h"
 
 namespace ezu::panels {
 namespace {
@@ -24,8 +26,9 @@ std::vector<ButtonPage> organisationButtons() {
         {"Commandgroup1.Command1", "РАСЧЕТ", fillInForm},
         {"Command2", "ПЕЧАТЬ ф. №14-Ф", {}, diskTip},
 
-        {"Command76", "ПЕРЕДАЧА в EXEL 14-ОМС", {}, tips::workbookExport},
-        {"Command75", "ПРИЕМ с EXEL ф.№14-ОМС", {}, tips::workbookImport},
+        {"Command76", "ПЕРЕДАЧА в EXEL 14-ОМС", withPeriod(2017, workbooks::exportOwnForm), tips::workbookExport},
+        {"Command75", "ПРИЕМ с EXEL ф.№14-ОМС", guarded(AccessCode::OrganisationLoad, 2015, workbooks::importOwnForm),
+         tips::workbookImport},
     }};
     const ButtonGroup service{"Загрузка и обслуживание", 1, {
         {"Commandgroup1.Command6", "ЗАГР. с ДИСК", withPeriod(2010, exchange::chooseAndLoadPackage)},
