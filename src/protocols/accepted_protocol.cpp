@@ -157,8 +157,6 @@ void publish(Session& session, const Organisation& organisation, Panel panel) {
     like[like_4_84] = like[like_4_85] = bedCount(beds, "k_dn_stac");
 }
 
-}  // namespace
-
 void showAccepted(Session& session, Panel panel) {
     Table& protocol = session.db.svodka_norm0;
     const auto organisations = organisationsOf(session.db);
@@ -175,6 +173,12 @@ void showAccepted(Session& session, Panel panel) {
     Report report{"prot_ns_sum1", {}, layoutParameters(organisations)};
     report.parameters["has_running_totals"] = panel == Panel::Current;
     session.reports.preview(report);
+}
+
+}  // namespace
+
+Action acceptedProtocol(Panel panel) {
+    return [panel](Session& session) { showAccepted(session, panel); };
 }
 
 }  // namespace ezu::protocols

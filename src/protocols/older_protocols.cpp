@@ -121,8 +121,6 @@ void preview(Session& session, const QString& layout, const std::vector<Organisa
     session.reports.preview(report);
 }
 
-}  // namespace
-
 void showOlderNormatives(Session& session, Panel panel) {
     Table& protocol = session.db.svodka_norm;
     const auto organisations = organisationsOf(session.db);
@@ -166,6 +164,16 @@ void showOlderDeviations(Session& session, Panel panel) {
         if (!organisation.money().isZero()) appendDifferences(protocol, organisation, form, panel);
     }
     preview(session, "prot_ns_sum0", organisations, panel, reportedTotals);
+}
+
+}  // namespace
+
+Action olderNormatives(Panel panel) {
+    return [panel](Session& session) { showOlderNormatives(session, panel); };
+}
+
+Action olderDeviations(Panel panel) {
+    return [panel](Session& session) { showOlderDeviations(session, panel); };
 }
 
 }  // namespace ezu::protocols

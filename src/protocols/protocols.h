@@ -15,10 +15,10 @@ void showDeviations(Session& session);
 enum class Panel { Current, Earlier };
 
 /// Every organisation of the planned-volume table beside its earliest stored form, with running totals.
-void showOlderNormatives(Session& session, Panel panel);
+Action olderNormatives(Panel panel);
 /// The differences between the two, for the organisations that have any.
-void showOlderDeviations(Session& session, Panel panel);
+Action olderDeviations(Panel panel);
 /// Accepted volumes and money beside the plan, for all ages, children and adults.
-void showAccepted(Session& session, Panel panel);
+Action acceptedProtocol(Panel panel);
 
 }  // namespace ezu::protocols

@@ -17,10 +17,6 @@ struct Protocols : FundTest {
         setFields(addRow(db.st_nr_s, {{"n4", code}, {"otd_cod", careClass}, {"otd_type", type}}), figures);
     }
 
-    void runOn(Panel panel, void (*protocol)(Session&, Panel)) {
-        run([&](Session& running) { protocol(running, panel); });
-    }
-
     /// A hospital whose children's row follows its total, an organisation without money, and a dental clinic.
     void addRegion() {
         addVolumes("01", care::hospital, "Д",
@@ -86,7 +82,7 @@ TEST_F(Protocols, OlderNormativesKeepRunningTotalsOverUnlistedOrganisationsToo) 
     addSubmission(db.med14_s, "02001", {{"staz_6", 100000}});
     addRow(db.koiki, {{"codlpu", "02"}, {"k_kr_stac", "120"}});
 
-    runOn(Panel::Current, showOlderNormatives);
+    run(olderNormatives(Panel::Current));
 
     EXPECT_THAT(
         rowsOf(db.svodka_norm, "lpu_cod lpu_name sum_nor str_10 str_10s staz0_6 amb_13 amb0_13 str_21 str_34 zum1"),
@@ -96,7 +92,7 @@ TEST_F(Protocols, OlderNormativesKeepRunningTotalsOverUnlistedOrganisationsToo) 
     EXPECT_EQ(session.like[like_3_72], 320);
     EXPECT_THAT(output.lastText(), HasText("Итого по всем организациям. Принято: 1 420,00 руб."));
 
-    runOn(Panel::Earlier, showOlderNormatives);
+    run(olderNormatives(Panel::Earlier));
     EXPECT_THAT(rowsOf(db.svodka_norm, "str_10s staz_7_1d amb_17_1d"), ElementsAre("11|0|0", "18|0|0"));
 }
 
@@ -106,17 +102,17 @@ TEST_F(Protocols, OlderDeviationsDifferByPanel) {
                   {{"staz_6", 11}, {"staz_7", 1100}, {"amb_13", 45}, {"amb_15", 5}, {"stom_20", 8}, {"stom_35", 3}});
     addSubmission(db.med14_s, "l8", {{"amb_17", 15}, {"stom_20", 32}, {"stom_22", 320}});
 
-    runOn(Panel::Current, showOlderDeviations);
+    run(olderDeviations(Panel::Current));
     EXPECT_THAT(rowsOf(db.svodka_norm, "lpu_cod kateg str_21 str_29 staz_7_1d staz_6"),
                 ElementsAre("01|Д|0|0|33|0", "l8|?|0|-15|0|0"));
 
-    runOn(Panel::Earlier, showOlderDeviations);
+    run(olderDeviations(Panel::Earlier));
     EXPECT_TRUE(db.svodka_norm.isEmpty());
 }
 
 TEST_F(Protocols, AcceptedProtocolSplitsAgesAndRunsTotalsOverItsRows) {
     addRegion();
-    runOn(Panel::Current, showAccepted);
+    run(acceptedProtocol(Panel::Current));
 
     EXPECT_THAT(rowsOf(db.svodka_norm0, "lpu_cod str_10s st_s_d st_s_v str_21 str_37 str_37_d pol_s_d v_02 v_03"),
                 ElementsAre("01|11|33|1067|58|0|0|0|4|4", "l8|11|0|0|32|320|6|6|0|0"));
@@ -130,7 +126,7 @@ TEST_F(Protocols, EarlierAcceptedProtocolHasNoRunningTotals) {
     addRegion();
     addVolumes("p3", care::dayHospital, " ", {{"prinito", 5}, {"r2", 1}, {"norm", 6}});
     addVolumes("p3", care::polyclinic, " ", {{"norm", 12.5_d}});
-    runOn(Panel::Earlier, showAccepted);
+    run(acceptedProtocol(Panel::Earlier));
 
     EXPECT_THAT(rowsOf(db.svodka_norm0, "st_s_d str_37_d pol_s pol_ns pol_n_ds str_45s str_45_vs dst_n_vs"),
                 ElementsAre("30|0|0|60|20|0|0|0", "0|40|0|0|0|0|0|0", "0|0|0|12.50|0|5|0|0"));
@@ -138,11 +134,20 @@ TEST_F(Protocols, EarlierAcceptedProtocolHasNoRunningTotals) {
                                           " ВНИМАНИЕ!!!  № 2!!!"}));
 }
 
-TEST_F(Protocols, EmptyTablesStillPreview) {
-    run(showNormatives);
-    for (const auto protocol : {showOlderNormatives, showOlderDeviations, showAccepted})
-        runOn(Panel::Current, protocol);
-    EXPECT_THAT(output.layouts(), ElementsAre("prot_ns_sum_a", "prot_ns_sum", "prot_ns_sum0", "prot_ns_sum1"));
+TEST_F(Protocols, EveryButtonPreviewsItsLayoutEvenOverEmptyTables) {
+    const Transcript seen = drive(R"(
+        click fezu2_f14_tfoms Command1
+        click fezu2_f14_tfoms Command65
+        click fezu2_f14_tfoms Command64
+        click fezu2_f14_tfoms Command6
+        click fezu2_f14_tfoms Command29
+        run fezu2_f14_tfoms_s
+        click fezu2_f14_tfoms_s Command1
+        click fezu2_f14_tfoms_s Command6
+        click fezu2_f14_tfoms_s Command29)");
+    EXPECT_THAT(seen.layouts(), ElementsAre("prot_ns_sum_a", "prot_ns_sum_a", "prot_ns_sum", "prot_ns_sum0",
+                                            "prot_ns_sum1", "prot_ns_sum", "prot_ns_sum0", "prot_ns_sum1"));
+    EXPECT_THAT(seen.printed("prot_ns_sum0"), HasText("Отклонений нет"));
 }
 
 }  // namespace

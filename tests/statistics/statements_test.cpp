@@ -55,9 +55,13 @@ struct Statements : RunningEdition, testing::Test {
             figures);
     }
 
-    bool press(const Action& action) {
+    void writeInputs() {
         nr.write(session.dataPath("IMPORT/NR1.DBF"));
         st.write(session.dataPath("IMPORT/ST1.DBF"));
+    }
+
+    bool press(const Action& action) {
+        writeInputs();
         return attempt(action);
     }
 
@@ -185,6 +189,26 @@ TEST_F(Statements, LaterFilesDeliverCountsInParts) {
     EXPECT_FALSE(press(statement(acceptedTotals)));
     EXPECT_THAT(ui.failures.join(' ').toLower(), HasText("r1"));
     EXPECT_EQ(rowsOf(session.storage.open(session.dataPath("stat/st_00.dbf")), "n2 n4 n56"), regional);
+}
+
+TEST_F(Statements, PanelsWorkOnTheOrganisationPickedWithEnter) {
+    addOrganisation57();
+    addInsurers();
+    writeInputs();
+    addRow(db.f14_lpu, {{"lpu_cod", "01"}, {"lpu_name", "Первая"}});
+    addRow(db.f14_lpu, {{"lpu_cod", "57"}, {"lpu_name", "Городская"}});
+
+    const Transcript seen = drive(R"(
+        row fezu2_f14_tfoms List2 2
+        click fezu2_f14_tfoms Command42
+        key fezu2_f14_tfoms List2 Enter
+        click fezu2_f14_tfoms Command46
+        run fezu2_f14_tfoms_s
+        click fezu2_f14_tfoms_s Command39)");
+
+    EXPECT_THAT(seen.boxes(), testing::Contains("НЕ НАЙДЕН ДАННЫЙ ЛПУ в NR"));
+    EXPECT_THAT(seen.layouts(), ElementsAre("stat_f14_03", "stat_f14_01"));
+    EXPECT_THAT(seen.printed("stat_f14_03"), AllOf(HasText("Городская (код 57)"), HasText("105,00")));
 }
 
 struct OrganisationStatements : Statements {

@@ -90,6 +90,7 @@ void addDirectory(Session& session, const Region& region) {
         const Record row = addHeader(session.db.f14_lpu, organisation, region.periods.back(), regionCode);
         row.set("sdano", "+");
         setInstitutionCounts(row, organisation);
+        if (session.edition == Edition::Fund) session.db.f14_f_lpu.append().copyFrom(row, {"lpu_cod", "lpu_name"});
     }
 }
 

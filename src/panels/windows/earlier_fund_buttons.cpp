@@ -8,12 +8,16 @@
 #include "panels/store_sums.h"
 #include "panels/windows/buttons.h"
 #include "panels/windows/panel_actions.h"
+#include "protocols/protocols.h"
+#include "statistics/statements.h"
 #include "summary/windows/calculations.h"
 
 namespace ezu::panels {
 
 // clang-format off
 std::vector<ButtonPage> earlierFundButtons() {
+    using namespace ezu::protocols;
+    using namespace ezu::statistics;
     const QString insurersTip = "Для автоматической загрузки отдельных файлов от СМО в итоговый файл ZEZOR (согластно "
                                 "инструкции по подготовке файлов для расчета формы Ф-14(МЕД)))  ";
     const ButtonGroup control{" Контроль F-14", 1, {
@@ -48,9 +52,9 @@ std::vector<ButtonPage> earlierFundButtons() {
 
         {"Commandgroup1.Command6", "ПРОСМОТР", viewOwnRecordInOlderLayout},
 
-        {"Command1", "Сводка  норм", {}},
-        {"Command6", "Сводка  отклон.", {}},
-        {"Command29", "Принято норм", {}},
+        {"Command1", "Сводка  норм", olderNormatives(Panel::Earlier)},
+        {"Command6", "Сводка  отклон.", olderDeviations(Panel::Earlier)},
+        {"Command29", "Принято норм", acceptedProtocol(Panel::Earlier)},
     }};
     const ButtonGroup form62{" Форма № 62", 1, {
         {"Command15", "РАСЧЕТ №62", {}},
@@ -61,12 +65,12 @@ std::vector<ButtonPage> earlierFundButtons() {
         {"Command19", "Анализ  №62", {}},
     }};
     const ButtonGroup statistics{"Статистика выбранной МО", 3, {
-        {"Command35", "Выполн. нормат.", {}},
-        {"Command37", "Принятые обьемы", {}},
-        {"Command38", "Оплаченные обьемы", {}},
-        {"Command39", "Итог", {}},
-        {"Command40", "Итог", {}},
-        {"Command41", "Итог", {}},
+        {"Command35", "Выполн. нормат.", statement(plainNormativeDetail, Place::EarlierPanel), tips::statistics},
+        {"Command37", "Принятые обьемы", statement(acceptedDetail, Place::EarlierPanel), tips::statistics},
+        {"Command38", "Оплаченные обьемы", statement(plainPaidDetail, Place::EarlierPanel), tips::statistics},
+        {"Command39", "Итог", statement(plainNormativeTotals, Place::EarlierPanel), tips::statistics},
+        {"Command40", "Итог", statement(plainAcceptedTotals, Place::EarlierPanel), tips::statistics},
+        {"Command41", "Итог", statement(plainPaidTotals, Place::EarlierPanel), tips::statistics},
     }};
     const ButtonGroup archive{"Архив и база данных", 3, {
         {"Command8", "в АРХИВ", exchange::moveMainStoreToArchive},

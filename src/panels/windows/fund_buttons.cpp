@@ -9,6 +9,9 @@
 #include "panels/store_sums.h"
 #include "panels/windows/buttons.h"
 #include "panels/windows/panel_actions.h"
+#include "protocols/protocols.h"
+#include "statistics/extracts.h"
+#include "statistics/statements.h"
 #include "summary/four_section_summaries.h"
 #include "summary/windows/calculations.h"
 #include "workbooks/exports.h"
@@ -116,43 +119,45 @@ ButtonPage structureAndForm62() {
 }
 
 ButtonPage protocolsAndStatistics() {
+    using namespace ezu::protocols;
+    using namespace ezu::statistics;
     const ButtonGroup protocols{"Протоколы нормативов", 1, {
-        {"Command1", "Протокол  норм", {}},
-        {"Command65", "Протокол  откл.", {}},
-        {"Command29", "Принято нормат.", {}},
-        {"Command64", "Протокол  норм старый", {}},
-        {"Command6", "Протокол откл. старый", {}},
+        {"Command1", "Протокол  норм", showNormatives},
+        {"Command65", "Протокол  откл.", showDeviations},
+        {"Command29", "Принято нормат.", acceptedProtocol(Panel::Current)},
+        {"Command64", "Протокол  норм старый", olderNormatives(Panel::Current)},
+        {"Command6", "Протокол откл. старый", olderDeviations(Panel::Current)},
     }};
     const ButtonGroup statistics{"Статистика выбранной МО", 2, {
-        {"Command48", "Вып. нормат. 2013", {}},
-        {"Command52", "Итоги", {}},
-        {"Command51", "Принятые обьемы", {}},
-        {"Command54", "Итоги", {}},
-        {"Command55", "Оплаченные обьемы", {}},
-        {"Command56", "Итоги", {}},
-        {"Command50", "Выполн. нормативы Кор.", {}},
+        {"Command48", "Вып. нормат. 2013", statement(normativeByType), tips::statistics},
+        {"Command54", "Итоги", statement(normativeByTypeTotals), tips::statistics},
+        {"Command51", "Принятые обьемы", statement(laterAcceptedDetail), tips::statistics},
+        {"Command52", "Итоги", statement(laterAcceptedTotals), tips::statistics},
+        {"Command55", "Оплаченные обьемы", statement(laterPaidDetail), tips::statistics},
+        {"Command56", "Итоги", statement(laterPaidTotals), tips::statistics},
+        {"Command50", "Выполн. нормативы Кор.", statement(normativeCorrection), tips::statistics},
     }};
     const ButtonGroup statistics2012{"Статистика выбранной МО, 2012", 2, {
-        {"Command42", "Вып. нормат.2012", {}},
-        {"Command43", "Итоги", {}},
-        {"Command44", "Принятые обьемы", {}},
-        {"Command45", "Итоги", {}},
-        {"Command46", "Оплаченные обьемы", {}},
-        {"Command47", "Итоги", {}},
-        {"Command35", "Выполн. нормативы Кор.", {}},
+        {"Command42", "Вып. нормат.2012", statement(normativeDetail), tips::statistics},
+        {"Command43", "Итоги", statement(normativeTotals), tips::statistics},
+        {"Command44", "Принятые обьемы", statement(acceptedDetail), tips::statistics},
+        {"Command45", "Итоги", statement(acceptedTotals), tips::statistics},
+        {"Command46", "Оплаченные обьемы", statement(paidDetail), tips::statistics},
+        {"Command47", "Итоги", statement(paidTotals), tips::statistics},
+        {"Command35", "Выполн. нормативы Кор.", statement(normativeCorrection), tips::statistics},
     }};
     const ButtonGroup allOrganisations{"Статистика всех МО", 3, {
-        {"Command57", "$ЛПУ", {}},
-        {"Command62", "Оплач.обьемы  $ ЛПУ", {}},
-        {"Command36", "Стат. ЛПУ ST", {}},
-        {"Command37", "Кол-во обращений МО", {}},
-        {"Command38", "Кол-во обращ. АРХ МО", {}},
+        {"Command57", "$ЛПУ", showRegionalNormatives, tips::statistics},
+        {"Command62", "Оплач.обьемы  $ ЛПУ", showRegionalPaid, tips::statistics},
+        {"Command36", "Стат. ЛПУ ST", preliminaryOnly("ЗАКРЫТО !!!"), tips::statistics},
+        {"Command37", "Кол-во обращений МО", extractAppeals, tips::statistics},
+        {"Command38", "Кол-во обращ. АРХ МО", extractArchivedAppeals, tips::statistics},
     }};
     const ButtonGroup extracts{"Выгрузка статистики", 2, {
-        {"Command58", "*.xls", {}},
-        {"Command59", "*xls", {}},
-        {"Command60", "*.xls", {}},
-        {"Command61", "*.xls", {}},
+        {"Command58", "*.xls", extractNormatives("normativ_00.xls"), tips::statistics},
+        {"Command59", "*xls", extractNormatives("normativ_01.xls"), tips::statistics},
+        {"Command60", "*.xls", extractNormatives("pr_obem_00.xls"), tips::statistics},
+        {"Command61", "*.xls", extractNormatives("opl_obem_00.xls"), tips::statistics},
     }};
     return {"Протоколы и статистика", {{protocols, statistics, statistics2012}, {allOrganisations, extracts}}};
 }

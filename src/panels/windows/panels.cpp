@@ -116,8 +116,9 @@ private:
             session_.name_lpu_62 = list->current().text("lpu_name");
         });
         return group("Медицинская организация",
-                     column({list, row({label("Выбрана клавишей Enter:"),
-                                        box("Text45", boundTo(session_.dogcod_a, 6))->lock(), stretch})}));
+                     column({label(" Работа с ЛПУ по приему данных", "Label9"), list,
+                             row({label("Выбрана клавишей Enter:"),
+                                  box("Text45", boundTo(session_.dogcod_a, 6))->lock(), stretch})}));
     }
 };
 
