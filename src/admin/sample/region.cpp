@@ -83,8 +83,8 @@ Region inventRegion(int organisations, int periods) {
 Work workOf(const Organisation& organisation, const Period& period) {
     const int months = period.month.toInt();
     return {
-        .hospital = careOf(organisation.beds * 27 * months, 9, 3184.37_d),
-        .dayHospital = careOf(organisation.dayPlaces * 24 * months, 8, 1462.19_d),
+        .hospital = careOf(organisation.beds * 27 * months, 12, 3184.37_d),
+        .dayHospital = careOf(organisation.dayPlaces * 24 * months, 12, 1462.19_d),
         .polyclinic = careOf(organisation.doctors * 310 * months, 3, 487.53_d),
         .dentistry = careOf(organisation.dentists * 190 * months, 2, 612.81_d),
     };

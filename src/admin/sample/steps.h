@@ -18,6 +18,8 @@ void addPlannedVolumes(Session& session, const Region& region);
 void addPayments(Session& session, const Region& region);
 /// The fund holds every organisation's; an organisation holds its own.
 void addSubmissions(Session& session, const Region& region);
+/// The newest submissions that the fund holds pass its calculation, but for three with one mistake each.
+void agreeSubmissionsWithPlans(Session& session, const Region& region);
 /// The fund's archive holds the year before the oldest period.
 void addArchivedPeriod(Session& session, const Region& region);
 /// The first organisation's newest report as a package in `INP` and on the diskette, and a list to recode.

@@ -20,6 +20,10 @@ void setWithShares(const Record& record, const Lines& lines, const Decimal& figu
     record.set(lines.elderly, (figure * 0.31_d).rounded(decimals));
 }
 
+int childrensBeds(const Organisation& organisation) {
+    return organisation.beds * 18 / 100;
+}
+
 void setInstitutionCounts(const Record& record, const Organisation& organisation) {
     const auto once = [](int capacity) { return capacity > 0 ? 1 : 0; };
     setFields(record, {{"staz_1", once(organisation.beds)},
@@ -31,19 +35,22 @@ void setInstitutionCounts(const Record& record, const Organisation& organisation
 void setFigures(const Record& record, const Organisation& organisation, const Work& work) {
     setInstitutionCounts(record, organisation);
     setFields(record, {{"staz_3", organisation.beds},
+                       {"staz_06", childrensBeds(organisation)},
                        {"staz_4", organisation.beds},
+                       {"staz_5", work.hospital.cases},
+                       {"amb_28", work.polyclinic.cases},
+                       {"stom_35_3", work.dentistry.cost},
                        {"ds_by_25", organisation.dayPlaces},
                        {"ds_by_26", organisation.dayPlaces},
                        {"kol_obr_1", work.polyclinic.cases},
-                       {"stom_21", work.dentistry.volume * 4},
+                       {"stom_21", work.dentistry.volume * 3},
                        {"staz_71", work.hospital.cost},
                        {"amb_171", work.polyclinic.cost},
                        {"stom_221", work.dentistry.cost},
                        {"ds_by_291", work.dayHospital.cost}});
-    setWithShares(record, {"staz_5", "staz_09", "staz_5_1"}, work.hospital.cases);
     setWithShares(record, {"staz_6", "staz_11", "staz_6_1"}, work.hospital.volume);
     setWithShares(record, {"staz_7", "staz_7_1", "staz_7_2"}, work.hospital.cost, 2);
-    setWithShares(record, {"amb_13", "amb_14", "amb_23"}, work.polyclinic.volume);
+    setWithShares(record, {"amb_13", "amb_23", "amb_23_1"}, work.polyclinic.volume);
     setWithShares(record, {"amb_17", "amb_17_1", "amb_17_2"}, work.polyclinic.cost, 2);
     setWithShares(record, {"stom_20", "stom_35", "stom_35_1"}, work.dentistry.volume);
     setWithShares(record, {"stom_22", "stom_22_1", "stom_22_2"}, work.dentistry.cost, 2);
@@ -101,7 +108,7 @@ void addBeds(Session& session, const Region& region) {
         addRow(session.db.koiki, {{"codlpu", organisation.code},
                                   {"lpu_name", organisation.name},
                                   {"k_kr_stac", beds},
-                                  {"k_kr_stac0", beds},
+                                  {"k_kr_stac0", QString::number(childrensBeds(organisation))},
                                   {"k_dn_stac", places},
                                   {"k_dn_stac0", places}});
     }

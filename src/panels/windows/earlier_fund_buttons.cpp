@@ -1,4 +1,5 @@
 // The buttons of the fund's earlier panel. Sixteen of their names mean something else on the current one.
+#include "checks/windows/error_list_form.h"
 #include "exchange/exchange.h"
 #include "normatives/money_control.h"
 #include "normatives/money_flows.h"
@@ -30,7 +31,7 @@ std::vector<ButtonPage> earlierFundButtons() {
 
         {"Command25", "ОБЬЕДИНИТЬ", {}, tips::merge},
         {"Command26", "ВЕРНУТЬ ОБЬЕДИНЕНИЕ", {}},
-        {"Command28", "ОШИБКИ ПРОСМОТР", {}},
+        {"Command28", "ОШИБКИ ПРОСМОТР", checks::openErrorList},
     }};
     const ButtonGroup submissions{" Формы F-14", 1, {
         {"Command7", "ЗАГРУЗКА  ЛПУ", withPeriod(2010, exchange::chooseAndLoadPackage)},

@@ -1,4 +1,5 @@
 // The buttons of the fund's control panel. Captions repeat, so a button is known by its name.
+#include "checks/windows/error_list_form.h"
 #include "exchange/exchange.h"
 #include "normatives/money_control.h"
 #include "normatives/money_flows.h"
@@ -46,7 +47,7 @@ ButtonPage mainRoad() {
         {"Command114", "Обьед. КАРД(03=03+14) ", {}, tips::merge},
         {"Command115", "Обьед. КАРДИО", {}, tips::merge},
         {"Command26", "ВЕРНУТЬ ОБЬЕДИНЕНИЕ", {}},
-        {"Command28", "ОШИБКИ ПРОСМОТР", {}},
+        {"Command28", "ОШИБКИ ПРОСМОТР", checks::openErrorList},
     }};
     const ButtonGroup submissions{"3. Работа с ЛПУ по приему данных", 1, {
         {"Command7", "ЗАГРУЗКА  ЛПУ", withPeriod(2015, exchange::chooseAndLoadPackage)},
@@ -63,7 +64,7 @@ ButtonPage mainRoad() {
         {"Command8", "Информация по 5 ст.", extractCosts},
     }};
     const ButtonGroup calculation{"4. Форма № 14", 1, {
-        {"Commandgroup1.Command1", "РАСЧЕТ", {}},
+        {"Commandgroup1.Command1", "РАСЧЕТ", summary::calculateAndReviewRegion},
 
         {"Commandgroup1.Command6", "ПРОСМОТР", viewOwnRecord},
         {"Command73", "ПЛАНОВЫЕ ЦИФРЫ РАСЧЕТА", previewPlannedFigures},
