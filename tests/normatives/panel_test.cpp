@@ -45,9 +45,9 @@ TEST_F(OrganisationLoadForm, KeepsATypedPathAndReportsThatItIsWrong) {
     EXPECT_EQ(db.prom_f14.first().trimmed("per_2"), "ST2006.DBF");
 }
 
-using PaymentPrompts = FundTest;
+using PaymentButtons = FundTest;
 
-TEST_F(PaymentPrompts, EachWantsItsOwnCode) {
+TEST_F(PaymentButtons, EachWantsItsOwnCode) {
     setAccessCode(session.settings, AccessCode::InsurerLoad, "1111");
     setAccessCode(session.settings, AccessCode::Payments, "2222");
     addRow(db.f14_lpu, {{"lpu_cod", "57"}});
