@@ -115,10 +115,10 @@ private:
             session_.dogcod_a = list->current().text("lpu_cod");
             session_.name_lpu_62 = list->current().text("lpu_name");
         });
-        return group("Медицинская организация",
-                     column({label(" Работа с ЛПУ по приему данных", "Label9"), list,
-                             row({label("Выбрана клавишей Enter:"),
-                                  box("Text45", boundTo(session_.dogcod_a, 6))->lock(), stretch})}));
+        TextBox* picked = box("Text45", boundTo(session_.dogcod_a, 6))->lock();
+        picked->setToolTip("*");
+        return group("Медицинская организация", column({label(" Работа с ЛПУ по приему данных", "Label9"), list,
+                                                        row({label("Выбрана клавишей Enter:"), picked, stretch})}));
     }
 };
 
