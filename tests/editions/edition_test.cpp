@@ -49,6 +49,7 @@ TEST(Editions, ASignedInUserGetsTheEditionsPanel) {
     const WholeRun fund(Fund, typing({}, "12345"));
     EXPECT_TRUE(fund.entered);
     EXPECT_EQ(fund.session.kod0, "99001");
+    EXPECT_THAT(fund.ui.openedForms, ElementsAre("passin_f14_tfoms", "fezu2_f14_tfoms"));
 }
 
 TEST(Editions, ARefusalEndsTheRun) {

@@ -1,7 +1,5 @@
 #include "f14form/windows/panel_boxes.h"
 
-#include <QScrollBar>
-
 namespace ezu::f14form {
 namespace {
 
@@ -127,7 +125,7 @@ QWidget* panelBoxes(Form& form, const NormsPanel& panel, const Variant& variant)
                 builder.paymentTable(variant.isOlderFundForm() ? olderFundPayments : payments), stretch});
     content->setContentsMargins(4, 0, 0, 0);
     QScrollArea* area = scrolling(content);
-    area->setFixedWidth(content->minimumSize().width() + area->verticalScrollBar()->sizeHint().width());
+    area->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return area;
 }
 

@@ -21,11 +21,10 @@ QLayout* ControlPanel::identityLine(const QString& nameLabel) {
 
 QWidget* ControlPanel::periodGroup(QLabel* request, QLabel* monthNameLabel, const QString& monthNameBox,
                                    const LayoutItems& hints) {
-    TextBox* year = box("Text1", boundTo(session_.god0, 4));
+    yearBox_ = box("Text1", boundTo(session_.god0, 4));
     TextBox* quarter = box("Text2", boundTo(session_.kvart0, 2));
     monthBox_ = box("Text5", boundTo(session_.mes0, 2));
     TextBox* monthName = box(monthNameBox, boundTo(session_.mes_2008, 10))->lock();
-    year->setFocus();
 
     const Handler update = [this] { updateMonthName(); };
     onLeave(monthBox_, update);
@@ -40,7 +39,7 @@ QWidget* ControlPanel::periodGroup(QLabel* request, QLabel* monthNameLabel, cons
     QHBoxLayout* hintLine = row(hints);
     hintLine->setSpacing(fontMetrics().height());
     hintLine->addStretch();
-    QHBoxLayout* boxLine = row({label("Год:", "Label5"), year, label("Квартал:", "Label6"), quarter,
+    QHBoxLayout* boxLine = row({label("Год:", "Label5"), yearBox_, label("Квартал:", "Label6"), quarter,
                                 label("Месяц:", "Label7"), monthBox_, monthNameLabel, monthName, stretch});
     return group({}, column({request, boxLine, hintLine}));
 }
@@ -100,6 +99,10 @@ QPushButton* ControlPanel::panelButton(const Button& row) {
 
 QPushButton* ControlPanel::exitButton() {
     return button("Commandgroup1.Command2", "ВЫХОД", [this] { desktop().requestEnd(); });
+}
+
+void ControlPanel::opened() {
+    yearBox_->setFocus(Qt::TabFocusReason);
 }
 
 void ControlPanel::updateMonthName() {

@@ -21,6 +21,7 @@ protected:
     QPushButton* exitButton();
 
     void updateMonthName();
+    void opened() override;
 
     Session& session_;
     TextBox* monthBox_ = nullptr;
@@ -30,6 +31,7 @@ private:
     QLayout* buttonPage(const ButtonPage& page);
     QPushButton* panelButton(const Button& row);
 
+    TextBox* yearBox_ = nullptr;
     TextBox* accessCode_ = nullptr;
 };
 

@@ -130,7 +130,8 @@ void Grid::setTextColour(const std::function<QColor(const Record&)>& colour) {
 
 Grid* Grid::asList() {
     horizontalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    setColumnWidth(0, 0);  // the last column stretches
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setShowGrid(false);
     return this;
 }

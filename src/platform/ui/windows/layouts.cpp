@@ -1,7 +1,18 @@
 #include "platform/ui/windows/layouts.h"
 
+#include <QScrollBar>
+
 namespace ezu {
 namespace {
+
+/// Asks for its content's whole width, so that no figure loses its last digits behind the scroll bar.
+class ScrollArea : public QScrollArea {
+public:
+    QSize sizeHint() const override {
+        const int width = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width();
+        return {width, QScrollArea::sizeHint().height()};
+    }
+};
 
 template <class Layout>
 Layout* filled(const LayoutItems& items) {
@@ -44,7 +55,7 @@ QGroupBox* group(const QString& title, QLayout* content) {
 QScrollArea* scrolling(QLayout* content) {
     auto* page = new QWidget;
     page->setLayout(content);
-    auto* area = new QScrollArea;
+    auto* area = new ScrollArea;
     area->setWidget(page);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);

@@ -1,0 +1,139 @@
+#include <set>
+
+#include "app/secrets.h"
+#include "panels/analyses.h"
+#include "panels/maintenance.h"
+#include "panels/own_record.h"
+#include "panels/store_sums.h"
+#include "panels/windows/buttons.h"
+#include "support/installation.h"
+
+namespace ezu::panels {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using FundPanel = FundTest;
+
+TEST(FundButtons, EveryNumberStandsOnce) {
+    std::multiset<QString> names, expected;
+    for (const ButtonPage& page : fundButtons()) {
+        for (const auto& row : page.rows) {
+            for (const ButtonGroup& group : row) {
+                for (const Button& button : group.buttons) names.insert(button.name);
+            }
+        }
+    }
+    for (int number = 1; number <= 115; ++number) expected.insert(QString("Command%1").arg(number));
+    for (const int number : {1, 3, 4, 5, 6}) expected.insert(QString("Commandgroup1.Command%1").arg(number));
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(FundPanel, ThePeriodBoxesWarnAndTheListChoosesOnEnter) {
+    addRow(db.f14_lpu, {{"lpu_cod", "58"}, {"lpu_name", "Вторая"}});
+    addRow(db.f14_lpu, {{"lpu_cod", "57"}, {"lpu_name", "Первая"}});
+    addRow(db.st_nr_s_foms, {{"n4", "99001"}, {"otd_cod", "  1"}, {"n2", "2020"}, {"n3_end", "6"}});
+
+    const Transcript run = drive(R"(click fezu2_f14_tfoms Text5
+                                    type fezu2_f14_tfoms Text1 2012
+                                    type fezu2_f14_tfoms Text5 5
+                                    click fezu2_f14_tfoms Text5
+                                    key fezu2_f14_tfoms Text5 Enter
+                                    key fezu2_f14_tfoms Text8 Enter
+                                    row fezu2_f14_tfoms List2 2
+                                    key fezu2_f14_tfoms List2 Enter
+                                    row fezu2_f14_tfoms List2 1
+                                    close fezu2_f14_tfoms
+                                    dump fezu2_f14_tfoms)");
+    EXPECT_THAT(run.boxes(), ElementsAre("Несоответствие заданного месяца и года расчета и загрузки нормативов:",
+                                         "Не загружены данные с ЛПУ-необходимо загрузить:", "Неправильно задан год:"));
+    EXPECT_EQ(run.text("fezu2_f14_tfoms", "Text8"), "Май");
+    EXPECT_EQ(run.text("fezu2_f14_tfoms", "Text45"), "58");
+}
+
+TEST_F(FundPanel, TheOwnRecordIsFetchedOrOfferedBlank) {
+    addSubmission(db.med14_s, "99", {{"staz_7", 1}});
+    EXPECT_FALSE(fetchOwnRecord(session));
+    ui.answers = {Answer::Ok};
+    EXPECT_TRUE(fetchOwnRecord(session));
+    EXPECT_EQ(db.f14_med_foms.first().text("lpu_par"), "0001");
+    EXPECT_EQ(db.f14_med_foms.first().number("staz_7"), 0);
+
+    addSubmission(db.med14_s, "99001", {{"staz_7", 20}, {"staz_7_1", 300}, {"pr", "*"}});
+    addSubmission(db.med14_s_5, "99001", {{"staz_7", 4}});
+    EXPECT_TRUE(fetchOwnRecordInOlderLayout(session));
+    EXPECT_EQ(db.f14_med_foms.first().sum({"staz_7", "staz_7_1"}), 20);
+    EXPECT_TRUE(db.f14_med_5.isEmpty());
+    EXPECT_TRUE(fetchOwnRecord(session));
+    EXPECT_EQ(db.f14_med_foms.first().sum({"staz_7", "staz_7_1"}), 320);
+    EXPECT_EQ(db.f14_med_foms.first().text("pr"), " ");
+    EXPECT_EQ(db.f14_med_5.first().number("staz_7"), 4);
+}
+
+TEST_F(FundPanel, TheStructureKeepsTheCountsThatOnlyTheDirectoryHas) {
+    addSubmission(db.med14_s, "99", {{"staz_1", 1}, {"dr_yh_43", 50}});
+    addRow(db.f14_lpu, {{"lpu_cod", "99"}, {"staz_1", 9}, {"dr_yh_43", 2}});
+    ASSERT_TRUE(fetchReportedStructure(session));
+    EXPECT_EQ(db.f14_med_str.first().number("staz_1"), 1);
+    EXPECT_EQ(db.f14_med_str.first().number("dr_yh_43"), 2);
+}
+
+TEST_F(FundPanel, TheRunningTotalOfVisitsPassesOverTheFundsRecord) {
+    const Record last = addSubmission(db.med14_s, "p3", {{"amb_13", 100}});
+    const Record own = addSubmission(db.med14_s, "99001", {{"amb_13", 5000}, {"sum_2010", 7}});
+    addSubmission(db.med14_s, "57", {{"amb_13", 1}, {"amb_15", 2}, {"stom_20", 4}});
+    run(sumVisits);
+    EXPECT_EQ(last.number("sum_2009"), 100);
+    EXPECT_EQ(last.number("sum_2010"), 107);
+    EXPECT_EQ(own.number("sum_2010"), 7);
+    EXPECT_THAT(output.layouts(), ElementsAre("prot_ns_sbod_2009"));
+}
+
+TEST_F(FundPanel, TheCostExtractHoldsThePeriodAndIsNotAnnouncedWhenDeclined) {
+    addSubmission(db.med14_s, "57", {{"lpu_name", "Больница"}});
+    addSubmission(db.med14_s_5, "57", {{"staz_7", 1.01_d}, {"amb_17", 2}, {"stom_22", 3}, {"ds_by_29", 4}});
+    addSubmission(db.med14_s_5, "57", {{"staz_7", 9}}, {"2020", "1 ", "3 "});
+    run(extractCosts);
+    EXPECT_EQ(runPython("import sys, xlrd\nsheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                        "print(sheet.nrows, *sheet.row_values(1))",
+                        {session.dataPath("out/OTH_5STAT.xls")}),
+              "2 Больница 57 1.01 2.0 3.0 4.0 10.01\n");
+
+    ui.clear();
+    run(extractCosts);
+    EXPECT_THAT(ui.texts(), ElementsAre(HasText("Заменить")));
+}
+
+TEST_F(FundPanel, TheDepartmentTablesAreReadAnewOnlyWithTheAccessCode) {
+    setAccessCode(session.settings, AccessCode::FundLoad, "123456");
+    Table delivered(db.lpu_otd_101.schema());
+    addRow(delivered, {{"n4", "57"}});
+    delivered.write(db.lpu_otd_101.path());
+
+    const ButtonAction button = guarded(AccessCode::FundLoad, 2015, readDepartmentStatistics);
+    run([&](Session& running) { button.run(running, "123"); });
+    EXPECT_TRUE(db.lpu_otd_101.isEmpty());
+    run([&](Session& running) { button.run(running, "123456"); });
+    EXPECT_EQ(db.lpu_otd_101.size(), 1);
+}
+
+TEST_F(FundPanel, TheDifferencesLeaveOutWhatAgrees) {
+    addRow(db.f14_f_lpu, {{"lpu_cod", "57"}});
+    addSubmission(db.med14_s_55, "57", {{"staz_05_6", 10}, {"amb_15_6", 8}});
+    addRow(db.f14_mtr_00011n, {{"lpu_cod", "57"}, {"staz_05_6", 10}, {"amb_15_6", 5}});
+    run(previewOutOfAreaDifferences);
+    EXPECT_THAT(output.lastText(), HasText("amb_15_6 8,00 5,00 3,00"));
+    EXPECT_THAT(output.lastText(), Not(HasText("staz_05_6")));
+}
+
+TEST_F(FundPanel, TheRestoreEmptiesOnlyTheBuffers) {
+    addSubmission(db.med14_s, "57");
+    addSubmission(db.f14_med_foms, "57");
+    run(restoreFundDatabase);
+    EXPECT_EQ(db.med14_s.size(), 1);
+    EXPECT_THAT(db.f14_med_foms.records(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace ezu::panels

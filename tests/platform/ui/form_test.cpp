@@ -1,0 +1,105 @@
+#include "platform/ui/windows/form.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "platform/text/failure.h"
+#include "platform/ui/windows/grid.h"
+#include "support/recording.h"
+#include "support/testing.h"
+
+namespace ezu {
+namespace {
+
+TEST(TypedValue, TakesOnlyWhatItsFieldHolds) {
+    const Field money{"sum", FieldType::Number, 8, 2};
+    const std::pair<const char*, std::optional<Decimal>> cases[]{
+        {" 12,5 ", 12.5_d}, {"", Decimal()}, {"-.005", -0.01_d}, {"99999.99", 99999.99_d},
+        {"99999.995", {}},  {"-10000", {}},  {"12 руб", {}},     {"1e3", {}},
+        {"1.2.3", {}},      {"-", {}},
+    };
+    for (const auto& [typed, expected] : cases) {
+        const auto value = typedValue(typed, money);
+        EXPECT_EQ(value ? std::optional(std::get<Decimal>(*value)) : std::nullopt, expected) << typed;
+    }
+}
+
+struct Windows : testing::Test {
+    Windows() {
+        for (const char* code : {"b", "a", "c"}) table.append().set("code", QString(code));
+        table.first().set("sum", Decimal(7));
+    }
+
+    /// Opens the form and gives it the keyboard.
+    Form& show(std::unique_ptr<Form> made) {
+        Form& form = *made;
+        Form::showModeless(std::move(made));
+        QApplication::processEvents();
+        return form;
+    }
+
+    static void retype(QLineEdit* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    RecordingDialogs ui;
+    Storage storage;
+    Table table{Schema().text("code", 2).number("sum", 8, 2)};
+    Desktop desktop{ui, storage};
+    std::unique_ptr<Form> made = std::make_unique<Form>(desktop, "form", "");
+};
+
+TEST_F(Windows, AButtonSeesTheBoxBeingEditedUnlessItIsRefused) {
+    std::vector<Decimal> seen;
+    TextBox* sum = made->box(boundTo(table, "sum"));
+    QPushButton* save = made->button("save", "", [&] { seen.push_back(table.first().number("sum")); });
+    made->setLayout(column({sum, save}));
+    show(std::move(made));
+
+    retype(sum, "1234567");
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_THAT(seen, testing::IsEmpty());
+    EXPECT_EQ(sum->text(), "7.00");
+
+    retype(sum, "12,345");
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_THAT(seen, testing::ElementsAre(12.35_d));
+}
+
+TEST_F(Windows, TheLastPositionOfATextMovesTheCursorOn) {
+    TextBox* code = made->box(boundTo(table, "code"));
+    TextBox* sum = made->box(boundTo(table, "sum"));
+    made->setLayout(column({code, sum}));
+    show(std::move(made));
+
+    retype(code, "57");
+    EXPECT_TRUE(sum->hasFocus());
+    EXPECT_EQ(table.first().text("code"), "57");
+}
+
+TEST_F(Windows, AGridStaysOnItsRecordWhileTheTableChanges) {
+    auto* grid = new Grid(*made, "Grid1", table, {{"code", "Код"}}, {"code"});
+    made->setLayout(column({grid}));
+    Form& form = show(std::move(made));
+    EXPECT_EQ(grid->current().trimmed("code"), "a");
+
+    QTest::keyClick(grid, Qt::Key_Down);
+    form.run([&] { table.append().set("code", QString("0")); });
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+    EXPECT_EQ(grid->current().trimmed("code"), "b");
+
+    form.run([&] { table.clear(); });
+    EXPECT_FALSE(grid->current());
+}
+
+TEST_F(Windows, AFailureIsShownOnceAndTheFormGoesOn) {
+    Form& form = show(std::move(made));
+    EXPECT_FALSE(form.run([] { throw Failure("Нет файла"); }));
+    EXPECT_THAT(ui.failures, testing::ElementsAre("Нет файла"));
+    EXPECT_TRUE(form.run([] {}));
+}
+
+}  // namespace
+}  // namespace ezu
