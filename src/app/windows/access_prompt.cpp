@@ -9,7 +9,7 @@ class AccessForm : public Form {
 public:
     AccessForm(Session& session, const AccessPrompt& prompt)
         : Form(session.desktop, prompt.formName, "Режим администрирования") {
-        TextBox* code = passwordBox("Text1");
+        TextBox* code = passwordBox(prompt.boxName);
         const Handler enter = [this, &session, prompt, code] {
             if (!admits(session, prompt.code, code->text(), prompt.refusalTimeout) || prompt.admitted(session)) {
                 closeView();

@@ -16,6 +16,7 @@ struct AccessPrompt {
     int refusalTimeout = 0;
     /// What the right code leads to. True closes the window; false leaves it open for another try.
     std::function<bool(Session&)> admitted;
+    QString boxName = "Text1";
 };
 
 void openAccessPrompt(Session& session, const AccessPrompt& prompt);
