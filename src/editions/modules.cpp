@@ -16,6 +16,9 @@
 #include "panels/maintenance.h"
 #include "panels/windows/panels.h"
 #include "platform/text/failure.h"
+#include "structure/windows/accounting_form.h"
+#include "structure/windows/structure_forms.h"
+#include "structure/windows/structure_lists.h"
 
 namespace ezu {
 namespace {
@@ -62,6 +65,15 @@ const std::vector<Module>& modules() {
         {"form25_tfoms_n", Fund, entryForm(form25_tfoms_n)},
         {"form25_tfoms_n5a", Fund, entryForm(form25_tfoms_n)},
         {"form25_tfoms_n5aN", Fund, entryForm(form25_tfoms_n)},
+
+        {"form_f14_pr_statys_0", Fund, structure::openStructureList},
+        {"form_f14_pr_statys", Fund, structure::openOlderStructureList},
+        {"form_f14_bux_statys_0", Fund, structure::openAccountingList},
+        {"form_f14-f_bux_lpu", Fund, structure::openAccountingForm},
+        {"stryk_lpu_f14_tfoms", Fund, structure::openStructureForm},
+        {"stryk_lpu_f14bux_tfoms", Fund, structure::openAccountingStructureForm},
+        {"stryk_lpu_f14_tfoms_st", Fund, structure::openOlderStructureForm},
+        {"stryk_lpu_f14_tfoms_n", Fund, structure::openStructureComparison},
 
         {"zagr_00_oms_tfoms", anyEdition, exchange::loadPackage},
         {"zagr_00_oms_tfoms_st", anyEdition, exchange::loadPackageMainTable},

@@ -71,15 +71,19 @@ Status statusOf(const Record& directoryRow) {
     return status;
 }
 
+void setStatus(const Record& directoryRow, const std::array<int, 3>& options) {
+    for (size_t i = 0; i < options.size(); ++i) {
+        const Classifier& classifier = classifiers()[i];
+        const StatusOption chosen = options[i] > 0 ? classifier.options[options[i] - 1] : StatusOption();
+        directoryRow.set(classifier.codeField, Decimal(chosen.code));
+        directoryRow.set(classifier.textField, chosen.text);
+    }
+}
+
 void storeStatus(Session& session, const Status& status) {
     const Record row = findOrganisation(session.db, status.code);
     if (!row) return session.ui.show(rowIsMissing());
-    for (size_t i = 0; i < classifiers().size(); ++i) {
-        const Classifier& classifier = classifiers()[i];
-        const StatusOption chosen = status.options[i] > 0 ? classifier.options[status.options[i] - 1] : StatusOption();
-        row.set(classifier.codeField, Decimal(chosen.code));
-        row.set(classifier.textField, chosen.text);
-    }
+    setStatus(row, status.options);
     session.ui.show({"ЗАПРОС ОБРАБОТАН", Icon::Information, "ВНИМАНИЕ !!!!"});
 }
 

@@ -35,7 +35,9 @@ struct Status {
 };
 
 Status statusOf(const Record& directoryRow);
-/// Writes the codes and texts into the organisation's directory row, and tells the user the outcome.
+/// Writes the codes and texts of the chosen options.
+void setStatus(const Record& directoryRow, const std::array<int, 3>& options);
+/// The same for the organisation's directory row, telling the user the outcome.
 void storeStatus(Session& session, const Status& status);
 
 }  // namespace ezu::structure

@@ -24,7 +24,12 @@ QString codeInName(const QString& fileName) {
 }
 
 void archiveWorkbook(const Session& session, const QString& path) {
-    copyFile(path, pathIn(session.dataPath("INP/ARX"), QFileInfo(path).fileName()));
+    const QString archive = session.dataPath("INP/ARX");
+    const QString name = QFileInfo(path).fileName();
+    const QString earlier = pathIn(archive, name);
+    // The workbook of "P3" must not replace that of "p3".
+    const bool isOwn = codeInName(QFileInfo(earlier).fileName()) == codeInName(name);
+    copyFile(path, isOwn ? earlier : archive + '/' + name);
 }
 
 }  // namespace ezu::workbooks

@@ -14,9 +14,10 @@ using namespace sample;
 
 /// In this order: a step may build on those before it.
 constexpr void (*steps[])(Session&, const Region&){
-    addSecrets,        addDirectory,     addBeds,        addVolumeFiles,
-    addPlannedVolumes, addPayments,      addSubmissions, agreeSubmissionsWithPlans,
-    addArchivedPeriod, addExchangeFiles, addWorkbooks,
+    addSecrets,        addDirectory,      addBeds,
+    addVolumeFiles,    addPlannedVolumes, addPayments,
+    addSubmissions,    addStructure,      agreeSubmissionsWithPlans,
+    addArchivedPeriod, addExchangeFiles,  addWorkbooks,
 };
 
 void requireWithin(int count, int most, const QString& what) {

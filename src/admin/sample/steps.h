@@ -20,6 +20,8 @@ void addPayments(Session& session, const Region& region);
 void addSubmissions(Session& session, const Region& region);
 /// The newest submissions that the fund holds pass its calculation, but for three with one mistake each.
 void agreeSubmissionsWithPlans(Session& session, const Region& region);
+/// Statuses, the accounting's counts, and section 1 of the newest period with its reference and a workbook.
+void addStructure(Session& session, const Region& region);
 /// The fund's archive holds the year before the oldest period.
 void addArchivedPeriod(Session& session, const Region& region);
 /// The first organisation's newest report as a package in `INP` and on the diskette, and a list to recode.

@@ -42,7 +42,7 @@ std::vector<ButtonPage> earlierFundButtons() {
         {"Commandgroup1.Command5", "ПРОСМОТР 1", browseStore},
         {"Command5", "Форма а-01", previewStore},
         {"Command20", "Форма а-02", sumVisits},
-        {"Command30", "СТРУКТУРА ЛПУ ", {}},
+        {"Command30", "СТРУКТУРА ЛПУ ", withPeriod(2010, correctStructure)},
         {"Command31", "ВЫГРУЗКА СПРАВОЧНИКА в ЛПУ ", withPeriod(2010, exchange::exportStructure)},
     }};
     const ButtonGroup calculation{" Форма № 14", 1, {

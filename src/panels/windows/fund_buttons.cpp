@@ -13,6 +13,9 @@
 #include "protocols/protocols.h"
 #include "statistics/extracts.h"
 #include "statistics/statements.h"
+#include "structure/section_one_checks.h"
+#include "structure/section_one_load.h"
+#include "structure/windows/structure_lists.h"
 #include "summary/four_section_summaries.h"
 #include "summary/windows/calculations.h"
 #include "workbooks/exports.h"
@@ -93,20 +96,21 @@ ButtonPage mainRoad() {
 }
 
 ButtonPage structureAndForm62() {
-    const ButtonGroup structure{"Структура ЛПУ", 1, {
-        {"Command33", "СТРУКТУРА ЛПУ", {}},
-        {"Command34", "СТРУКТУРА БУХ-ЛПУ", {}},
+    const ButtonGroup structures{"Структура ЛПУ", 1, {
+        {"Command33", "СТРУКТУРА ЛПУ", structure::openStructureList},
+        {"Command34", "СТРУКТУРА БУХ-ЛПУ", structure::openAccountingList},
         {"Command32", "СТРУКТУРА ЛПУ", preliminaryOnly("ВРЕМЕННО ЗАКРЫТО !!!")},
         {"Command30", "ЗАГРУЗКА СТРУКТУРЫ ЛПУ  ", preliminaryOnly("ВРЕМЕННО ЗАКРЫТО !!!")},
         {"Command31", "ВЫГРУЗКА СПРАВОЧНИКА в ЛПУ ", preliminaryOnly("ЗАКРЫТО !!!")},
         {"Command53", "Кустовое совещание", preliminaryOnly("ЗАКРЫТО !!!")},
     }};
     const ButtonGroup section1{"Раздел 1 формы № 14", 1, {
-        {"Command109", "ЗАГР. с EXEL  1 разд.", {}, tips::workbookImport},
-        {"Command108", "ЗАГР. 1 разд.", {}},
-        {"Command110", "Печать  1 разд", {}},
-        {"Command112", "ЗАГР. №1 разд.", {}},
-        {"Command113", "Печать  №1 разд", {}},
+        {"Command109", "ЗАГР. с EXEL  1 разд.", withPeriod(2015, structure::loadSectionWorkbooks), tips::workbookImport},
+        {"Command108", "ЗАГР. 1 разд.", withPeriod(2015, structure::checkSectionSums), tips::workbookImport},
+        {"Command110", "Печать  1 разд", structure::previewSectionByCode},
+        {"Command112", "ЗАГР. №1 разд.", withPeriod(2015, structure::checkSectionAgainstReference),
+         tips::workbookImport},
+        {"Command113", "Печать  №1 разд", structure::previewSectionByPosition},
     }};
     const ButtonGroup form62{" Форма № 62", 1, {
         {"Command15", "РАСЧЕТ №62", {}},
@@ -116,7 +120,7 @@ ButtonPage structureAndForm62() {
         {"Command14", "Печать  №62", {}},
         {"Command19", "Анализ  №62", {}},
     }};
-    return {"Структура и форма № 62", {{structure, section1, form62}}};
+    return {"Структура и форма № 62", {{structures, section1, form62}}};
 }
 
 ButtonPage protocolsAndStatistics() {

@@ -6,6 +6,7 @@
 #include "panels/period_setup.h"
 #include "panels/windows/panels.h"
 #include "platform/ui/windows/grid.h"
+#include "structure/windows/structure_forms.h"
 
 namespace ezu::panels {
 namespace {
@@ -54,7 +55,7 @@ void viewOwnRecordInOlderLayout(Session& session) {
 }
 
 void correctStructure(Session& session) {
-    fetchReportedStructure(session);
+    if (fetchReportedStructure(session)) structure::openStructureForm(session);
     noteFormInWork(session.db);
 }
 

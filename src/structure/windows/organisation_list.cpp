@@ -58,14 +58,17 @@ void OrganisationList::arrange(const QStringList& hints, const std::vector<Layou
     resize(1320, 660);
 }
 
+void OrganisationList::onRowChosen(const Handler& handler) {
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, handler);
+    connect(grid_, &Grid::pressed, this, handler);
+}
+
 void OrganisationList::followStatus() {
-    const auto show = [this] {
+    onRowChosen([this] {
         for (size_t i = 0; i < statusBoxes_.size(); ++i) {
             statusBoxes_[i]->setText(grid_->current().trimmed(classifiers()[i].textField));
         }
-    };
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, grid_, show);
-    connect(grid_, &Grid::pressed, grid_, show);
+    });
 }
 
 QPushButton* OrganisationList::statusButton(const QString& name) {

@@ -23,6 +23,8 @@ protected:
 
     /// Lays the window out. "ВЫХОД" ends the last row of buttons.
     void arrange(const QStringList& hints, const std::vector<LayoutItems>& buttonRows);
+    /// The cursor has moved in the grid, or a row was clicked.
+    void onRowChosen(const Handler& handler);
     /// From now on every move in the grid puts the row's `sn_0`, `tn_0` and `cn_0` into the status boxes.
     void followStatus();
     /// "СТАТУС ЛПУ", for the organisation of `chosenRow`.
