@@ -6,7 +6,7 @@
 namespace ezu {
 
 /// The time-out of a closing box that need not be answered.
-inline constexpr int briefly = 1500;
+inline constexpr int briefNotice = 1500;
 
 /// The box that ends a formation or follows a preview.
 inline void reportFormed(Dialogs& ui, int timeout = 0) {

@@ -1,5 +1,6 @@
 #include "structure/section_one_checks.h"
 
+#include "app/notices.h"
 #include "db/directory.h"
 #include "db/submissions.h"
 #include "workbooks/section_one.h"
