@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include "app/session.h"
 
@@ -14,6 +14,7 @@ bool runEdition(Session& session);
 
 /// Modules are the programs and forms that no button opens. Their names ignore letter case.
 bool isModule(const QString& name);
+QStringList moduleNames(Edition edition);
 /// Runs a module through the action wrapper. False, with nothing shown, when there is none of that name.
 bool runModule(Session& session, const QString& name);
 

@@ -113,6 +113,14 @@ bool isModule(const QString& name) {
     return findModule(name) != nullptr;
 }
 
+QStringList moduleNames(Edition edition) {
+    QStringList names;
+    for (const Module& module : modules()) {
+        if (module.edition.value_or(edition) == edition) names << module.name;
+    }
+    return names;
+}
+
 bool runModule(Session& session, const QString& name) {
     const Module* module = findModule(name);
     if (!module) return false;

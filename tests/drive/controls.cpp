@@ -147,6 +147,7 @@ QJsonObject describe(const QWidget* control) {
     } else if (const auto* box = dynamic_cast<const TextBox*>(control)) {
         as("box", box->displayText());
         entry["readOnly"] = box->isReadOnly();
+        if (box->echoMode() == QLineEdit::Password) entry["password"] = true;
         if (!box->field().isEmpty()) entry["field"] = box->field().text();
     } else if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control)) {
         as("box", edit->toPlainText());
