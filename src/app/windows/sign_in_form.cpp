@@ -19,7 +19,11 @@ public:
 
         TextBox* login = freeBox("Text1", 20);
         login->setText(isFund ? fundLogin : "VNV645");
-        if (isFund) login->lock();
+        if (isFund) {
+            login->lock();
+        } else {
+            login->selectAll();
+        }
         TextBox* password = passwordBox("Text2");
         const Handler enter = [this, &session, login, password] {
             signedIn_ = signIn(session, login->text(), password->text());
