@@ -124,7 +124,8 @@ private:
     static QStringList accessCodeLines(const QString& form, const QJsonArray& controls) {
         QStringList lines;
         for (const QJsonValue control : controls) {
-            if (control["password"].toBool()) lines << "type " + form + ' ' + control["name"].toString() + ' ' + password;
+            if (control["password"].toBool())
+                lines << "type " + form + ' ' + control["name"].toString() + ' ' + password;
         }
         return lines;
     }
@@ -143,7 +144,8 @@ private:
                 steps << QString("page %1 %2").arg(form).arg(page);
             }
         }
-        return steps << "key " + form + ' ' + form + " Esc" << "close " + form;
+        return steps << "key " + form + ' ' + form + " Esc"
+                     << "close " + form;
     }
 
     TemporaryInstallation installation_;
