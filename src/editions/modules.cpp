@@ -4,6 +4,7 @@
 
 #include "checks/control_runs.h"
 #include "checks/windows/error_list_form.h"
+#include "discrepancies/normative_totals.h"
 #include "editions/edition.h"
 #include "exchange/exchange.h"
 #include "f14form/windows/entry_form.h"
@@ -74,6 +75,9 @@ const std::vector<Module>& modules() {
         {"stryk_lpu_f14bux_tfoms", Fund, structure::openAccountingStructureForm},
         {"stryk_lpu_f14_tfoms_st", Fund, structure::openOlderStructureForm},
         {"stryk_lpu_f14_tfoms_n", Fund, structure::openStructureComparison},
+
+        {"zagr_2015_nov", Fund, discrepancies::totalNormatives},
+        {"zagr_2015_nov_lpu", Fund, discrepancies::formOrganisationNormatives},
 
         {"zagr_00_oms_tfoms", anyEdition, exchange::loadPackage},
         {"zagr_00_oms_tfoms_st", anyEdition, exchange::loadPackageMainTable},

@@ -72,14 +72,6 @@ void rebuildDepartmentTotals(Database& db) {
     }
 }
 
-void rebuildOutOfAreaTotal(Table& table) {
-    dropRegionalRows(table, "lpu_cod");
-    const Records rows = table.records();
-    setTotals(addRow(table, {{"lpu_cod", regionalCode}}), rows, fieldsNamed(R"(
-        staz_06_6 staz_06_9 staz_09_6 staz_09_9 staz_5_2 staz_6_2 staz_11
-        amb_18_6 amb_18_9 amb_21_6 amb_21_9 amb_24_6 amb_24_9 amb_26_6 amb_26_9 amb_29_6 amb_29_9 amb_32_6 amb_32_9)"));
-}
-
 }  // namespace
 
 void dropRegionalRows(Table& table, FieldName codeField) {
@@ -126,6 +118,14 @@ const QStringList& departments::polyclinic() {
         QString("101 102 103 104 105 106 107 108 111 112 113 114 115 116 117 119 120 121 122 123 124 125 126 127 128")
             .split(' ');
     return codes;
+}
+
+void rebuildOutOfAreaTotal(Table& table) {
+    dropRegionalRows(table, "lpu_cod");
+    const Records rows = table.records();
+    setTotals(addRow(table, {{"lpu_cod", regionalCode}}), rows, fieldsNamed(R"(
+        staz_06_6 staz_06_9 staz_09_6 staz_09_9 staz_5_2 staz_6_2 staz_11
+        amb_18_6 amb_18_9 amb_21_6 amb_21_9 amb_24_6 amb_24_9 amb_26_6 amb_26_9 amb_29_6 amb_29_9 amb_32_6 amb_32_9)"));
 }
 
 void rebuildRegionalStatistics(Database& db) {

@@ -31,6 +31,9 @@ const QStringList& hospital();
 const QStringList& polyclinic();
 }  // namespace departments
 
+/// The regional row of `f14_mtr_00011n`, which carries 19 of its figures.
+void rebuildOutOfAreaTotal(Table& table);
+
 /// Drops and builds anew the regional rows of all eleven tables.
 void rebuildRegionalStatistics(Database& db);
 

@@ -4,6 +4,7 @@
 #include "db/grid_cells.h"
 #include "db/schemas.h"
 #include "db/submissions.h"
+#include "db/totals.h"
 #include "db/volumes.h"
 #include "summary/region.h"
 
@@ -21,16 +22,10 @@ Record summarise(Session& session, const Records& records, const FieldList& figu
     return total;
 }
 
-/// Replaces `result` by a table of the source's columns with one record: the first of `records`, its numbers summed
-/// over all but the regional ones. Absent when none is left.
-Record replaceByTotal(Session& session, Table& result, const Table& source, const Records& records) {
+Record totalWithoutRegion(Session& session, Table& result, const Table& source, const Records& records) {
     const Records counted =
         filtered(records, [](const Record& record) { return !record.text("lpu_cod").startsWith(regionalCode); });
-    result = session.storage.create(result.path(), source.schema());
-    if (counted.empty()) return {};
-    Record total = result.append(counted.front());
-    setTotals(total, counted, source.schema().numberNames());
-    return total;
+    return replaceByTotal(session.storage, result, source, counted);
 }
 
 void showIndexing(Session& session) {
@@ -39,7 +34,7 @@ void showIndexing(Session& session) {
 
 void totalSection(Session& session, Table& work, const Table& store) {
     const Period period = session.reportingPeriod();
-    if (const Record total = replaceByTotal(session, work, store, submissionsOf(store, period))) {
+    if (const Record total = totalWithoutRegion(session, work, store, submissionsOf(store, period))) {
         total.set("lpu_cod", regionalCode);
         total.set("data_ras", session.clock.today());
     }
@@ -47,7 +42,7 @@ void totalSection(Session& session, Table& work, const Table& store) {
 }
 
 Record totalNormatives(Session& session, Table& result, const Table& source) {
-    return replaceByTotal(session, result, source, source.by({"lpu_cod"}).records());
+    return totalWithoutRegion(session, result, source, source.by({"lpu_cod"}).records());
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ void addPayments(Session& session, const Region& region);
 void addSubmissions(Session& session, const Region& region);
 /// The newest submissions that the fund holds pass its calculation, but for three with one mistake each.
 void agreeSubmissionsWithPlans(Session& session, const Region& region);
+/// The fund's `f14_med_2015n`: the newest submissions, but for a few more bed-days and visits.
+void addNormatives(Session& session, const Region& region);
+/// The fund's `f14_mtr_00011n`.
+void addOutOfAreaFigures(Session& session, const Region& region);
+/// The fund's `LPU_OTD9`, `lpu_otd_101` and `lpu_otd_351`.
+void addDepartmentStatistics(Session& session, const Region& region);
 /// Statuses, the accounting's counts, and section 1 of the newest period with its reference and a workbook.
 void addStructure(Session& session, const Region& region);
 /// The fund's archive holds the year before the oldest period.

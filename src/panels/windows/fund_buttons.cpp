@@ -1,5 +1,9 @@
 // The buttons of the fund's control panel. Captions repeat, so a button is known by its name.
 #include "checks/windows/error_list_form.h"
+#include "discrepancies/comparison.h"
+#include "discrepancies/department_totals.h"
+#include "discrepancies/normative_totals.h"
+#include "discrepancies/prints.h"
 #include "exchange/exchange.h"
 #include "normatives/money_control.h"
 #include "normatives/money_flows.h"
@@ -168,6 +172,7 @@ ButtonPage protocolsAndStatistics() {
 }
 
 ButtonPage outOfAreaAndDiscrepancies() {
+    using namespace ezu::discrepancies;
     const ButtonGroup outOfArea{"Иногородние и койко-дни", 2, {
         {"Command84", "Фор-е Койко\\дней", {}},
         {"Command98", "Печать иног. для 14Ф", {}},
@@ -176,25 +181,30 @@ ButtonPage outOfAreaAndDiscrepancies() {
         {"Command106", "Фор-е  REETER по МО", {}},
         {"Command107", "Печать  REETER в МО", {}},
         {"Command101", "ИТОГ", {}},
-        {"Command86", "Печать иногор-х", {}},
+        {"Command86", "Печать иногор-х", previewOutOfAreaFigures},
         {"Command85", "Фор-е иногор-х", {}},
         {"Command104", "Фор-е иногор-х(ST)", {}},
         {"Command105", "Фор-е  итоговых цифр(ST)", {}},
     }};
     const ButtonGroup discrepancies{"Нормативы МО и рассогласования", 2, {
-        {"Command87", "Фор-е  итоговых цифр", {}},
-        {"Command88", "Печать итоговых цифр", {}},
-        {"Command89", "Фор-е  норматива по МО", {}},
-        {"Command90", "Печать норматива МО", {}},
-        {"Command102", "Фор-е  LPU_OTD9 по МО", {}},
-        {"Command103", "Печать LPU_OTD9 в МО", {}},
-        {"Command92", "Фор-е рассогласований", {}},
-        {"Command93", "Печать рассогласований", {}},
-        {"Command94", "Фор-е рассогл.№2", {}},
-        {"Command91", "Печать норматива МО", {}},
-        {"Command95", "Фор-е рассогл.№3", {}},
-        {"Command96", "Печать норм. поликлиника", {}},
-        {"Command97", "Печать норм. стац.\\скор.", {}},
+        {"Command87", "Фор-е  итоговых цифр", totalNormatives},
+        {"Command88", "Печать итоговых цифр", previewRegionalNormatives},
+
+        {"Command89", "Фор-е  норматива по МО", formOrganisationNormatives},
+        {"Command90", "Печать норматива МО", previewNormativesInBrief},
+
+        {"Command102", "Фор-е  LPU_OTD9 по МО", totalDepartments},
+        {"Command103", "Печать LPU_OTD9 в МО", previewDepartmentTotals},
+
+        {"Command92", "Фор-е рассогласований", collectDiscrepancies},
+        {"Command93", "Печать рассогласований", previewDiscrepancies},
+
+        {"Command94", "Фор-е рассогл.№2", collectDiscrepancies},
+        {"Command95", "Фор-е рассогл.№3", listDiscrepancies},
+
+        {"Command96", "Печать норм. поликлиника", previewPolyclinicNormatives},
+        {"Command97", "Печать норм. стац.\\скор.", previewHospitalNormatives},
+        {"Command91", "Печать норматива МО", previewNormativesInFull},
     }};
     const ButtonGroup analyses{"Анализ межтерриториальных расчетов", 3, {
         {"Command68", "АНАЛИЗ РАССОГЛ. СТ\\МТР", previewOutOfAreaDifferences},

@@ -1,0 +1,17 @@
+#include "db/totals.h"
+
+namespace ezu {
+
+Record replaceByTotal(Storage& storage, Table& result, const Table& source, const Records& records) {
+    Schema columns;
+    for (const Field& field : source.schema().fields()) {
+        if (field.type != FieldType::Other) columns.add(field);
+    }
+    result = storage.create(result.path(), columns);
+    if (records.empty()) return {};
+    Record total = result.append(records.front());
+    setTotals(total, records, columns.numberNames());
+    return total;
+}
+
+}  // namespace ezu

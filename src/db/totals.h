@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/table/storage.h"
+
+namespace ezu {
+
+/// Replaces `result` by a table of the source's columns with one record: the first of `records`, its numbers summed
+/// over them all. Without records the table is empty and the total absent.
+Record replaceByTotal(Storage& storage, Table& result, const Table& source, const Records& records);
+
+}  // namespace ezu
