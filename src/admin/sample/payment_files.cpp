@@ -13,7 +13,7 @@ namespace {
 Table insurerFile(const Region& region, size_t insurer) {
     Table file(Schema().text("column0", 2).text("column1", 60).numbers({"column2", "column3", "column4"}, 15, 2));
     if (insurer >= insurerCodes.size()) return file;
-    for (const Organisation& organisation : region.organisations) {
+    for (const Organisation& organisation : region.financed()) {
         const Work paid = shareOfInsurer(payersOf(organisation, region).byInsurers(), insurer);
         addRow(file, {{"column0", organisation.code},
                       {"column1", organisation.name},
@@ -25,7 +25,7 @@ Table insurerFile(const Region& region, size_t insurer) {
 }
 
 void addFundPayments(Session& session, const Region& region) {
-    for (const Organisation& organisation : region.organisations) {
+    for (const Organisation& organisation : region.financed()) {
         const Work paid = payersOf(organisation, region).byFund();
         addRow(session.db.tfoms_2009, {{"cod", organisation.code},
                                        {"naim", organisation.name},
@@ -41,7 +41,7 @@ void addFundPayments(Session& session, const Region& region) {
 /// The fund's payment records, by category.
 Table paymentRecords(const Region& region) {
     Table file(Schema().text("cod_lpu", 2).text("naim_0", 60).text("kateg_0", 1).number("summa", 15, 2));
-    for (const Organisation& organisation : region.organisations) {
+    for (const Organisation& organisation : region.financed()) {
         const Payers payers = payersOf(organisation, region);
         const Work fund = payers.byFund();
         const std::pair<QString, Care> categories[]{
@@ -81,7 +81,7 @@ void addPayments(Session& session, const Region& region) {
     }
     normatives::updateInsurerPayments(session);
     addFundPayments(session, region);
-    for (const Organisation& organisation : region.organisations) {
+    for (const Organisation& organisation : region.financed()) {
         const Decimal paid = costOf(workOf(organisation, region.periods.back()));
         addRow(session.db.spr_124_bux, {{"cd", organisation.code}, {"str_02_3", paid}});
     }

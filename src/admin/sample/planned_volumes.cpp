@@ -55,7 +55,7 @@ void addPlannedVolumes(Session& session, const Region& region) {
     rebuildVolumes(session, rules);
 
     Table& volumes = session.db.st_nr_s;
-    for (const Organisation& organisation : region.organisations) {
+    for (const Organisation& organisation : region.financed()) {
         completeAsReady(volumes, organisation.code, payersOf(organisation, region).resident);
     }
     if (session.edition == Edition::Fund) return;

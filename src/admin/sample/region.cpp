@@ -24,10 +24,23 @@ const std::vector<Organisation> models{
     {"p3", "ООО «Центр диализа»", "г. Велигорск, ул. Речная, 10", 0, 16, 3, 0},
 };
 
+/// A donor for every merge button, and the two receivers that are not among the models.
+const std::vector<Organisation> mergingModels{
+    {"r4", "ГБУЗ «Стоматологическая поликлиника г. Велигорск»", "г. Велигорск, ул. Липовая, 4", 0, 0, 0, 6},
+    {"39", "ГБУЗ «Детская стоматология»", "г. Велигорск, ул. Липовая, 9", 0, 0, 0, 2},
+    {"16", "ГБУЗ «Заозерская участковая больница»", "г. Заозерск, ул. Дальняя, 1", 10, 2, 2, 0},
+    {"33", "ГБУЗ «Луговская детская поликлиника»", "с. Луговое, ул. Полевая, 8", 0, 2, 3, 0},
+    {"l4", "ГБУЗ «Больница восстановительного лечения»", "г. Велигорск, ул. Садовая, 14", 15, 0, 1, 0},
+    {"n6", "ЧУЗ «Узловая поликлиника»", "г. Велигорск, ул. Вокзальная, 6", 0, 0, 2, 0},
+    {"m4", "ГБУЗ «Клинический центр»", "г. Велигорск, ул. Больничная, 5", 20, 4, 3, 0},
+    {"02", "ГБУЗ «Областная больница № 2»", "г. Велигорск, ул. Больничная, 7", 12, 2, 2, 0},
+};
+
 /// Two-character codes that neither a model nor the system itself uses.
 QStringList spareCodes() {
     QSet<QString> taken{"ww", "WW", "XX"};
     for (const Organisation& model : models) taken << model.code;
+    for (const Organisation& model : mergingModels) taken << model.code;
     const QString signs = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     QStringList codes;
     // Letters first: a code of two digits could be the beginning of the fund's.
@@ -65,8 +78,14 @@ Care careOf(int volume, int volumePerCase, const Decimal& tariff) {
 
 }  // namespace
 
+std::vector<Organisation> Region::financed() const {
+    std::vector<Organisation> all = organisations;
+    all.insert(all.end(), merging.begin(), merging.end());
+    return all;
+}
+
 Region inventRegion(int organisations, int periods) {
-    Region region;
+    Region region{.merging = mergingModels};
     const int modelCount = static_cast<int>(models.size());
     const QStringList codes = spareCodes();
     for (int i = 0; i < organisations; ++i) {

@@ -28,6 +28,11 @@ struct Region {
     std::vector<Organisation> organisations;
     /// Quarters, the oldest first; the last is the default reporting period.
     std::vector<Period> periods;
+    /// Codes for the merge buttons: they have planned volumes and payments, and have submitted nothing.
+    std::vector<Organisation> merging;
+
+    /// `organisations`, then `merging`.
+    std::vector<Organisation> financed() const;
 };
 
 Region inventRegion(int organisations, int periods);

@@ -29,9 +29,10 @@ void addAccounts(Session& session, const Region& region) {
     putAccount(accounts, accountOf(Edition::Fund, fundLogin, fundOf(session)), Digest::of(fundPassword));
     // A digest is slow on purpose, and a published password needs no salt for each account.
     const Digest shared = Digest::of(organisationPassword);
-    for (size_t i = 0; i < std::min(region.organisations.size(), threeDigitLogins); ++i) {
+    const std::vector<Organisation> owners = region.financed();
+    for (size_t i = 0; i < std::min(owners.size(), threeDigitLogins); ++i) {
         const QString login = "LPU" + QString::number(i + 1).rightJustified(3, '0');
-        putAccount(accounts, accountOf(Edition::Organisation, login, region.organisations[i]), shared);
+        putAccount(accounts, accountOf(Edition::Organisation, login, owners[i]), shared);
     }
 }
 

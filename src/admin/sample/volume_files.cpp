@@ -49,7 +49,7 @@ void setPlan(const Record& row, const Decimal& accepted, const Decimal& outOfAre
 
 Table nrFile(const Region& region) {
     Table file(schemas::nr());
-    for (const Organisation& organisation : region.organisations) {
+    for (const Organisation& organisation : region.financed()) {
         const Payers payers = payersOf(organisation, region);
         setFields(addPeriodRow(file, region), {{"n4", organisation.code}, {"otd_cod", openingDepartment}});
         for (const auto& [code, type, care, name] : departments) {
@@ -97,7 +97,7 @@ Table stFile(const Region& region) {
                           partOf(work.hospital));
         }
     };
-    for (const Organisation& organisation : region.organisations) {
+    for (const Organisation& organisation : region.financed()) {
         const Payers payers = payersOf(organisation, region);
         addRows(organisation.code, "", "", payers.outOfArea);
         for (size_t insurer = 0; insurer < insurerCodes.size(); ++insurer) {
@@ -121,7 +121,7 @@ Table reeterrFile(const Region& region) {
                        {3, "01", &Work::dayHospital}};
     Table file(
         Schema().text("kodlpu", 2).numbers({"q_u", "kateg"}, 1).text("profil", 3).numbers({"kol_op", "sum_op"}, 15, 2));
-    for (const Organisation& organisation : region.organisations) {
+    for (const Organisation& organisation : region.financed()) {
         const Work work = payersOf(organisation, region).outOfArea;
         for (const Kind& kind : kinds) {
             const Care children = childrenOf(work.*kind.care);
@@ -143,7 +143,7 @@ Table perLpu4File(const Region& region) {
     const FieldList money =
         fieldsNamed("sum sum1 sum2 sum3 sum4 sum5 sum6  sum3_s sum3_p sum3_d_s  sum_s sum_p sum_ds");
     Table file(Schema().text("cd", 2).text("naim", 60).numbers(money, 15, 2));
-    for (const Organisation& organisation : region.organisations) {
+    for (const Organisation& organisation : region.financed()) {
         const Payers payers = payersOf(organisation, region);
         const Record row = addRow(file, {{"cd", organisation.code},
                                          {"naim", organisation.name},

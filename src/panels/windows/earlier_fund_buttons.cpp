@@ -1,6 +1,8 @@
 // The buttons of the fund's earlier panel. Sixteen of their names mean something else on the current one.
 #include "checks/windows/error_list_form.h"
 #include "exchange/exchange.h"
+#include "merge/merges.h"
+#include "merge/undo.h"
 #include "normatives/money_control.h"
 #include "normatives/money_flows.h"
 #include "normatives/windows/load_form.h"
@@ -29,9 +31,9 @@ std::vector<ButtonPage> earlierFundButtons() {
         {"Command23", "Справка №2", normatives::showMoneyFlowsByKind},
         {"Command21", "ЗАГРУЗКА СМО", closed("Данная клавиша закрыта с 11.07.2011 г.", "ВНИМАНИЕ !!!!"), insurersTip},
 
-        {"Command25", "ОБЬЕДИНИТЬ", {}, tips::merge},
-        {"Command26", "ВЕРНУТЬ ОБЬЕДИНЕНИЕ", {}},
-        {"Command28", "ОШИБКИ ПРОСМОТР", checks::openErrorList},
+        {"Command25", "ОБЬЕДИНИТЬ", merge::mergeDistrictGroups, tips::merge},
+        {"Command26", "ВЕРНУТЬ ОБЬЕДИНЕНИЕ", merge::undoMergesOnEarlierPanel, tips::merge},
+        {"Command28", "ОШИБКИ ПРОСМОТР", checks::openErrorList, tips::merge},
     }};
     const ButtonGroup submissions{" Формы F-14", 1, {
         {"Command7", "ЗАГРУЗКА  ЛПУ", withPeriod(2010, exchange::chooseAndLoadPackage)},

@@ -5,6 +5,8 @@
 #include "discrepancies/normative_totals.h"
 #include "discrepancies/prints.h"
 #include "exchange/exchange.h"
+#include "merge/merges.h"
+#include "merge/undo.h"
 #include "normatives/money_control.h"
 #include "normatives/money_flows.h"
 #include "normatives/windows/load_form.h"
@@ -47,14 +49,14 @@ ButtonPage mainRoad() {
         {"Command21", "ЗАГРУЗКА СМО", closed("Данная клавиша закрыта с 11.07.2011 г.", "ВНИМАНИЕ !!!!")},
     }};
     const ButtonGroup merging{"2. Объединение МО", 1, {
-        {"Command25", "Обьед. МСЧ", {}, tips::merge},
-        {"Command67", "Обьед. Стомат.", {}, tips::merge},
-        {"Command74", "Обьед. DEZ1", {}, tips::merge},
-        {"Command111", "Обьед. Б№1(11=33+37) ", {}, tips::merge},
-        {"Command114", "Обьед. КАРД(03=03+14) ", {}, tips::merge},
-        {"Command115", "Обьед. КАРДИО", {}, tips::merge},
-        {"Command26", "ВЕРНУТЬ ОБЬЕДИНЕНИЕ", {}},
-        {"Command28", "ОШИБКИ ПРОСМОТР", checks::openErrorList},
+        {"Command25", "Обьед. МСЧ", merge::mergeMedicalUnit, tips::merge},
+        {"Command67", "Обьед. Стомат.", merge::mergeDentalClinics, tips::merge},
+        {"Command74", "Обьед. DEZ1", merge::mergeCityGroups, tips::merge},
+        {"Command111", "Обьед. Б№1(11=33+37) ", merge::mergeFirstCityHospital, tips::merge},
+        {"Command114", "Обьед. КАРД(03=03+14) ", merge::mergeCardiologyRowByRow, tips::merge},
+        {"Command115", "Обьед. КАРДИО", merge::mergeCardiology, tips::merge},
+        {"Command26", "ВЕРНУТЬ ОБЬЕДИНЕНИЕ", merge::undoMerges, tips::merge},
+        {"Command28", "ОШИБКИ ПРОСМОТР", checks::openErrorList, tips::merge},
     }};
     const ButtonGroup submissions{"3. Работа с ЛПУ по приему данных", 1, {
         {"Command7", "ЗАГРУЗКА  ЛПУ", withPeriod(2015, exchange::chooseAndLoadPackage)},

@@ -1,5 +1,6 @@
 // The buttons of a medical organisation's panel, which shows no tooltips.
 #include "exchange/exchange.h"
+#include "merge/merges.h"
 #include "panels/maintenance.h"
 #include "panels/windows/buttons.h"
 #include "panels/windows/panel_actions.h"
@@ -34,7 +35,7 @@ std::vector<ButtonPage> organisationButtons() {
         {"Commandgroup1.Command6", "ЗАГР. с ДИСК", withPeriod(2010, exchange::chooseAndLoadPackage)},
         {"Command1", "ЗАГРУЗКА с ф.14-БУХ ЛПУ", withPeriod(2013, chooseAndLoadAccountingForm), diskTip},
 
-        {"Command67", "Обьединение  Стоматологий", {}, tips::merge},
+        {"Command67", "Обьединение  Стоматологий", merge::mergeOwnDentalClinics, tips::merge},
 
         {"Commandgroup1.Command3", "ВОССТАНОВЛ. БД", restoreOrganisationDatabase},
     }};
