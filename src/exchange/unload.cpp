@@ -27,10 +27,11 @@ QString withSeparator(const QString& folder) {
     return QDir::toNativeSeparators(QDir::cleanPath(folder) + '/');
 }
 
-void announceTarget(Session& session, const QString& folder, const QString& title, int timeout = 0) {
+/// The box's text ends with the folder.
+void announceTarget(Session& session, Box box, const QString& folder) {
     session.yearDigits = YearDigits::Four;
-    session.ui.show(
-        {" ВЫХОДНЫЕ ДАННЫЕ БУДУТ ПОМЕЩЕНЫ В ПАПКУ:" + withSeparator(folder), Icon::Question, title, timeout});
+    box.text += withSeparator(folder);
+    session.ui.show(box);
 }
 
 /// Under exactly this name: the loader minds the case of the ending, and "p3" is not "P3".
@@ -63,7 +64,7 @@ void extractStructure(Session& session) {
 
 void unloadStructureExtractTo(Session& session, const QString& folder) {
     if (folder.isEmpty()) return;
-    announceTarget(session, folder, chooseFolderTitle);
+    announceTarget(session, {" ВЫХОДНЫЕ ДАННЫЕ БУДЕТ ПОМЕЩЕНЫ В ПАПКУ:", Icon::Question, chooseFolderTitle}, folder);
     deliver(session, {{structureExtract, readFile(session.dataPath(structureExtract))}}, folder, "f14_med_str_s.zip");
     session.ui.msg("Индексация файла tfoms ----> 9.5%");
     session.ui.show(successBox(Icon::Question, enteredTitle));
@@ -82,7 +83,8 @@ void deliverForm14Package(Session& session, const Form14Tables& tables, const QS
 void unloadPackages(Session& session) {
     const Database& db = session.db;
     const QString folder = session.dataPath("OUT_EXEL");
-    announceTarget(session, folder, "ВНИМАНИЕ !!!!*", 1500);
+    announceTarget(session, {" ВЫХОДНЫЕ ДАННЫЕ БУДУТ ПОМЕЩЕНЫ В ПАПКУ:", Icon::Question, "ВНИМАНИЕ !!!!*", 1500},
+                   folder);
     deliverForm14Package(session, {db.f14_med, db.f14_med_5, db.f14_med_55, db.r_0_0, db.r_0_0a}, session.kod0, folder);
     deliverForm62Package(session, session.kod0, folder);
     session.ui.show(successBox(Icon::Question, enteredTitle));
