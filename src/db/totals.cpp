@@ -1,5 +1,9 @@
 #include "db/totals.h"
 
+#include <functional>
+
+#include "db/volumes.h"
+
 namespace ezu {
 
 Record replaceByTotal(Storage& storage, Table& result, const Table& source, const Records& records) {
@@ -12,6 +16,14 @@ Record replaceByTotal(Storage& storage, Table& result, const Table& source, cons
     Record total = result.append(records.front());
     setTotals(total, records, columns.numberNames());
     return total;
+}
+
+bool hasRegionalCode(const Record& row) {
+    return row.trimmed("lpu_cod") == regionalCode;
+}
+
+Records organisationsRows(const Table& table) {
+    return filtered(table.by({"lpu_cod"}).records(), std::not_fn(hasRegionalCode));
 }
 
 }  // namespace ezu

@@ -10,7 +10,4 @@ void totalNormatives(Session& session);
 /// Module `zagr_2015_nov_lpu`. The organisations' normatives come ready-made, so it only says so.
 void formOrganisationNormatives(Session& session);
 
-/// The rows of `f14_med_2015n` or `f14_mtr_00011n` in the order of their codes, without the regional one.
-Records organisationsRows(const Table& table);
-
 }  // namespace ezu::discrepancies

@@ -3,8 +3,8 @@
 #include "app/notices.h"
 #include "db/directory.h"
 #include "db/rows.h"
+#include "db/totals.h"
 #include "discrepancies/compared_figures.h"
-#include "discrepancies/normative_totals.h"
 #include "workbooks/care_sheets.h"
 
 namespace ezu::discrepancies {

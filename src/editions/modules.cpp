@@ -13,6 +13,7 @@
 #include "normatives/volume_build.h"
 #include "normatives/windows/load_form.h"
 #include "normatives/windows/payment_prompts.h"
+#include "outofarea/figures.h"
 #include "panels/analyses.h"
 #include "panels/maintenance.h"
 #include "panels/windows/panels.h"
@@ -75,6 +76,9 @@ const std::vector<Module>& modules() {
         {"stryk_lpu_f14bux_tfoms", Fund, structure::openAccountingStructureForm},
         {"stryk_lpu_f14_tfoms_st", Fund, structure::openOlderStructureForm},
         {"stryk_lpu_f14_tfoms_n", Fund, structure::openStructureComparison},
+
+        {"zagr_2015_ig_2015", Fund, outofarea::formOrganisationFigures},
+        {"zagr_2015_ig_2015z", Fund, outofarea::totalFigures},
 
         {"zagr_2015_nov", Fund, discrepancies::totalNormatives},
         {"zagr_2015_nov_lpu", Fund, discrepancies::formOrganisationNormatives},

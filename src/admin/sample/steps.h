@@ -22,9 +22,9 @@ void addSubmissions(Session& session, const Region& region);
 void agreeSubmissionsWithPlans(Session& session, const Region& region);
 /// The fund's `f14_med_2015n`: the newest submissions, but for a few more bed-days and visits.
 void addNormatives(Session& session, const Region& region);
-/// The fund's `f14_mtr_00011n`.
+/// The fund's `f14_mtr_00011n`, and an extract of its first organisation.
 void addOutOfAreaFigures(Session& session, const Region& region);
-/// The fund's `LPU_OTD9`, `lpu_otd_101` and `lpu_otd_351`.
+/// The fund's `LPU_OTD9`, `lpu_otd_3s`, `lpu_otd_101` and `lpu_otd_351`.
 void addDepartmentStatistics(Session& session, const Region& region);
 /// Statuses, the accounting's counts, and section 1 of the newest period with its reference and a workbook.
 void addStructure(Session& session, const Region& region);

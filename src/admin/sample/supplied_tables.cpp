@@ -29,7 +29,25 @@ void addDepartments(Database& db, Table& file, const QString& code, const QStrin
 
     setOutpatientCare(addDepartment(file, code, "118", category), part(work.dentistry));
     setOutpatientCare(addDepartment(db.lpu_otd_101, code, "101", category), part(work.polyclinic));
+    setHospitalCare(addDepartment(db.lpu_otd_3s, code, "301", category), part(work.hospital));
     setHospitalCare(addDepartment(db.lpu_otd_351, code, "351", category), shareOf(part(work.hospital), 0.05_d));
+}
+
+void setOutOfAreaFigures(const Record& row, const Work& work) {
+    const auto setStays = [&](const Care& care, FieldName cases, FieldName days, FieldName cost) {
+        setFields(row, {{cases, care.cases}, {days, care.volume}, {cost, care.cost}});
+    };
+    const auto setVisits = [&](const Care& care, FieldName visits, FieldName cost) {
+        setFields(row, {{visits, care.volume}, {cost, care.cost}});
+    };
+    setStays(work.hospital, "staz_05_6", "staz_6_2", "staz_05_9");
+    setStays(childrenOf(work.hospital), "staz_06_6", "staz_11", "staz_06_9");
+    setVisits(outpatientCare(work), "amb_15_6", "amb_15_9");
+    setVisits(childrenOf(work.polyclinic) + childrenOf(work.dentistry), "amb_23", "amb_17_1");
+    setVisits(work.dentistry, "st_3_91", "st_3_41");
+    setVisits(childrenOf(work.dentistry), "st_3_91d", "st_3_41d");
+    setStays(work.dayHospital, "ds_by_27", "ds_by_28", "ds_by_29");
+    setStays(childrenOf(work.dayHospital), "ds_by_27d", "ds_by_28d", "ds_by_29d");
 }
 
 }  // namespace
@@ -46,21 +64,13 @@ void addNormatives(Session& session, const Region& region) {
 
 void addOutOfAreaFigures(Session& session, const Region& region) {
     if (session.edition != Edition::Fund) return;
+    Database& db = session.db;
     for (const Organisation& organisation : region.organisations) {
         const Work work = payersOf(organisation, region).outOfArea;
         if (costOf(work).isZero()) continue;
-        addRow(session.db.f14_mtr_00011n, {{"lpu_cod", organisation.code},
-                                           {"staz_05_6", work.hospital.cases},
-                                           {"staz_6_2", work.hospital.volume},
-                                           {"staz_05_9", work.hospital.cost},
-                                           {"amb_15_6", outpatientCare(work).volume},
-                                           {"amb_15_9", outpatientCare(work).cost},
-                                           {"st_3_91", work.dentistry.volume},
-                                           {"st_3_41", work.dentistry.cost},
-                                           {"ds_by_27", work.dayHospital.cases},
-                                           {"ds_by_28", work.dayHospital.volume},
-                                           {"ds_by_29", work.dayHospital.cost}});
+        setOutOfAreaFigures(addRow(db.f14_mtr_00011n, {{"lpu_cod", organisation.code}}), work);
     }
+    if (const Record first = db.f14_mtr_00011n.first()) db.f14_mtr_00011n_mo.append(first);
 }
 
 void addDepartmentStatistics(Session& session, const Region& region) {

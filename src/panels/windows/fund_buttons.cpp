@@ -11,6 +11,9 @@
 #include "normatives/money_flows.h"
 #include "normatives/windows/load_form.h"
 #include "normatives/windows/payment_prompts.h"
+#include "outofarea/bed_days.h"
+#include "outofarea/figures.h"
+#include "outofarea/prints.h"
 #include "panels/analyses.h"
 #include "panels/maintenance.h"
 #include "panels/store_sums.h"
@@ -176,17 +179,23 @@ ButtonPage protocolsAndStatistics() {
 ButtonPage outOfAreaAndDiscrepancies() {
     using namespace ezu::discrepancies;
     const ButtonGroup outOfArea{"Иногородние и койко-дни", 2, {
-        {"Command84", "Фор-е Койко\\дней", {}},
-        {"Command98", "Печать иног. для 14Ф", {}},
-        {"Command99", "ЛПУ Иног.IG2015", {}},
-        {"Command100", "Печать иног.IG2015", {}},
-        {"Command106", "Фор-е  REETER по МО", {}},
-        {"Command107", "Печать  REETER в МО", {}},
-        {"Command101", "ИТОГ", {}},
+        {"Command99", "ЛПУ Иног.IG2015", outofarea::formOrganisationFigures},
+        {"Command100", "Печать иног.IG2015", outofarea::previewOrganisations},
+
+        {"Command101", "ИТОГ", outofarea::totalFigures},
+        {"Command98", "Печать иног. для 14Ф", outofarea::previewRegion},
+
+        {"Command106", "Фор-е  REETER по МО", outofarea::extractPickedOrganisation},
+        {"Command107", "Печать  REETER в МО", outofarea::previewExtract},
+
+        {"Command85", "Фор-е иногор-х",
+         closed("ВОСПОЛЬЗУЙТЕСЬ кл. ФОРМИРОВАНИЕ ИТОГОВЫХ ЦИФР ", "ВНИМАНИЕ !!!!  кл. ЗАКРЫТА !!!!")},
         {"Command86", "Печать иногор-х", previewOutOfAreaFigures},
-        {"Command85", "Фор-е иногор-х", {}},
-        {"Command104", "Фор-е иногор-х(ST)", {}},
-        {"Command105", "Фор-е  итоговых цифр(ST)", {}},
+
+        {"Command104", "Фор-е иногор-х(ST)", closed("ЗАКРЫТО !!!!", "ВНИМАНИЕ !!!")},
+        {"Command105", "Фор-е  итоговых цифр(ST)", closed("ЗАКРЫТО !!!!", "ВНИМАНИЕ !!!")},
+
+        {"Command84", "Фор-е Койко\\дней", outofarea::formBedDays},
     }};
     const ButtonGroup discrepancies{"Нормативы МО и рассогласования", 2, {
         {"Command87", "Фор-е  итоговых цифр", totalNormatives},
