@@ -118,9 +118,10 @@ Rule hospitalPaymentAsExpected() {
 
 Rules polyclinicSheet() {
     return {
-        polyclinic::volumeTotals(),    polyclinic::furtherLineNorms(), polyclinic::childrenAndAppeals(),
-        polyclinic::costsAndPayment(), polyclinic::paidWithinCost(),   polyclinic::paidWithinCostWithDentistry(),
-        polyclinic::completeness(),    polyclinic::lineNorms(),        polyclinicOutOfArea(),
+        polyclinic::volumeTotals(),    polyclinic::furtherLineNorms(),   polyclinic::childrenAndAppeals(),
+        polyclinic::costsAndPayment(), polyclinic::paidWithinCost(),     polyclinic::paidWithinCostWithDentistry(),
+        polyclinic::completeness(),    polyclinic::normsOfLines17To25(), polyclinic::childrensAppeals(),
+        polyclinic::appealsAddUp(),    polyclinic::normsOfLastLines(),   polyclinicOutOfArea(),
     };
 }
 

@@ -28,9 +28,11 @@ Rule volumesWithoutCost();
 }  // namespace hospital
 
 namespace polyclinic {
-/// Lines 17 to 32a, one by one.
-Rules lineNorms();
-/// One of `lineNorms`.
+Rules normsOfLines17To25();
+/// The volume of line 29.
+Rule childrensAppeals();
+/// From the cost of line 29 to line 32a.
+Rules normsOfLastLines();
 Rule appealsAddUp();
 Rules volumeTotals();
 Rules childrenAndAppeals();

@@ -1,14 +1,15 @@
 #include "checks/rule_shapes.h"
 #include "checks/sheet_rules.h"
 
-// The line 32a is spelt with a Cyrillic letter in `lineNorms` and with a Latin one elsewhere; both tags are in use.
+// The line 32a is spelt with a Cyrillic letter in `normsOfLastLines` and with a Latin one elsewhere; both tags are in
+// use.
 namespace ezu::checks::polyclinic {
 
 Sum cost() {
     return record("amb_17", "amb_22_6", "amb_24");
 }
 
-Rules lineNorms() {
+Rules normsOfLines17To25() {
     return {
         lineEquals("стр.17", " Строка 17(норм) д.б. равна = ", record("amb_23_4"), expected(like_2_27)),
         lineEquals("стр.17", " Строка 17(сумм) д.б. равна = ", record("amb_17_6"), expected(like_2_28)),
@@ -25,8 +26,15 @@ Rules lineNorms() {
         lineEquals("стр.24", " Строка 24(сумм) д.б. равна = ", record("amb_24_6"), expected(like_2_71)),
         lineEquals("стр.25", " Строка 25(норм) д.б. равна = ", record("amb_27_1"), expected(like_2_23)),
         lineEquals("стр.25", " Строка 25(сумм) д.б. равна = ", record("amb_25_6"), expected(like_2_24)),
-        appealsAddUp(),
-        lineEquals("стр.29", " Строка 29(норм) д.б. равна = ", record("amb_28_2"), expected(like_2_57)),
+    };
+}
+
+Rule childrensAppeals() {
+    return lineEquals("стр.29", " Строка 29(норм) д.б. равна = ", record("amb_28_2"), expected(like_2_57));
+}
+
+Rules normsOfLastLines() {
+    return {
         lineEquals("стр.29", " Строка 29(сумм) д.б. равна = ", record("amb_29_6"), expected(like_2_58)),
         lineEquals("стр.30", " Строка 30(норм) д.б. равна = ", record("amb_28_3"), expected(like_2_25)),
         lineEquals("стр.30", " Строка 30(сумм) д.б. равна = ", record("amb_30_6"), expected(like_2_26)),

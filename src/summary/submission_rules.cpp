@@ -112,8 +112,11 @@ Rules hospitalCosts() {
 }
 
 Rules polyclinicLines() {
-    return {polyclinic::lineNorms(), polyclinic::volumeTotals(), polyclinic::childrenAndAppeals(),
-            polyclinic::furtherLineNorms(), polyclinic::costsAndPayment()};
+    return {
+        polyclinic::normsOfLines17To25(), polyclinic::appealsAddUp(),    polyclinic::childrensAppeals(),
+        polyclinic::normsOfLastLines(),   polyclinic::volumeTotals(),    polyclinic::childrenAndAppeals(),
+        polyclinic::furtherLineNorms(),   polyclinic::costsAndPayment(),
+    };
 }
 
 Rules dentistryOutOfAreaAlarm() {

@@ -126,6 +126,14 @@ TEST_F(OrganisationForm, EachWrongLineGivesItsRows) {
     }
 }
 
+// The fund's calculation has the first two the other way round.
+TEST_F(OrganisationForm, AppealsAreReportedBetweenTheTwoColumnsOfLine29) {
+    for (const FieldName line : {"amb_28_2", "amb_29_6", "kol_obr_1"}) setInBothColumns(line, 1);
+    EXPECT_THAT(check(), ElementsAre("стр.29|Строка 29(норм) д.б. равна = 0.00|1.00|0.00",
+                                     "стр.ОБР|Обращения = 1.00 д.б. = Стр.28+41(норм) = 25.00|1.00|25.00",
+                                     "стр.29|Строка 29(сумм) д.б. равна = 0.00|1.00|0.00"));
+}
+
 TEST_F(OrganisationForm, ErrorsAreCountedAndTakeAnEarlierMarkAway) {
     session.mes0 = "5 ";
     form.set("pr", QString("*"));
