@@ -1,5 +1,7 @@
 #include "app/start_up.h"
 
+#include <QDir>
+
 #include "app/catalogue.h"
 #include "app/required_files.h"
 #include "db/form14_fields.h"
@@ -30,7 +32,6 @@ bool hasCurrentDirectory(Session& session) {
 }
 
 bool openCatalogue(Session& session) {
-    session.storage.acquire(session.dataPath());
     for (const CatalogueEntry& entry : catalogue(session.edition)) {
         Table& table = session.db.*entry.table;
         table = session.storage.open(session.dataPath(entry.path()));
@@ -65,6 +66,8 @@ void recreateComparisonTables(Session& session) {
 bool startUp(Session& session) {
     bool ready = false;
     const bool completed = session.desktop.run([&] {
+        // First of all: a commit that was cut short may have left a table aside under another name.
+        if (QDir(session.dataPath()).exists()) session.storage.acquire(session.dataPath());
         ready = hasRequiredFiles(session) && openCatalogue(session);
         if (ready && session.edition == Edition::Fund) recreateComparisonTables(session);
     });

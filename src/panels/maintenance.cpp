@@ -60,8 +60,7 @@ void loadAccountingForm(Session& session) {
     const Table input = session.readTable(session.root.path(path));
     input.require(fields);
 
-    // Only the fund's start-up opens this table.
-    Table figures = session.storage.open(session.dataPath("spr_124_bux.dbf"));
+    Table& figures = session.db.spr_124_bux;
     for (const Record& row : input.records()) {
         const QString code = row.trimmed("cd");
         if (session.edition == Edition::Organisation && code != session.kod0.trimmed()) continue;
