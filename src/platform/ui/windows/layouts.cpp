@@ -2,6 +2,9 @@
 
 #include <QScrollBar>
 
+#include <QApplication>
+#include <QLineEdit>
+
 namespace ezu {
 namespace {
 
@@ -60,6 +63,10 @@ QScrollArea* scrolling(QLayout* content) {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
+    // By itself the area follows only the Tab key, but Enter moves the cursor too.
+    QObject::connect(qApp, &QApplication::focusChanged, page, [area, page](QWidget*, QWidget* focused) {
+        if (qobject_cast<QLineEdit*>(focused) && page->isAncestorOf(focused)) area->ensureWidgetVisible(focused, 0, 0);
+    });
     return area;
 }
 
