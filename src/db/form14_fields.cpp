@@ -132,6 +132,14 @@ const FieldList& allFields() {
     return fields;
 }
 
+FieldList plannedSectionTotals() {
+    FieldList totals;
+    for (const std::string section : {"staz", "a_p", "a_o", "a_n", "stom", "ds_by", "s_dom"}) {
+        for (const char* total : {"_n", "_pe", "_isk", "_po", "_pr", "_in", "_z"}) totals.push_back(section + total);
+    }
+    return totals;
+}
+
 const FieldList& outOfAreaLines() {
     static const auto fields = numberedCells("staz", {5, 14}, 6) + numberedCells("staz", {5, 9}, {8, 9}) +
                                numberedCells("amb", {15, 32}, 6) + numberedCells("amb", {15, 32}, 9) +

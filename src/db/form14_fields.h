@@ -32,6 +32,8 @@ const FieldList& baseFields();
 /// Header, signatures, the status `pr` and every figure (197).
 const FieldList& allFields();
 
+/// Seven totals for each section of the form, which only the normatives have (49).
+FieldList plannedSectionTotals();
 /// The figures of the out-of-area record (119), which has the same header.
 const FieldList& outOfAreaLines();
 

@@ -34,15 +34,6 @@ Schema plannedFiguresHeader() {
     return keyOnly().text("lpu_name", reportNameWidth).date("data_ras");
 }
 
-/// Seven totals for each section of the form.
-FieldList plannedSectionTotals() {
-    FieldList totals;
-    for (const std::string section : {"staz", "a_p", "a_o", "a_n", "stom", "ds_by", "s_dom"}) {
-        for (const char* total : {"_n", "_pe", "_isk", "_po", "_pr", "_in", "_z"}) totals.push_back(section + total);
-    }
-    return totals;
-}
-
 }  // namespace
 
 Schema keyOnly() {
@@ -84,7 +75,7 @@ Schema f_med_ss() {
 }
 
 Schema f14_med_2015n() {
-    return plannedFiguresHeader().add(figures(form14::lines() + plannedSectionTotals()));
+    return plannedFiguresHeader().add(figures(form14::lines() + form14::plannedSectionTotals()));
 }
 
 Schema f14_med_2015s() {

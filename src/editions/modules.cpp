@@ -2,6 +2,8 @@
 #include <optional>
 #include <vector>
 
+#include "browser/unloading.h"
+#include "browser/windows/lists.h"
 #include "checks/control_runs.h"
 #include "checks/windows/error_list_form.h"
 #include "discrepancies/normative_totals.h"
@@ -68,6 +70,10 @@ const std::vector<Module>& modules() {
         {"form25_tfoms_n5a", Fund, entryForm(form25_tfoms_n)},
         {"form25_tfoms_n5aN", Fund, entryForm(form25_tfoms_n)},
 
+        {"form_f14_pr", Fund, browser::openOrganisationList},
+        {"form_f14_pr_s", Fund, browser::openStoreList},
+        {"form_f14_pr_s_arx", Fund, browser::openArchiveList},
+        {"vgr_00_oms5", Fund, browser::unloadSubmission},
         {"form_f14_pr_statys_0", Fund, structure::openStructureList},
         {"form_f14_pr_statys", Fund, structure::openOlderStructureList},
         {"form_f14_bux_statys_0", Fund, structure::openAccountingList},

@@ -23,10 +23,6 @@ const std::pair<const char*, Table Database::*> form62Members[] = {
     {"r_62_51g", &Database::r_62_51g}, {"r_62_6g", &Database::r_62_6g},
 };
 
-QString withSeparator(const QString& folder) {
-    return QDir::toNativeSeparators(QDir::cleanPath(folder) + '/');
-}
-
 /// The box's text ends with the folder.
 void announceTarget(Session& session, Box box, const QString& folder) {
     session.yearDigits = YearDigits::Four;

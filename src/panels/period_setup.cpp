@@ -4,19 +4,13 @@
 #include "db/grid_cells.h"
 #include "db/submissions.h"
 #include "db/volumes.h"
+#include "db/work_tables.h"
 #include "platform/files/files.h"
 
 namespace ezu::panels {
 namespace {
 
-using TableOf = Table Database::*;
-
-struct WorkCopy {
-    TableOf store;
-    TableOf work;
-};
-
-const WorkCopy form62Copies[]{
+const std::vector<WorkCopy> form62Copies{
     {&Database::s_62_5g, &Database::r_62_5g},   {&Database::s_62_5, &Database::r_62_5},
     {&Database::s_62_51g, &Database::r_62_51g}, {&Database::s_62_51, &Database::r_62_51},
     {&Database::s_62_3g, &Database::r_62_3g},   {&Database::s_62_3, &Database::r_62_3},
@@ -90,9 +84,7 @@ bool copySubmission(Session& session, const SubmissionKey& key) {
 
     copyToWorkTable(db.s_0_0, db.r_0_0, key, firstGridCells(), today);
     copyToWorkTable(db.s_0_0a, db.r_0_0a, key, without(secondGridCells(), {"str_12_5", "str_13_3"}), today);
-    for (const auto& [store, work] : form62Copies) {
-        copyToWorkTable(db.*store, db.*work, key, (db.*work).schema().numberNames(), today);
-    }
+    copyForm62Sections(db, form62Copies, key, today);
     const Record reference = db.r_u_62_02.by({"kod"}).findByPrefix({key.code});
     applyReferenceLines(reference, db.r_62_2g.first());
     applyReferenceLines(reference, db.r_62_2.first());
@@ -103,14 +95,10 @@ bool copySubmission(Session& session, const SubmissionKey& key) {
 
 /// False when the source has no row of the organisation; the target then holds one with only its code.
 bool loadVolumes(Session& session, const VolumeLoad& load, const QString& code) {
-    Table& target = session.db.*load.target;
-    target.clear();
-    for (const Record& row : (session.db.*load.source).by({load.code}).findAll({code})) target.append(row);
-    if (!target.isEmpty()) return true;
+    if (loadOrganisationRows(session.db.*load.source, session.db.*load.target, load.code, code)) return true;
 
     session.ui.show({QString("(2018)НЕТ ДАННЫХ НОРМАТИВОВ ПО ГОДУ,КВАРТАЛУ,МЕСЯЦУ ПО %1").arg(load.number),
                      Icon::Question, "ВНИМАНИЕ !!!!  СДЕЛАЙТЕ РАСЧЕТ НОРМАТИВОВ", 1500});
-    target.append().set(load.code, code);
     return false;
 }
 

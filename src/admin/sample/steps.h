@@ -20,9 +20,9 @@ void addPayments(Session& session, const Region& region);
 void addSubmissions(Session& session, const Region& region);
 /// The newest submissions that the fund holds pass its calculation, but for three with one mistake each.
 void agreeSubmissionsWithPlans(Session& session, const Region& region);
-/// The fund's `f14_med_2015n`: the newest submissions, but for a few more bed-days and visits.
+/// The three tables of normatives: the newest submissions, but for a few more bed-days and visits.
 void addNormatives(Session& session, const Region& region);
-/// The fund's `f14_mtr_00011n`, and an extract of its first organisation.
+/// The fund's `f14_mtr_00011n` and an extract of its first organisation; an organisation gets its own extract.
 void addOutOfAreaFigures(Session& session, const Region& region);
 /// The fund's `LPU_OTD9`, `lpu_otd_3s`, `lpu_otd_101` and `lpu_otd_351`.
 void addDepartmentStatistics(Session& session, const Region& region);

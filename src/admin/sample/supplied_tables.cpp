@@ -1,4 +1,4 @@
-// The tables that the fund gets ready-made.
+// The tables that come ready-made.
 #include "admin/sample/money.h"
 #include "admin/sample/steps.h"
 #include "db/rows.h"
@@ -53,18 +53,24 @@ void setOutOfAreaFigures(const Record& row, const Work& work) {
 }  // namespace
 
 void addNormatives(Session& session, const Region& region) {
-    if (session.edition != Edition::Fund) return;
     Database& db = session.db;
+    Table& outOfArea = session.edition == Edition::Fund ? db.f14_med_00011n : db.f14_med_00011n_mo;
     for (const Organisation& organisation : region.organisations) {
-        const Record plan =
-            db.f14_med_2015n.append(findSubmission(db.med14_s, {organisation.code, region.periods.back()}));
+        const SubmissionKey key{organisation.code, region.periods.back()};
+        const Record form = findSubmission(db.med14_s, key);
+        if (!form) continue;
+        const Record plan = db.f14_med_2015n.append(form);
         for (const FieldName line : {"staz_6", "amb_13"}) plan.set(line, (plan.number(line) * 1.04_d).rounded());
+        for (Table* table : {&db.f14_med_2015s, &outOfArea}) table->append(findSubmission(db.med14_s_55, key));
     }
 }
 
 void addOutOfAreaFigures(Session& session, const Region& region) {
-    if (session.edition != Edition::Fund) return;
     Database& db = session.db;
+    if (session.edition == Edition::Organisation) {
+        return setOutOfAreaFigures(addRow(db.f14_mtr_00011n_mo, {{"lpu_cod", session.kod0}}),
+                                   payersOf(region.organisations.front(), region).outOfArea);
+    }
     for (const Organisation& organisation : region.organisations) {
         const Work work = payersOf(organisation, region).outOfArea;
         if (costOf(work).isZero()) continue;

@@ -1,4 +1,5 @@
 // The buttons of the fund's earlier panel. Sixteen of their names mean something else on the current one.
+#include "browser/windows/lists.h"
 #include "checks/windows/error_list_form.h"
 #include "exchange/exchange.h"
 #include "merge/merges.h"
@@ -38,8 +39,8 @@ std::vector<ButtonPage> earlierFundButtons() {
     const ButtonGroup submissions{" Формы F-14", 1, {
         {"Command7", "ЗАГРУЗКА  ЛПУ", withPeriod(2010, exchange::chooseAndLoadPackage)},
 
-        {"Command3", " СПИСОК ЛПУ", {}},
-        {"Command2", "ПРОСМ. 2", {}},
+        {"Command3", " СПИСОК ЛПУ", browser::openOrganisationList},
+        {"Command2", "ПРОСМ. 2", browser::openStoreList},
 
         {"Commandgroup1.Command5", "ПРОСМОТР 1", browseStore},
         {"Command5", "Форма а-01", previewStore},
@@ -79,7 +80,7 @@ std::vector<ButtonPage> earlierFundButtons() {
         {"Command8", "в АРХИВ", exchange::moveMainStoreToArchive},
         {"Command10", "из АРХИВА", exchange::returnMainStoreFromArchive},
 
-        {"Command9", "ПРОСМ.АРХ.", {}},
+        {"Command9", "ПРОСМ.АРХ.", browser::openArchiveList},
 
         {"Command27", "Перевод  123", exchange::copyStoreFor123},
         {"Commandgroup1.Command3", "ВОССТАНОВЛ. БД", restoreFundDatabase},

@@ -1,4 +1,5 @@
 // The buttons of the fund's control panel. Captions repeat, so a button is known by its name.
+#include "browser/windows/lists.h"
 #include "checks/windows/error_list_form.h"
 #include "discrepancies/comparison.h"
 #include "discrepancies/department_totals.h"
@@ -67,8 +68,8 @@ ButtonPage mainRoad() {
         {"Command81", "ПРИЕМ с EXEL ф.№14-ОМС", withPeriod(2015, workbooks::importPickedWorkbook),
          tips::workbookImport},
 
-        {"Command3", " СПИСОК ЛПУ", {}},
-        {"Command2", "ПРОСМ. 2", {}},
+        {"Command3", " СПИСОК ЛПУ", browser::openOrganisationList},
+        {"Command2", "ПРОСМ. 2", browser::openStoreList},
 
         {"Commandgroup1.Command5", "ПРОСМОТР 1", browseStore},
         {"Command5", "Форма а-01", previewStore},
@@ -96,7 +97,7 @@ ButtonPage mainRoad() {
         {"Command39", "в АРХИВ", exchange::moveToArchive},
         {"Command40", "из АРХИВА", exchange::returnFromArchive},
 
-        {"Command9", "ПРОСМ.АРХ.", {}},
+        {"Command9", "ПРОСМ.АРХ.", browser::openArchiveList},
 
         {"Command27", "Перевод  в 123", exchange::copyStoreFor123},
         {"Commandgroup1.Command3", "ВОССТАНОВЛ. БД", closed("Закрыто Временно", "ВНИМАНИЕ !!!!!!")},

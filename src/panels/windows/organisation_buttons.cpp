@@ -1,4 +1,5 @@
 // The buttons of a medical organisation's panel, which shows no tooltips.
+#include "browser/full_print.h"
 #include "exchange/exchange.h"
 #include "merge/merges.h"
 #include "panels/maintenance.h"
@@ -25,7 +26,7 @@ std::vector<ButtonPage> organisationButtons() {
 
     const ButtonGroup form14{"Форма № 14", 1, {
         {"Commandgroup1.Command1", "РАСЧЕТ", fillInForm},
-        {"Command2", "ПЕЧАТЬ ф. №14-Ф", {}, diskTip},
+        {"Command2", "ПЕЧАТЬ ф. №14-Ф", browser::previewWorkTables, diskTip},
 
         {"Command76", "ПЕРЕДАЧА в EXEL 14-ОМС", withPeriod(2017, workbooks::exportOwnForm), tips::workbookExport},
         {"Command75", "ПРИЕМ с EXEL ф.№14-ОМС", guarded(AccessCode::OrganisationLoad, 2015, workbooks::importOwnForm),

@@ -1,0 +1,54 @@
+#include "browser/unloading.h"
+
+#include "browser/work_copies.h"
+#include "db/directory.h"
+#include "exchange/common.h"
+#include "exchange/exchange.h"
+#include "platform/text/failure.h"
+
+namespace ezu::browser {
+namespace {
+
+/// The real work tables may hold another organisation, which an unload must not disturb.
+Database temporaryWorkTables(const Database& db) {
+    Database temporary;
+    for (const auto table :
+         {&Database::f14_med, &Database::f14_med_5, &Database::f14_med_55, &Database::r_0_0, &Database::r_0_0a}) {
+        temporary.*table = Table((db.*table).schema(), (db.*table).name());
+    }
+    return temporary;
+}
+
+void unloadTo(Session& session, const QString& folder) {
+    const SubmissionKey key = SubmissionKey::of(findOrganisation(session.db, session.lpucod));
+    const Record stored = requireSubmission(session, key);
+    if (!stored) return;
+
+    const BorrowedIdentity identity(session);
+    session.naim0 = stored.text("lpu_name");
+    Database copy = temporaryWorkTables(session.db);
+    copyForm14(session, key, copy);
+    copy.f14_med.first().set("ver", session.versi_p);  // the loader refuses a package without it
+    exchange::deliverForm14Package(session, {copy.f14_med, copy.f14_med_5, copy.f14_med_55, copy.r_0_0, copy.r_0_0a},
+                                   key.code, folder);
+    session.ui.show(exchange::successBox(Icon::Question, exchange::enteredTitle));
+}
+
+}  // namespace
+
+void chooseFolderAndUnload(Session& session, const Record& directoryRow) {
+    if (!directoryRow) return;
+    session.lpucod = directoryRow.text("lpu_cod");
+    const auto folder = session.ui.pickFolder({}, {});
+    if (!folder) return;
+    session.db.prom_f14.first().set("per6", exchange::withSeparator(*folder));
+    unloadTo(session, *folder);
+}
+
+void unloadSubmission(Session& session) {
+    const QString folder = exchange::storedPath(session, "per6");
+    if (folder.isEmpty()) throw Failure("Не указана папка для выгрузки. Выберите ее клавишей F5 в списке ЛПУ.");
+    unloadTo(session, folder);
+}
+
+}  // namespace ezu::browser
