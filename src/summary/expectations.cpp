@@ -51,7 +51,8 @@ void takeStatisticsRow(ExpectedValues& like, const Record& statistics) {
     for (const auto& [name, field] : amounts) like[name] = statistics.number(field);
 }
 
-/// Sets the 28 values that come from `stat_1`, the health centres and rehabilitation.
+/// Sets the values that come from `stat_1`, the health centres and rehabilitation, but for the cost of the latter in
+/// hospital: each calculation has a column of its own for it, and a supplied table need not have both.
 void takeStatistics(ExpectedValues& like, const Database& db, const QString& code, Figure figure) {
     const auto total = [&](const Records& rows, FieldName field) {
         Decimal sum;
@@ -69,7 +70,6 @@ void takeStatistics(ExpectedValues& like, const Database& db, const QString& cod
     like[like_2_29] = total(children, "n146");
     like[like_2_30] = children.front().number("n260");
     like[like_1_70] = total(rehabilitation, "n56");
-    like[like_1_71] = total(rehabilitation, "n57");
     like[like_2_43] = total(rehabilitation, "n148");
     like[like_2_44] = total(rehabilitation, "n263");
     like[like_4_82] = total(rehabilitation, "n54");
@@ -251,6 +251,7 @@ private:
 ExpectedValues expectedValuesOf(const Database& db, const QString& code) {
     ExpectedValues ofStatistics;
     takeStatistics(ofStatistics, db, code, withoutServices);
+    ofStatistics[like_1_71] = sumOf(rehabilitationRows(db, code), "n57");
     return Expectations(db, code, ofStatistics, withoutServices).like;
 }
 

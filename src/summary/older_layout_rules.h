@@ -28,6 +28,7 @@ Sum acceptedCost(checks::Source plan);
 /// The message is `head` and the expected value; the row shows the line, and the two terms expected side by side.
 Texts lineAndTerms(const QString& head);
 
+/// Unlike `money::paidOnAllSheets`, with the three kinds of day hospital and no ambulance.
 Sum paidOnAllSheets();
 
 Rules hospitalBedsAndStay();

@@ -1,6 +1,8 @@
 #include <QTemporaryDir>
 
 #include "admin/sample/sample.h"
+#include "platform/table/table.h"
+#include "platform/text/text.h"
 #include "support/drive.h"
 
 namespace ezu::summary {
@@ -43,7 +45,42 @@ TEST(SampleRegion, CalculationFromThePanelAddsUpTwiceAndFindsTheThreeMistakes) {
     EXPECT_THAT(shown.valuesOf("close", "form"), testing::Contains("form_f14_ohib"));
     EXPECT_THAT(shown.printed("prot_ohib"), HasText("Строка 01 д.б. равна = 340"));
     EXPECT_THAT(runPython(audit, {root.path()}).trimmed().split('\n'),
-                ElementsAre("180 []", "180 []", "119 []", "04 11 n1"));
+                ElementsAre("180 []", "180 []", "119 []", "04 11 n5"));
+}
+
+TEST(SampleRegion, EveryDepartmentAndGroupHasASubmission) {
+    const QTemporaryDir root;
+    admin::createSample(root.path(), Edition::Fund);
+    const Transcript shown =
+        driveFromStart(root.path(), Edition::Fund, signInLines(Edition::Fund, "TFOMSV", "12345") + R"(
+        click fezu2_f14_tfoms Command16
+        click form25_tfoms Command13
+        click fezu2_f14_tfoms Command17
+        click form25_tfoms Command13
+        click fezu2_f14_tfoms Command49
+        click form25_tfoms_n Command13
+        click fezu2_f14_tfoms Command66
+        click form25_tfoms_n Command13
+    )");
+
+    EXPECT_THAT(shown.failures(), IsEmpty());
+    EXPECT_EQ(shown.valuesOf("box", "title").count(countText(1)), 4);
+}
+
+TEST(SampleRegion, EarlierSummariesNeedOnlyTheirOwnColumnsOfRehabilitation) {
+    const QTemporaryDir root;
+    admin::createSample(root.path(), Edition::Fund);
+    const FieldList columns = fieldsNamed("n54 n56 n148 n213 n215 n216 n218 n261 n263");
+    Table(Schema().text("n4", 2).text("otd", 3).text("kateg", 1).numbers(columns, 15, 2))
+        .write(root.filePath("bd_f14/IMPORT/lpu_otd_248.dbf"));
+    const Transcript shown =
+        driveFromStart(root.path(), Edition::Fund, signInLines(Edition::Fund, "TFOMSV", "12345") + R"(
+        click fezu2_f14_tfoms Command66
+        click form25_tfoms_n Command13
+        click fezu2_f14_tfoms Command41
+    )");
+
+    EXPECT_THAT(shown.failures(), IsEmpty());
 }
 
 }  // namespace

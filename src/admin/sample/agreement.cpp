@@ -67,7 +67,7 @@ void addMistakes(Database& db, const Period& period) {
     };
     for (const Table* column : {&db.med14_s, &db.med14_s_5}) {
         add(*column, "04", "staz_3", 10);
-        add(*column, "n1", "ds_by_291", 1500);
+        add(*column, "n5", "ds_by_291", 1500);
     }
     add(db.med14_s_5, "11", "amb_13", -100);
 }
