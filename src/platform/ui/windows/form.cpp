@@ -71,6 +71,7 @@ void Form::open() {
     ui.beforeWaiting();
     refresh();
     if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().boundedTo(screen()->availableSize()));
+    if (!isMaximized()) move(screen()->availableGeometry().center() - rect().center());
     // A modal form lets through the input of its own dependent windows only.
     if (const QWidget* modal = QApplication::activeModalWidget()) {
         winId();

@@ -6,6 +6,8 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 
+#include "platform/text/failure.h"
+
 namespace ezu {
 
 class GridModel : public QAbstractTableModel {
@@ -53,6 +55,15 @@ public:
     }
 
     QVariant data(const QModelIndex& cell, int role) const override {
+        try {
+            return cellData(cell, role);
+        } catch (const Failure&) {
+            // Painting is no action, so no box can report a damaged cell; whatever reads it next will.
+            return role == Qt::DisplayRole ? "???" : QVariant();
+        }
+    }
+
+    QVariant cellData(const QModelIndex& cell, int role) const {
         const Record& record = rows[cell.row()];
         const Field& shape = shapes[cell.column()];
         if (!record) return {};
@@ -112,6 +123,7 @@ Record Grid::current() const {
 
 void Grid::setCurrent(const Record& record) {
     reload();
+    const QScopedValueRollback guard(reloading_, true);
     setCurrentIndex(model_->index(model_->rowOf(record), std::max(currentIndex().column(), 0)));
     if (!currentIndex().isValid()) scrollToBottom();
 }
@@ -150,8 +162,8 @@ void Grid::keyPressEvent(QKeyEvent* event) {
 
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    // Boxes that are bound to the current row follow it.
-    if (!reloading_ && form_.isVisible()) form_.refresh();
+    // An action ends with a refresh, in which the boxes that are bound to the current row follow it.
+    if (!reloading_ && form_.isVisible()) form_.desktop().run([] {});
 }
 
 void Grid::reload() {
