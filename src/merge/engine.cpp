@@ -32,7 +32,7 @@ void movePayments(const PaymentTable& payments, const Group& group, RowCount& co
     const Record receiver = receiverRow(group, [&](const QString& code) { return byCode.find({code}); });
     for (const Record& row : byCode.records()) {
         count.next();
-        if (group.hasDonor(row.text(payments.code))) moveFigures(row, receiver, payments.moved);
+        if (group.hasDonor(row.trimmed(payments.code))) moveFigures(row, receiver, payments.moved);
     }
 }
 
@@ -64,7 +64,7 @@ void ClassByClass::operator()(Session& session, const Group& group, RowCount& co
     for (const Record& row : volumes.records()) {
         count.next();
         const QString careClass = row.text("otd_cod");
-        if (!group.hasDonor(row.text("n4")) || !careClasses.contains(careClass)) continue;
+        if (!group.hasDonor(row.trimmed("n4")) || !careClasses.contains(careClass)) continue;
         const auto rowOf = [&](const QString& code) { return classRow(volumes, code, careClass); };
         moveFigures(row, receiverRow(group, rowOf), fields);
     }

@@ -11,10 +11,14 @@ bool Group::hasDonor(const QString& code) const {
 Box Group::doneBox(const Settings& settings) const {
     QString text = "ВНИМАНИЕ ! " + message;
     for (const QString& code : donors + QStringList{receiver}) {
-        const QString name = settings.text("organisations/" + code, "ЛПУ");
+        const QString name = displayName(settings, code);
         text.replace('{' + code + '}', name).replace("{^" + code + '}', name.toUpper());
     }
     return {text, icon, "ЗАПРОС ОБРАБОТАН ПО ДАННЫМ ЛПУ", 3000};
+}
+
+QString displayName(const Settings& settings, const QString& code) {
+    return settings.text("organisations/" + code, "ЛПУ");
 }
 
 QStringList spellingsOf(const QString& code) {

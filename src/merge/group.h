@@ -19,6 +19,9 @@ struct Group {
     Box doneBox(const Settings& settings) const;
 };
 
+/// What this region calls the organisation in captions and boxes.
+QString displayName(const Settings& settings, const QString& code);
+
 /// The code itself, and for "l1", "l4" and "l8" the other letter case too: the accounts and the statistics files
 /// disagree about these three.
 QStringList spellingsOf(const QString& code);

@@ -48,7 +48,7 @@ std::vector<Backup> readBackups(Session& session) {
 void restore(const Backup& backup, const Group& group, RowCount& count) {
     for (const Record& saved : backup.saved.records()) {
         count.next();
-        const QString code = saved.text(backup.payments.code);
+        const QString code = saved.trimmed(backup.payments.code);
         if (code != group.receiver && !group.hasDonor(code)) continue;
         if (const Record row = backup.payments.byCode().find({code})) row.copyFrom(saved, backup.payments.restored);
     }

@@ -21,6 +21,14 @@ std::optional<InputPaths> admitInputPaths(Session& session, Icon refusalIcon, Ac
     return std::nullopt;
 }
 
+void requireInputFiles(const Session& session) {
+    for (const FieldName field : {"per_2", "per_3", "per_5", "per_8"}) {
+        const QString stored = session.db.prom_f14.first().trimmed(field);
+        if (stored.isEmpty()) return;
+        requireFile(session.root.path(stored));
+    }
+}
+
 Table readInput(Session& session, const QString& path, const FieldList& fields) {
     Table table = session.readTable(path);
     table.require(fields);

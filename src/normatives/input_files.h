@@ -24,6 +24,10 @@ enum class AccountingFile { MustExist, NameSuffices };
 /// `refusalIcon`, and nothing is returned.
 std::optional<InputPaths> admitInputPaths(Session& session, Icon refusalIcon, AccountingFile accounting);
 
+/// The refusal of the paths does not say which is wrong: this is a Failure that names the first missing file. It stops
+/// at a path that was never typed, since there is nothing to name.
+void requireInputFiles(const Session& session);
+
 /// A temporary copy of the whole file; one that lacks any of `fields` is a Failure.
 Table readInput(Session& session, const QString& path, const FieldList& fields = {});
 

@@ -4,18 +4,17 @@
 
 namespace ezu::normatives {
 
-LoadedPeriod::LoadedPeriod(const Table& volumes) {
-    const Record first = volumes.by({"n4", "otd_cod", "otd_type"}).first();
-    year_ = first.text("n2");
-    firstMonth_ = first.text("n3_start");
-    lastMonth_ = first.text("n3_end");
-}
+LoadedPeriod::LoadedPeriod(const Record& row)
+    : year_(row.text("n2")), firstMonth_(row.text("n3_start")), lastMonth_(row.text("n3_end")) {}
+
+LoadedPeriod::LoadedPeriod(const Table& volumes) : LoadedPeriod(volumes.by({"n4", "otd_cod", "otd_type"}).first()) {}
 
 bool LoadedPeriod::hasYearOf(const Period& period) const {
     return year_ == padded(period.year, 4);
 }
 
 bool LoadedPeriod::matches(const Period& period) const {
+    // The month is not validated here, and may be typed as "06".
     const QString twoDigits = period.month.trimmed().rightJustified(2, '0');
     return hasYearOf(period) &&
            (lastMonth_ == padded(period.month, 2) || (lastMonth_.trimmed().isEmpty() && firstMonth_ == twoDigits));

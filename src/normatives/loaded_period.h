@@ -8,9 +8,11 @@
 
 namespace ezu::normatives {
 
-/// The period of the planned volumes that are loaded, by their first row in key order; blank without rows.
+/// The period of the planned volumes that are loaded, as one of their rows gives it; blank for an absent row.
 class LoadedPeriod {
 public:
+    explicit LoadedPeriod(const Record& row);
+    /// By the first row in key order.
     explicit LoadedPeriod(const Table& volumes);
 
     bool hasYearOf(const Period& period) const;

@@ -86,7 +86,7 @@ private:
 void controlMoney(Session& session) {
     Table& errors = session.db.ohib_f14;
     errors.clear();
-    const LoadedPeriod loaded(session.db.st_nr_s);
+    const LoadedPeriod loaded(session.db.st_nr_s.by({"n4"}).first());
     if (!loaded.matches(session.reportingPeriod())) return session.ui.show(loaded.refusal(session.reportingPeriod()));
 
     int rowsRead = 0;

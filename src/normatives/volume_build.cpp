@@ -9,7 +9,10 @@ QString rebuildVolumes(Session& session, const BuildRules& rules) {
     session.yearDigits = YearDigits::Four;
     session.ui.msg(rules.progressText);
     const auto paths = admitInputPaths(session, Icon::Information, AccountingFile::MustExist);
-    if (!paths) return {};
+    if (!paths) {
+        requireInputFiles(session);
+        return {};
+    }
 
     const Table nr = readInput(session, paths->nr);
     const Table st = readInput(session, paths->st);

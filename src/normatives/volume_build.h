@@ -8,7 +8,7 @@
 namespace ezu::normatives {
 
 /// Rebuilds `st_nr_s`, wholly or not at all, from the four files that the settings record names. Gives the text for
-/// the load form's status box; empty when the paths were refused.
+/// the load form's status box; empty when the paths were refused, which a missing file follows with a Failure.
 QString rebuildVolumes(Session& session, const BuildRules& rules);
 
 /// `rebuildVolumes` as a module.

@@ -42,6 +42,7 @@ TEST_F(OrganisationLoadForm, KeepsATypedPathAndReportsThatItIsWrong) {
         click zagr_st_nr cmdExit
     )");
     EXPECT_THAT(run.boxes(), ElementsAre(HasText("при начальном Этапе"), HasText("НЕПРАВИЛЬНО УКАЗАН ПУТЬ")));
+    EXPECT_THAT(run.failures(), ElementsAre(HasText("ST2006.DBF")));
     EXPECT_EQ(db.prom_f14.first().trimmed("per_2"), "ST2006.DBF");
 }
 

@@ -178,13 +178,17 @@ TEST_F(VolumeBuild, BadInputLeavesTheOldTable) {
 }
 
 TEST_F(VolumeBuild, RefusesAPathWithoutItsStemOrItsFile) {
-    for (const char* path : {R"(c:\ezu\bd_f14\import\nr06.dbf)", R"(c:\ezu\bd_f14\import\NR07.dbf)", ""}) {
+    const auto failuresWith = [&](const char* path) {
         ui.clear();
         db.prom_f14.first().set("per_3", path);
-        EXPECT_EQ(build(builds::st_nr_zag_tfoms()), "");
+        attempt(volumeBuild(builds::st_nr_zag_tfoms()));
         EXPECT_THAT(ui.texts(), ElementsAre(HasText("НЕПРАВИЛЬНО УКАЗАН ПУТЬ")));
         EXPECT_EQ(keys(), "00:1");
-    }
+        return ui.failures;
+    };
+    EXPECT_THAT(failuresWith(R"(c:\ezu\bd_f14\import\nr06.dbf)"), ElementsAre());
+    EXPECT_THAT(failuresWith(""), ElementsAre());
+    EXPECT_THAT(failuresWith(R"(c:\ezu\bd_f14\import\NR07.dbf)"), ElementsAre(HasText("NR07.dbf")));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(SampleRegion, LoadsFromTheFormAndPassesTheMoneyControl) {
         session.desktop.run([&] { action(session); });
     }
 
-    EXPECT_THAT(ui.failures, IsEmpty());
+    EXPECT_THAT(ui.failures, ElementsAre(HasText("ST2009.DBF")));
     EXPECT_THAT(statuses, ElementsAre("Успешная обработка !!!!!!", ""));
     EXPECT_EQ(ui.boxes.back().text, "ЗАПРОС ОБРАБОТАН УСПЕШНО !!! ОШИБОК НЕТ");
 }

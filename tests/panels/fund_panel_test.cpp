@@ -16,9 +16,9 @@ using testing::IsEmpty;
 using testing::Not;
 using FundPanel = FundTest;
 
-TEST(FundButtons, EveryNumberStandsOnce) {
+TEST_F(FundPanel, EveryButtonNumberStandsOnce) {
     std::multiset<QString> names, expected;
-    for (const ButtonPage& page : fundButtons()) {
+    for (const ButtonPage& page : fundButtons(session.settings)) {
         for (const auto& row : page.rows) {
             for (const ButtonGroup& group : row) {
                 for (const Button& button : group.buttons) names.insert(button.name);

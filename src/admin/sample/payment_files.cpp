@@ -85,7 +85,7 @@ void addPayments(Session& session, const Region& region) {
         const Decimal paid = costOf(workOf(organisation, region.periods.back()));
         addRow(session.db.spr_124_bux, {{"cd", organisation.code}, {"str_02_3", paid}});
     }
-    if (session.edition == Edition::Fund) addPreparationFolder(session, region);
+    addPreparationFolder(session, region);
 }
 
 }  // namespace ezu::admin::sample

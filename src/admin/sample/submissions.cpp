@@ -92,6 +92,7 @@ void addSubmission(Database& db, const Organisation& organisation, const Period&
 }  // namespace
 
 void addDirectory(Session& session, const Region& region) {
+    session.settings.set("organisations/l1", "МСЧ №1");
     const QString regionCode = session.settings.regionCode();
     for (const Organisation& organisation : region.organisations) {
         const Record row = addHeader(session.db.f14_lpu, organisation, region.periods.back(), regionCode);

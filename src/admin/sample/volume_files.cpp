@@ -10,7 +10,7 @@ namespace {
 /// In the one way of writing the month that every reader of the planned volumes accepts.
 Record addPeriodRow(Table& file, const Region& region) {
     const Period& period = region.periods.back();
-    return addRow(file, {{"n2", period.year}, {"n3_start", period.month.trimmed().rightJustified(2, '0')}});
+    return addRow(file, {{"n2", period.year}, {"n3_start", twoDigitMonth(period)}});
 }
 
 /// All ages, adults and children.

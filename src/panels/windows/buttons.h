@@ -49,7 +49,7 @@ struct ButtonPage {
     std::vector<std::vector<ButtonGroup>> rows;
 };
 
-std::vector<ButtonPage> fundButtons();
+std::vector<ButtonPage> fundButtons(const Settings& settings);
 std::vector<ButtonPage> earlierFundButtons();
 std::vector<ButtonPage> organisationButtons();
 

@@ -6,6 +6,7 @@
 #include "discrepancies/normative_totals.h"
 #include "discrepancies/prints.h"
 #include "exchange/exchange.h"
+#include "merge/group.h"
 #include "merge/merges.h"
 #include "merge/undo.h"
 #include "normatives/money_control.h"
@@ -39,7 +40,7 @@ ButtonAction preliminaryOnly(const QString& text) {
 }
 
 // clang-format off
-ButtonPage mainRoad() {
+ButtonPage mainRoad(const Settings& settings) {
     const ButtonGroup volumes{"1. Нормативы и оплаты", 1, {
         {"Commandgroup1.Command4", "ЗАГР. СТАТИСТИКИ", normatives::loadRegionVolumes},
 
@@ -53,7 +54,7 @@ ButtonPage mainRoad() {
         {"Command21", "ЗАГРУЗКА СМО", closed("Данная клавиша закрыта с 11.07.2011 г.", "ВНИМАНИЕ !!!!")},
     }};
     const ButtonGroup merging{"2. Объединение МО", 1, {
-        {"Command25", "Обьед. МСЧ", merge::mergeMedicalUnit, tips::merge},
+        {"Command25", "Обьед. " + merge::displayName(settings, "l1"), merge::mergeMedicalUnit, tips::merge},
         {"Command67", "Обьед. Стомат.", merge::mergeDentalClinics, tips::merge},
         {"Command74", "Обьед. DEZ1", merge::mergeCityGroups, tips::merge},
         {"Command111", "Обьед. Б№1(11=33+37) ", merge::mergeFirstCityHospital, tips::merge},
@@ -253,8 +254,9 @@ ButtonPage workbookPage() {
 
 }  // namespace
 
-std::vector<ButtonPage> fundButtons() {
-    return {mainRoad(), structureAndForm62(), protocolsAndStatistics(), outOfAreaAndDiscrepancies(), workbookPage()};
+std::vector<ButtonPage> fundButtons(const Settings& settings) {
+    return {mainRoad(settings), structureAndForm62(), protocolsAndStatistics(), outOfAreaAndDiscrepancies(),
+            workbookPage()};
 }
 
 }  // namespace ezu::panels

@@ -103,7 +103,7 @@ public:
     explicit FundPanel(Session& session)
         : FundPanelBase(session, {"fezu2_f14_tfoms", "V-1.9.9 от 17.07.2018", periodFirst, 2012, 2013, regionalCode}) {
         QLayout* top = header();
-        QLayout* work = column({period(), buttonPages(fundButtons())});
+        QLayout* work = column({period(), buttonPages(fundButtons(session.settings))});
         QLayout* side = column({organisationList(), row({accessCodeLine("Label16", "Text7"), exitButton()})});
         setLayout(column({top, row({work, side})}));
     }

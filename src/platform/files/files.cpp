@@ -47,8 +47,12 @@ bool isSameFile(const QString& first, const QString& second) {
     return std::filesystem::equivalent(systemPath(first), systemPath(second), eitherAbsent);
 }
 
-QByteArray readFile(const QString& path, qint64 sizeLimit) {
+void requireFile(const QString& path) {
     if (!fileExists(path)) throw fileFailure(path, "не найден. Проверьте, что он находится в этой папке.");
+}
+
+QByteArray readFile(const QString& path, qint64 sizeLimit) {
+    requireFile(path);
     QFile file(path);
     if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (file.size() > sizeLimit) throw fileFailure(path, "слишком велик. Проверьте, тот ли это файл.");

@@ -15,6 +15,8 @@ QString pathIn(const QString& folder, const QString& relative);
 QStringList listFiles(const QString& folder, const QString& pattern);
 
 bool fileExists(const QString& path);
+/// A Failure that names the file, unless it exists.
+void requireFile(const QString& path);
 bool isSameFile(const QString& first, const QString& second);
 
 inline constexpr qint64 largestInputFile = qint64{1} << 30;
