@@ -141,6 +141,8 @@ TEST_F(Money, ControlReportsEachSourceOnce) {
 
 TEST_F(Money, ControlRefusesAnotherPeriodAndStillEmptiesTheList) {
     db.ohib_f14.append();
+    // Only the lowest code's first row counts, though this one stands before it in key order.
+    addRow(db.st_nr_s, {{"n4", db.st_nr_s.by({"n4"}).first().text("n4")}, {"n2", "2020"}, {"n3_end", "06"}});
     session.mes0 = "06";
     run(controlMoney);
     EXPECT_THAT(ui.texts(), ElementsAre("Год и месяц в оглавлении = 2020  06 не равен расчетному = 2020  6 "));
