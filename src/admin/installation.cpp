@@ -12,6 +12,7 @@
 #include "db/rows.h"
 #include "db/schemas.h"
 #include "exchange/exchange.h"
+#include "form62/groups.h"
 #include "platform/files/files.h"
 #include "platform/text/failure.h"
 #include "workbooks/blank_form.h"
@@ -38,7 +39,7 @@ const std::vector<std::pair<QString, QString>> optionalSettings{
 };
 
 struct SuppliedFile {
-    /// Under the database folder.
+    /// Under the folder that is supplied.
     QString path;
     std::function<QByteArray()> content;
 };
@@ -119,6 +120,7 @@ void initInstallation(const QString& rootFolder, const QString& regionCode, cons
     Settings settings(root.path(Settings::fileName));
     supplySettings(settings, regionCode, fundCode);
     supplyDatabase(root.path(databaseFolder), settings.regionCode());
+    supply(root.folder(), {form62::groupsFileName, [] { return form62::groupsFileContent(form62::blankGroups()); }});
     makeFolder(root.path(disketteFolder));
     supplyLayouts(root.path(layoutFolder));
 }

@@ -10,6 +10,8 @@
 #include "editions/edition.h"
 #include "exchange/exchange.h"
 #include "f14form/windows/entry_form.h"
+#include "form62/windows/section_views.h"
+#include "form62/windows/selection_forms.h"
 #include "normatives/payment_loads.h"
 #include "normatives/preparation.h"
 #include "normatives/volume_build.h"
@@ -85,6 +87,13 @@ const std::vector<Module>& modules() {
 
         {"zagr_2015_ig_2015", Fund, outofarea::formOrganisationFigures},
         {"zagr_2015_ig_2015z", Fund, outofarea::totalFigures},
+
+        {"rew_f62_s_tfoms", Fund, form62::openSelection},
+        {"rew_f62_tfoms", Fund, form62::openOlderSelection},
+        {"form_f62_r1", Fund, form62::viewOrganisations},
+        {"form_f62_r1_k", Fund, form62::correctOrganisations},
+        {"form_f62_r2", Fund, form62::viewCare},
+        {"form_f62_r7", Fund, form62::viewExpenses},
 
         {"zagr_2015_nov", Fund, discrepancies::totalNormatives},
         {"zagr_2015_nov_lpu", Fund, discrepancies::formOrganisationNormatives},

@@ -212,7 +212,7 @@ void pressKey(QWidget* control, const QString& key) {
     QTest::keyClick(control, keys.at(key));
 }
 
-void chooseRow(QWidget* control, int number) {
+void chooseRow(QWidget* control, const QString& name, int number) {
     if (auto* options = dynamic_cast<OptionGroup*>(control)) {
         const auto buttons = controlsOf<QRadioButton>(*options);
         if (number < 1 || number > std::ssize(buttons)) throw Unknown{QString("option %1").arg(number)};
@@ -220,7 +220,9 @@ void chooseRow(QWidget* control, int number) {
     }
     auto* grid = dynamic_cast<Grid*>(control);
     if (!grid) throw Unknown{"list " + control->objectName()};
-    const QModelIndex cell = grid->model()->index(number - 1, std::max(grid->currentIndex().column(), 0));
+    const bool isWholeGrid = grid->objectName().compare(name, Qt::CaseInsensitive) == 0;
+    const int column = isWholeGrid ? 0 : std::max(grid->currentIndex().column(), 0);
+    const QModelIndex cell = grid->model()->index(number - 1, column);
     if (!cell.isValid()) throw Unknown{QString("row %1").arg(number)};
     grid->setFocus();
     grid->scrollTo(cell);

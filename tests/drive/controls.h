@@ -19,7 +19,8 @@ QWidget* reach(Form& form, const QString& name);
 void type(QWidget* control, const QString& text);
 void click(QWidget* control);
 void pressKey(QWidget* control, const QString& key);
-void chooseRow(QWidget* control, int number);
+/// A grid that was reached by its own `name`, not by a column's, is clicked in its first column.
+void chooseRow(QWidget* control, const QString& name, int number);
 void choosePage(Form& form, int number);
 
 QJsonArray describeControls(const Form& form);

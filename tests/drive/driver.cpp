@@ -112,11 +112,12 @@ void Driver::executeOnForm(const QString& command, QString arguments) {
     if (command == "page") return choosePage(*form, arguments.toInt());
     if (command == "close") return static_cast<void>(form->close());
 
-    QWidget* control = reach(*form, takeWord(arguments));
+    const QString controlName = takeWord(arguments);
+    QWidget* control = reach(*form, controlName);
     if (command == "type") type(control, arguments);
     if (command == "click") click(control);
     if (command == "key") pressKey(control, arguments.trimmed());
-    if (command == "row") chooseRow(control, arguments.toInt());
+    if (command == "row") chooseRow(control, controlName, arguments.toInt());
 }
 
 void Driver::reportIdle() {

@@ -14,11 +14,22 @@ using namespace sample;
 
 /// In this order: a step may build on those before it.
 constexpr void (*steps[])(Session&, const Region&){
-    addSecrets,        addDirectory,        addBeds,
-    addVolumeFiles,    addPlannedVolumes,   addPayments,
-    addSubmissions,    addStructure,        agreeSubmissionsWithPlans,
-    addArchivedPeriod, addExchangeFiles,    addWorkbooks,
-    addNormatives,     addOutOfAreaFigures, addDepartmentStatistics,
+    addSecrets,
+    addDirectory,
+    addBeds,
+    addVolumeFiles,
+    addPlannedVolumes,
+    addPayments,
+    addSubmissions,
+    addStructure,
+    agreeSubmissionsWithPlans,
+    addForm62Sources,
+    addArchivedPeriod,
+    addExchangeFiles,
+    addWorkbooks,
+    addNormatives,
+    addOutOfAreaFigures,
+    addDepartmentStatistics,
 };
 
 void requireWithin(int count, int most, const QString& what) {

@@ -28,6 +28,8 @@ void addOutOfAreaFigures(Session& session, const Region& region);
 void addDepartmentStatistics(Session& session, const Region& region);
 /// Statuses, the accounting's counts, and section 1 of the newest period with its reference and a workbook.
 void addStructure(Session& session, const Region& region);
+/// The expenses in the fund's submissions, and the groups of organisations.
+void addForm62Sources(Session& session, const Region& region);
 /// The fund's archive holds the year before the oldest period.
 void addArchivedPeriod(Session& session, const Region& region);
 /// The first organisation's newest report as a package in `INP` and on the diskette, and a list to recode.

@@ -2,6 +2,9 @@
 #include "browser/windows/lists.h"
 #include "checks/windows/error_list_form.h"
 #include "exchange/exchange.h"
+#include "form62/prints.h"
+#include "form62/windows/section_views.h"
+#include "form62/windows/selection_forms.h"
 #include "merge/merges.h"
 #include "merge/undo.h"
 #include "normatives/money_control.h"
@@ -60,13 +63,13 @@ std::vector<ButtonPage> earlierFundButtons() {
         {"Command6", "Сводка  отклон.", olderDeviations(Panel::Earlier)},
         {"Command29", "Принято норм", acceptedProtocol(Panel::Earlier)},
     }};
-    const ButtonGroup form62{" Форма № 62", 1, {
-        {"Command15", "РАСЧЕТ №62", {}},
-        {"Command11", "Форма №62-1", {}},
-        {"Command12", "Форма №62-2", {}},
-        {"Command13", "Форма №62-7", {}},
-        {"Command14", "Печать  №62", {}},
-        {"Command19", "Анализ  №62", {}},
+    const ButtonGroup form62Group{" Форма № 62", 1, {
+        {"Command15", "РАСЧЕТ №62", form62::openSelection},
+        {"Command11", "Форма №62-1", form62::viewOrganisations},
+        {"Command12", "Форма №62-2", form62::viewCare},
+        {"Command13", "Форма №62-7", form62::viewExpenses},
+        {"Command14", "Печать  №62", form62::previewForm},
+        {"Command19", "Анализ  №62", form62::previewListing},
     }};
     const ButtonGroup statistics{"Статистика выбранной МО", 3, {
         {"Command35", "Выполн. нормат.", statement(plainNormativeDetail, Place::EarlierPanel), tips::statistics},
@@ -85,7 +88,7 @@ std::vector<ButtonPage> earlierFundButtons() {
         {"Command27", "Перевод  123", exchange::copyStoreFor123},
         {"Commandgroup1.Command3", "ВОССТАНОВЛ. БД", restoreFundDatabase},
     }};
-    return {{{}, {{control, submissions, calculation, form62}, {statistics, archive}}}};
+    return {{{}, {{control, submissions, calculation, form62Group}, {statistics, archive}}}};
 }
 // clang-format on
 

@@ -7,6 +7,9 @@
 #include "discrepancies/prints.h"
 #include "exchange/exchange.h"
 #include "merge/group.h"
+#include "form62/prints.h"
+#include "form62/windows/section_views.h"
+#include "form62/windows/selection_forms.h"
 #include "merge/merges.h"
 #include "merge/undo.h"
 #include "normatives/money_control.h"
@@ -123,15 +126,15 @@ ButtonPage structureAndForm62() {
          tips::workbookImport},
         {"Command113", "Печать  №1 разд", structure::previewSectionByPosition},
     }};
-    const ButtonGroup form62{" Форма № 62", 1, {
-        {"Command15", "РАСЧЕТ №62", {}},
-        {"Command11", "Форма №62-1", {}},
-        {"Command12", "Форма №62-2", {}},
-        {"Command13", "Форма №62-7", {}},
-        {"Command14", "Печать  №62", {}},
-        {"Command19", "Анализ  №62", {}},
+    const ButtonGroup form62Group{" Форма № 62", 1, {
+        {"Command15", "РАСЧЕТ №62", form62::openSelection},
+        {"Command11", "Форма №62-1", form62::viewOrganisations},
+        {"Command12", "Форма №62-2", form62::viewCare},
+        {"Command13", "Форма №62-7", form62::viewExpenses},
+        {"Command14", "Печать  №62", form62::previewForm},
+        {"Command19", "Анализ  №62", form62::previewListing},
     }};
-    return {"Структура и форма № 62", {{structures, section1, form62}}};
+    return {"Структура и форма № 62", {{structures, section1, form62Group}}};
 }
 
 ButtonPage protocolsAndStatistics() {

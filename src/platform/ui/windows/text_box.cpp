@@ -51,6 +51,11 @@ TextBox* TextBox::lock() {
     return this;
 }
 
+void TextBox::hold(bool held) {
+    held_ = held;
+    showValue();
+}
+
 TextBox* TextBox::widen() {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return this;
@@ -63,7 +68,8 @@ void TextBox::showValue() {
         setText(shown);
         setCursorPosition(0);
     }
-    if (binding_.write && isReadOnly() == value.has_value()) setLocked(!value);
+    const bool locked = held_ || !value;
+    if (binding_.write && isReadOnly() != locked) setLocked(locked);
 }
 
 void TextBox::setLocked(bool locked) {

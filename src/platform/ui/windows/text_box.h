@@ -20,6 +20,8 @@ public:
 
     /// Looks read-only, and the Tab key passes it by.
     TextBox* lock();
+    /// A bound box that is held is locked for the time being.
+    void hold(bool held);
     /// Takes whatever width the layout can spare; long boxes do so by themselves.
     TextBox* widen();
 
@@ -39,6 +41,7 @@ private:
 
     Form& form_;
     Binding binding_;
+    bool held_ = false;
 };
 
 }  // namespace ezu
