@@ -21,7 +21,7 @@ protected:
 
     /// "ВЫХОД" ends the row of `controls`.
     void arrange(const LayoutItems& controls) {
-        constexpr int frameWidth = 60, frameHeight = 120;
+        constexpr int frameWidth = 60, frameHeight = 150;
         QGridLayout* grid = sectionGrid();
         QHBoxLayout* foot = row(controls);
         foot->addStretch();
