@@ -4,7 +4,6 @@
 #include "db/directory.h"
 #include "exchange/common.h"
 #include "exchange/exchange.h"
-#include "platform/text/failure.h"
 
 namespace ezu::browser {
 namespace {
@@ -47,7 +46,10 @@ void chooseFolderAndUnload(Session& session, const Record& directoryRow) {
 
 void unloadSubmission(Session& session) {
     const QString folder = exchange::storedPath(session, "per6");
-    if (folder.isEmpty()) throw Failure("Не указана папка для выгрузки. Выберите ее клавишей F5 в списке ЛПУ.");
+    if (folder.isEmpty()) {
+        return session.ui.show(
+            {"Не указана папка для выгрузки. Выберите ее клавишей F5 в списке ЛПУ.", Icon::Stop, "ВНИМАНИЕ !!!"});
+    }
     unloadTo(session, folder);
 }
 
