@@ -78,6 +78,19 @@ TEST_F(Form62Windows, AGroupComesFromItsFileAndSectionOneIsCorrectedThroughTheBa
     EXPECT_EQ(db.med14_s.size(), 3);
 }
 
+TEST_F(Form62Windows, TheViewsOwnButtonsPrintTheErrorListAndFormFourteen) {
+    const Transcript seen = drivePanel(R"(
+        click PANEL Command13
+        type form_f62_r7 txtR02_8 5
+        click form_f62_r7 Command3
+        click PANEL Command11
+        click form_f62_r1 cmdPrint
+    )");
+    EXPECT_TRUE(db.f62_r7.isEmpty());
+    EXPECT_THAT(seen.layouts(), ElementsAre("prot_ohib"));
+    EXPECT_EQ(seen.boxes().back(), "Вы действительно хотите печатать форму F-14 без отработки ошибок ?");
+}
+
 TEST_F(Form62Windows, TheOlderFormTakesTypedMarks) {
     drivePanel(R"(
         run rew_f62_tfoms

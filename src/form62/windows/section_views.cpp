@@ -84,10 +84,11 @@ private:
         return static_cast<int>(std::find_if(first + 1, section_.lines.end(), hasCaption) - first);
     }
 
-    /// The captions get the room that the columns of figures leave.
+    /// The captions get the room that the columns of figures leave. The frame shows which lines one belongs to.
     QLabel* lineCaption(const Section::Line& line) {
-        constexpr int fewColumns = 3, wide = 440, narrow = 140;
+        constexpr int fewColumns = 3, wide = 440, narrow = 156;
         QLabel* caption = paragraph(line.caption);
+        caption->setFrameShape(QFrame::StyledPanel);
         caption->setMinimumWidth(std::ssize(section_.columns) <= fewColumns ? wide : narrow);
         return caption;
     }

@@ -24,7 +24,9 @@ Columns directoryColumns(bool marksAreTyped) {
 class MarkingGrid : public Grid {
 public:
     MarkingGrid(Form& form, const Table& directory)
-        : Grid(form, "Grid1", directory, directoryColumns(false), submissionKeyFields()), owner_(form) {}
+        : Grid(form, "Grid1", directory, directoryColumns(false), submissionKeyFields()), owner_(form) {
+        setSelectionBehavior(SelectItems);  // the user must see the column before pressing Enter
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {

@@ -11,7 +11,7 @@ public:
     struct Handlers {
         Handler print;
         Handler exit;
-        /// "Коррек": puts the cursor into the form's boxes, which are always editable.
+        /// "Коррек": puts the cursor into the form's boxes, unlocking them if the form keeps them locked.
         Handler edit;
     };
 
