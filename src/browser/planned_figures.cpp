@@ -75,7 +75,8 @@ void addDonor(Session& session, const Section& section, const QString& donor) {
 /// False without rows of the organisation's own.
 bool gather(Session& session, const Section& section, const QString& code) {
     const QStringList donors = donorsOf(code);
-    const bool found = loadOrganisationRows(session.db.*section.source, session.db.*section.target, "lpu_cod", code);
+    const auto isOwn = [&](const Record& row) { return row.text("lpu_cod").startsWith(code.leftJustified(2)); };
+    const bool found = loadOrganisationRows((session.db.*section.source).where(isOwn), session.db.*section.target, "lpu_cod", code);
     if (!found) session.ui.show(donors.isEmpty() ? section.missing : section.missingForReceiver);
     if (!section.donated.empty()) {
         for (const QString& donor : donors) addDonor(session, section, donor);

@@ -12,12 +12,9 @@ void copyForm62Sections(Database& db, const std::vector<WorkCopy>& copies, const
     }
 }
 
-bool loadOrganisationRows(const Table& source, Table& target, FieldName codeField, const QString& code) {
-    const QString padded = code.leftJustified(2);
+bool loadOrganisationRows(const Records& rows, Table& target, FieldName codeField, const QString& code) {
     target.clear();
-    for (const Record& row : source.records()) {
-        if (row.text(codeField).startsWith(padded)) target.append(row);
-    }
+    for (const Record& row : rows) target.append(row);
     if (!target.isEmpty()) return true;
     target.append().set(codeField, code);
     return false;

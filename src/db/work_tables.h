@@ -19,8 +19,8 @@ struct WorkCopy {
 /// Leaves one record of today in each work table of form No. 62: the stored section, or a blank one.
 void copyForm62Sections(Database& db, const std::vector<WorkCopy>& copies, const SubmissionKey& key, QDate today);
 
-/// Leaves in `target` the source's rows of a two-character code, whatever their period. False when there are none;
-/// the target then holds one row with only the code.
-bool loadOrganisationRows(const Table& source, Table& target, FieldName codeField, const QString& code);
+/// Leaves in `target` only an organisation's `rows`. False when there are none; the target then holds one row with
+/// only the code.
+bool loadOrganisationRows(const Records& rows, Table& target, FieldName codeField, const QString& code);
 
 }  // namespace ezu

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "app/secrets.h"
@@ -11,23 +12,53 @@
 namespace ezu::panels {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 using FundPanel = FundTest;
 
-TEST_F(FundPanel, EveryButtonNumberStandsOnce) {
-    std::multiset<QString> names, expected;
-    for (const ButtonPage& page : fundButtons(session.settings)) {
+std::vector<Button> buttonsOf(std::vector<ButtonPage> pages) {
+    std::vector<Button> buttons;
+    for (ButtonPage& page : pages) {
+        page.rows.push_back(page.steps);
         for (const auto& row : page.rows) {
-            for (const ButtonGroup& group : row) {
-                for (const Button& button : group.buttons) names.insert(button.name);
-            }
+            for (const ButtonGroup& group : row) std::ranges::copy(group.buttons, std::back_inserter(buttons));
         }
     }
+    return buttons;
+}
+
+TEST_F(FundPanel, EveryButtonNumberStandsOnce) {
+    std::multiset<QString> names, expected;
+    for (const Button& button : buttonsOf(fundButtons(session.settings))) names.insert(button.name);
     for (int number = 1; number <= 115; ++number) expected.insert(QString("Command%1").arg(number));
     for (const int number : {1, 3, 4, 5, 6}) expected.insert(QString("Commandgroup1.Command%1").arg(number));
     EXPECT_EQ(names, expected);
+}
+
+TEST_F(FundPanel, EachLoadAndExportHasItsOwnAccessCodeAndEarliestYear) {
+    setAccessCode(session.settings, AccessCode::FundLoad, "load");
+    setAccessCode(session.settings, AccessCode::WorkbookLoad, "first");
+    setAccessCode(session.settings, AccessCode::SecondWorkbook, "second");
+    const std::vector<Button> buttons = buttonsOf(fundButtons(session.settings));
+    const auto boxesOf = [&](int number, const QString& accessCode, int year) {
+        ui.clear();
+        session.setReportingPeriod({QString::number(year), "5 ", "6 "});
+        const auto button = std::ranges::find(buttons, QString("Command%1").arg(number), &Button::name);
+        run([&](Session& running) { button->action.run(running, accessCode); });
+        return ui.texts();
+    };
+    const std::tuple<int, QString, int> cases[]{
+        {7, "", 2015}, {10, "", 2013}, {72, "load", 2015}, {75, "first", 2014}, {76, "first", 2014}, {77, "second", 2014},
+        {78, "first", 2014}, {79, "first", 2014}, {80, "first", 2015}, {81, "", 2015}, {82, "second", 2015}, {83, "", 2015},
+        {108, "", 2015}, {109, "", 2015}, {112, "", 2015},
+    };
+    // The wrong quarter stops a button whose year has passed.
+    for (const auto& [number, accessCode, year] : cases) {
+        EXPECT_THAT(boxesOf(number, accessCode, year - 1), Contains("Неправильно задан год:")) << number;
+        EXPECT_THAT(boxesOf(number, accessCode, year), Contains("Неправильно задан квартал:")) << number;
+    }
 }
 
 TEST_F(FundPanel, ThePeriodBoxesWarnAndTheListChoosesOnEnter) {
@@ -123,7 +154,7 @@ TEST_F(FundPanel, TheDifferencesLeaveOutWhatAgrees) {
     addSubmission(db.med14_s_55, "57", {{"staz_05_6", 10}, {"amb_15_6", 8}});
     addRow(db.f14_mtr_00011n, {{"lpu_cod", "57"}, {"staz_05_6", 10}, {"amb_15_6", 5}});
     run(previewOutOfAreaDifferences);
-    EXPECT_THAT(output.lastText(), HasText("amb_15_6 8,00 5,00 3,00"));
+    EXPECT_THAT(output.lastText(), HasText("Поликлиника, стр. 15, гр. 6 amb_15_6 8,00 5,00 3,00"));
     EXPECT_THAT(output.lastText(), Not(HasText("staz_05_6")));
 }
 

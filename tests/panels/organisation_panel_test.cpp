@@ -45,6 +45,7 @@ TEST_F(OrganisationPanel, TheWorkTablesGetTheOwnSubmissionAndVolumes) {
     addSubmission(db.s_3_0, "57");
     addSubmission(db.s_3_0, "57");
     addRow(db.r_u_62_02, {{"kod", "57"}, {"n7", 70}});
+    addRow(db.f14_med_2015n, {{"lpu_cod", "57001"}});
     addHospitalVolumes("58", "05");
     addHospitalVolumes("57", "06");
 

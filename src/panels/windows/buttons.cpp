@@ -22,8 +22,4 @@ ButtonAction guarded(AccessCode code, int earliestYear, const Action& action) {
     };
 }
 
-ButtonAction preview(const QString& layout) {
-    return [=](Session& session) { session.reports.preview({layout}); };
-}
-
 }  // namespace ezu::panels

@@ -26,8 +26,6 @@ ButtonAction closed(const QString& text, const QString& title, int timeout = 0);
 ButtonAction withPeriod(int earliestYear, const Action& action);
 /// As `withPeriod`, after a warning and only if the panel's access-code box holds `code`.
 ButtonAction guarded(AccessCode code, int earliestYear, const Action& action);
-/// Previews a layout over the tables that it names.
-ButtonAction preview(const QString& layout);
 
 struct Button {
     QString name;
@@ -41,17 +39,23 @@ struct ButtonGroup {
     /// The buttons fill the group's rows from the left.
     int buttonsInRow = 1;
     std::vector<Button> buttons;
+    /// The title's control name, where it has one.
+    QString name;
 };
 
 /// Groups in the order of the work. A panel shows the groups of its page side by side, in rows.
 struct ButtonPage {
     QString title;
     std::vector<std::vector<ButtonGroup>> rows;
+    /// These stand above the rows, numbered.
+    std::vector<ButtonGroup> steps;
 };
 
 std::vector<ButtonPage> fundButtons(const Settings& settings);
 std::vector<ButtonPage> earlierFundButtons();
 std::vector<ButtonPage> organisationButtons();
+/// The same on both panels of the fund.
+ButtonGroup form62Buttons();
 
 /// Tooltips that stand on more than one panel.
 namespace tips {

@@ -14,8 +14,8 @@ QLayout* ControlPanel::titleLine(const QString& title, QLabel* version) {
 }
 
 QLayout* ControlPanel::identityLine(const QString& nameLabel) {
-    return row({label(nameLabel, "Label2"), box("Text6", boundTo(session_.kod0, 6))->lock(),
-                box("Text3", boundTo(session_.naim0, 100))->lock(), label("Почтовый адрес", "Label3"),
+    return row({label(nameLabel, "Label2"), box("Text3", boundTo(session_.naim0, 100))->lock(), label("Код"),
+ box("Text6", boundTo(session_.kod0, 6))->lock(), label("Почтовый адрес", "Label3"),
                 box("Text4", boundTo(session_.adr0, 100))->lock()});
 }
 
@@ -66,23 +66,33 @@ QWidget* ControlPanel::buttonPages(const std::vector<ButtonPage>& pages) {
 }
 
 QLayout* ControlPanel::buttonPage(const ButtonPage& page) {
-    LayoutItems rows;
+    LayoutItems steps;
+    for (const ButtonGroup& step : page.steps) {
+        QLabel* number = bold(label(QString("Шаг %1").arg(steps.size() + 1)));
+        number->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        steps.push_back(column({number, buttonGroup(step)}));
+    }
+    LayoutItems rows{row(steps)};
     for (const auto& neighbours : page.rows) {
         LayoutItems groups;
-        for (const ButtonGroup& buttons : neighbours) {
-            auto* grid = new QGridLayout;
-            int place = 0;
-            for (const Button& button : buttons.buttons) {
-                grid->addWidget(panelButton(button), place / buttons.buttonsInRow, place % buttons.buttonsInRow);
-                ++place;
-            }
-            grid->setAlignment(Qt::AlignTop);
-            groups.push_back(group(buttons.title, grid));
-        }
+        for (const ButtonGroup& buttons : neighbours) groups.push_back(buttonGroup(buttons));
         rows.push_back(row(groups));
     }
     rows.push_back(stretch);
     return column(rows);
+}
+
+QWidget* ControlPanel::buttonGroup(const ButtonGroup& buttons) {
+    auto* grid = new QGridLayout;
+    int place = 0;
+    for (const Button& button : buttons.buttons) {
+        grid->addWidget(panelButton(button), place / buttons.buttonsInRow, place % buttons.buttonsInRow);
+        ++place;
+    }
+    grid->setAlignment(Qt::AlignTop);
+    QGroupBox* frame = group(buttons.title, grid);
+    frame->setObjectName(buttons.name);
+    return frame;
 }
 
 QPushButton* ControlPanel::panelButton(const Button& row) {

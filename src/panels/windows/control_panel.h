@@ -29,6 +29,7 @@ protected:
 
 private:
     QLayout* buttonPage(const ButtonPage& page);
+    QWidget* buttonGroup(const ButtonGroup& buttons);
     QPushButton* panelButton(const Button& row);
 
     TextBox* yearBox_ = nullptr;

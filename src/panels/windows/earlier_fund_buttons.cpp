@@ -2,9 +2,6 @@
 #include "browser/windows/lists.h"
 #include "checks/windows/error_list_form.h"
 #include "exchange/exchange.h"
-#include "form62/prints.h"
-#include "form62/windows/section_views.h"
-#include "form62/windows/selection_forms.h"
 #include "merge/merges.h"
 #include "merge/undo.h"
 #include "normatives/money_control.h"
@@ -38,7 +35,7 @@ std::vector<ButtonPage> earlierFundButtons() {
         {"Command25", "ОБЬЕДИНИТЬ", merge::mergeDistrictGroups, tips::merge},
         {"Command26", "ВЕРНУТЬ ОБЬЕДИНЕНИЕ", merge::undoMergesOnEarlierPanel, tips::merge},
         {"Command28", "ОШИБКИ ПРОСМОТР", checks::openErrorList, tips::merge},
-    }};
+    }, "Label16"};
     const ButtonGroup submissions{" Формы F-14", 1, {
         {"Command7", "ЗАГРУЗКА  ЛПУ", withPeriod(2010, exchange::chooseAndLoadPackage)},
 
@@ -50,7 +47,7 @@ std::vector<ButtonPage> earlierFundButtons() {
         {"Command20", "Форма а-02", sumVisits},
         {"Command30", "СТРУКТУРА ЛПУ ", withPeriod(2010, correctStructure)},
         {"Command31", "ВЫГРУЗКА СПРАВОЧНИКА в ЛПУ ", withPeriod(2010, exchange::exportStructure)},
-    }};
+    }, "Label17"};
     const ButtonGroup calculation{" Форма № 14", 1, {
         {"Commandgroup1.Command1", "РАСЧЕТ", summary::reviewCalculationOf2011},
         {"Command4", "РАСЧЕТ №2", summary::reviewAllOrganisations},
@@ -62,15 +59,7 @@ std::vector<ButtonPage> earlierFundButtons() {
         {"Command1", "Сводка  норм", olderNormatives(Panel::Earlier)},
         {"Command6", "Сводка  отклон.", olderDeviations(Panel::Earlier)},
         {"Command29", "Принято норм", acceptedProtocol(Panel::Earlier)},
-    }};
-    const ButtonGroup form62Group{" Форма № 62", 1, {
-        {"Command15", "РАСЧЕТ №62", form62::openSelection},
-        {"Command11", "Форма №62-1", form62::viewOrganisations},
-        {"Command12", "Форма №62-2", form62::viewCare},
-        {"Command13", "Форма №62-7", form62::viewExpenses},
-        {"Command14", "Печать  №62", form62::previewForm},
-        {"Command19", "Анализ  №62", form62::previewListing},
-    }};
+    }, "Label15"};
     const ButtonGroup statistics{"Статистика выбранной МО", 3, {
         {"Command35", "Выполн. нормат.", statement(plainNormativeDetail, Place::EarlierPanel), tips::statistics},
         {"Command37", "Принятые обьемы", statement(acceptedDetail, Place::EarlierPanel), tips::statistics},
@@ -88,7 +77,7 @@ std::vector<ButtonPage> earlierFundButtons() {
         {"Command27", "Перевод  123", exchange::copyStoreFor123},
         {"Commandgroup1.Command3", "ВОССТАНОВЛ. БД", restoreFundDatabase},
     }};
-    return {{{}, {{control, submissions, calculation, form62Group}, {statistics, archive}}}};
+    return {{{}, {{control, submissions, calculation, form62Buttons()}, {statistics, archive}}}};
 }
 // clang-format on
 

@@ -44,7 +44,7 @@ ButtonAction preliminaryOnly(const QString& text) {
 
 // clang-format off
 ButtonPage mainRoad(const Settings& settings) {
-    const ButtonGroup volumes{"1. Нормативы и оплаты", 1, {
+    const ButtonGroup volumes{"Нормативы и оплаты", 1, {
         {"Commandgroup1.Command4", "ЗАГР. СТАТИСТИКИ", normatives::loadRegionVolumes},
 
         {"Command24", "КОНТРОЛЬ", normatives::controlMoney, tips::control},
@@ -56,7 +56,7 @@ ButtonPage mainRoad(const Settings& settings) {
         {"Command10", "ЗАГР. ф.14-БУХ ", withPeriod(2013, chooseAndLoadAccountingForm)},
         {"Command21", "ЗАГРУЗКА СМО", closed("Данная клавиша закрыта с 11.07.2011 г.", "ВНИМАНИЕ !!!!")},
     }};
-    const ButtonGroup merging{"2. Объединение МО", 1, {
+    const ButtonGroup merging{"Объединение МО", 1, {
         {"Command25", "Обьед. " + merge::displayName(settings, "l1"), merge::mergeMedicalUnit, tips::merge},
         {"Command67", "Обьед. Стомат.", merge::mergeDentalClinics, tips::merge},
         {"Command74", "Обьед. DEZ1", merge::mergeCityGroups, tips::merge},
@@ -66,7 +66,7 @@ ButtonPage mainRoad(const Settings& settings) {
         {"Command26", "ВЕРНУТЬ ОБЬЕДИНЕНИЕ", merge::undoMerges, tips::merge},
         {"Command28", "ОШИБКИ ПРОСМОТР", checks::openErrorList, tips::merge},
     }};
-    const ButtonGroup submissions{"3. Работа с ЛПУ по приему данных", 1, {
+    const ButtonGroup submissions{" Работа с ЛПУ по приему данных", 1, {
         {"Command7", "ЗАГРУЗКА  ЛПУ", withPeriod(2015, exchange::chooseAndLoadPackage)},
 
         {"Command81", "ПРИЕМ с EXEL ф.№14-ОМС", withPeriod(2015, workbooks::importPickedWorkbook),
@@ -79,8 +79,8 @@ ButtonPage mainRoad(const Settings& settings) {
         {"Command5", "Форма а-01", previewStore},
         {"Command20", "Форма а-02", sumVisits},
         {"Command8", "Информация по 5 ст.", extractCosts},
-    }};
-    const ButtonGroup calculation{"4. Форма № 14", 1, {
+    }, "Label9"};
+    const ButtonGroup calculation{" Форма № 14", 1, {
         {"Commandgroup1.Command1", "РАСЧЕТ", summary::calculateAndReviewRegion},
 
         {"Commandgroup1.Command6", "ПРОСМОТР", viewOwnRecord},
@@ -90,14 +90,14 @@ ButtonPage mainRoad(const Settings& settings) {
         {"Command66", " СЕЛО", summary::reviewRuralOrganisations},
         {"Command16", "ф.14-МПС", summary::reviewRailwayHospitals},
         {"Command17", "ф.14-ФУМБЭП", summary::reviewFederalUnit},
-    }};
+    }, "Label15"};
     const ButtonGroup earlierCalculations{"Прежние расчеты", 4, {
         {"Command63", "РАСЧЕТ", summary::totalPaymentsAsIn2011},
         {"Command41", "РАСЧЕТ СТАРЫЙ", summary::reviewEarlierCalculation},
         {"Command4", "РАСЧЕТ №2", summary::reviewAllOrganisations},
         {"Command71", "Расчет №2", closed("Временно закрыто !!!!", "ВНИМАНИЕ !!!!!")},
     }};
-    const ButtonGroup archive{"5. Архив", 5, {
+    const ButtonGroup archive{"Архив", 5, {
         {"Command39", "в АРХИВ", exchange::moveToArchive},
         {"Command40", "из АРХИВА", exchange::returnFromArchive},
 
@@ -106,7 +106,7 @@ ButtonPage mainRoad(const Settings& settings) {
         {"Command27", "Перевод  в 123", exchange::copyStoreFor123},
         {"Commandgroup1.Command3", "ВОССТАНОВЛ. БД", closed("Закрыто Временно", "ВНИМАНИЕ !!!!!!")},
     }};
-    return {"Форма № 14", {{volumes, merging, submissions, calculation}, {archive}, {earlierCalculations}}};
+    return {"Форма № 14", {{archive}, {earlierCalculations}}, {volumes, merging, submissions, calculation}};
 }
 
 ButtonPage structureAndForm62() {
@@ -126,15 +126,7 @@ ButtonPage structureAndForm62() {
          tips::workbookImport},
         {"Command113", "Печать  №1 разд", structure::previewSectionByPosition},
     }};
-    const ButtonGroup form62Group{" Форма № 62", 1, {
-        {"Command15", "РАСЧЕТ №62", form62::openSelection},
-        {"Command11", "Форма №62-1", form62::viewOrganisations},
-        {"Command12", "Форма №62-2", form62::viewCare},
-        {"Command13", "Форма №62-7", form62::viewExpenses},
-        {"Command14", "Печать  №62", form62::previewForm},
-        {"Command19", "Анализ  №62", form62::previewListing},
-    }};
-    return {"Структура и форма № 62", {{structures, section1, form62Group}}};
+    return {"Структура и форма № 62", {{structures, section1, form62Buttons()}}};
 }
 
 ButtonPage protocolsAndStatistics() {
@@ -233,7 +225,6 @@ ButtonPage outOfAreaAndDiscrepancies() {
 ButtonPage workbookPage() {
     using namespace workbooks;
     using enum AccessCode;
-    const QString olderTip = "Загрузка информации по Аналитическому учету средств";
     const ButtonGroup chosen{"Книга выбранной МО", 1, {
         {"Command82", "ПЕРЕДАЧА в EXEL 14-ОМС", guarded(SecondWorkbook, 2015, exportPickedOrganisation),
          tips::workbookExport},
@@ -244,8 +235,10 @@ ButtonPage workbookPage() {
         {"Command75", "ПРИЕМ с EXEL ф.№14-ОМС", guarded(WorkbookLoad, 2014, importFixedTemplate), tips::workbookImport},
         {"Command76", "ПЕРЕДАЧА в EXEL 14-ОМС", guarded(WorkbookLoad, 2014, exportToFixedTemplate),
          tips::workbookExport},
-        {"Command77", "ПРИЕМ с EXEL(ст)", guarded(SecondWorkbook, 2014, importFixedTemplateCareSheets), olderTip},
-        {"Command78", "ПЕРЕДАЧА в EXEL(ст)", guarded(WorkbookLoad, 2014, exportHospitalToFixedTemplate), olderTip},
+        {"Command77", "ПРИЕМ с EXEL(ст)", guarded(SecondWorkbook, 2014, importFixedTemplateCareSheets),
+         tips::statistics},
+        {"Command78", "ПЕРЕДАЧА в EXEL(ст)", guarded(WorkbookLoad, 2014, exportHospitalToFixedTemplate),
+         tips::statistics},
         {"Command80", "ПРИЕМ с EXEL ф.№62-ОМС", guarded(WorkbookLoad, 2015, importFixedTemplate),
          "Загрузка информации по F62-OMS c EXEL файла"},
         {"Command79", "ПЕРЕДАЧА в EXEL ф.62-ОМС", guarded(WorkbookLoad, 2014, exportToFixedTemplate),
@@ -256,6 +249,19 @@ ButtonPage workbookPage() {
 // clang-format on
 
 }  // namespace
+
+ButtonGroup form62Buttons() {
+    // clang-format off
+    return {" Форма № 62", 1, {
+        {"Command15", "РАСЧЕТ №62", form62::openSelection},
+        {"Command11", "Форма №62-1", form62::viewOrganisations},
+        {"Command12", "Форма №62-2", form62::viewCare},
+        {"Command13", "Форма №62-7", form62::viewExpenses},
+        {"Command14", "Печать  №62", form62::previewForm},
+        {"Command19", "Анализ  №62", form62::previewListing},
+    }, "Label13"};
+    // clang-format on
+}
 
 std::vector<ButtonPage> fundButtons(const Settings& settings) {
     return {mainRoad(settings), structureAndForm62(), protocolsAndStatistics(), outOfAreaAndDiscrepancies(),

@@ -117,7 +117,7 @@ private:
         });
         TextBox* picked = box("Text45", boundTo(session_.dogcod_a, 6))->lock();
         picked->setToolTip("*");
-        return group("Медицинская организация", column({label(" Работа с ЛПУ по приему данных", "Label9"), list,
+        return group("Медицинская организация", column({list,
                                                         row({label("Выбрана клавишей Enter:"), picked, stretch})}));
     }
 };
