@@ -76,7 +76,8 @@ void addDonor(Session& session, const Section& section, const QString& donor) {
 bool gather(Session& session, const Section& section, const QString& code) {
     const QStringList donors = donorsOf(code);
     const auto isOwn = [&](const Record& row) { return row.text("lpu_cod").startsWith(code.leftJustified(2)); };
-    const bool found = loadOrganisationRows((session.db.*section.source).where(isOwn), session.db.*section.target, "lpu_cod", code);
+    const bool found =
+        loadOrganisationRows((session.db.*section.source).where(isOwn), session.db.*section.target, "lpu_cod", code);
     if (!found) session.ui.show(donors.isEmpty() ? section.missing : section.missingForReceiver);
     if (!section.donated.empty()) {
         for (const QString& donor : donors) addDonor(session, section, donor);

@@ -11,7 +11,9 @@ namespace {
 /// Out-of-area fields are named for their place in the form: `staz_05_6` is line 05, column 6 of the hospital.
 QString captionOf(FieldName field) {
     const QString name = field.text();
-    const QString sheet = name.startsWith("staz") ? "Стационар" : name.startsWith("amb") ? "Поликлиника" : "Дневной стационар";
+    const QString sheet = name.startsWith("staz")  ? "Стационар"
+                          : name.startsWith("amb") ? "Поликлиника"
+                                                   : "Дневной стационар";
     return QString("%1, стр. %2, гр. %3").arg(sheet, name.section('_', -2, -2), name.section('_', -1));
 }
 
@@ -20,7 +22,8 @@ Table compareOutOfArea(const Session& session) {
     Table rows(Schema()
                    .text("lpu_cod", 6)
                    .text("lpu_name", 150)
-                   .text("field", 10).text("caption", 40)
+                   .text("field", 10)
+                   .text("caption", 40)
                    .numbers({"reported", "planned", "difference"}, 18, 2));
     FieldList compared = db.med14_s_55.schema().numberNames();
     std::erase_if(compared, [&](FieldName field) { return !db.f14_mtr_00011n.schema().has(field); });
@@ -35,7 +38,7 @@ Table compareOutOfArea(const Session& session) {
             if (reported.number(field).isZero() && planned.number(field).isZero()) continue;
             const Record row = rows.append(organisation);
             row.set("field", field.text());
-row.set("caption", captionOf(field));
+            row.set("caption", captionOf(field));
             row.set("reported", reported.number(field));
             row.set("planned", planned.number(field));
             row.set("difference", reported.number(field) - planned.number(field));

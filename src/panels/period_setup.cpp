@@ -95,7 +95,8 @@ bool copySubmission(Session& session, const SubmissionKey& key) {
 
 /// False when the source has no row of the organisation; the target then holds one with only its code.
 bool loadVolumes(Session& session, const VolumeLoad& load, const QString& code) {
-    const Records own = (session.db.*load.source).where([&](const Record& row) { return row.text(load.code).trimmed() == code; });
+    const Records own =
+        (session.db.*load.source).where([&](const Record& row) { return row.text(load.code).trimmed() == code; });
     if (loadOrganisationRows(own, session.db.*load.target, load.code, code)) return true;
 
     session.ui.show({QString("(2018)НЕТ ДАННЫХ НОРМАТИВОВ ПО ГОДУ,КВАРТАЛУ,МЕСЯЦУ ПО %1").arg(load.number),

@@ -50,9 +50,9 @@ TEST_F(FundPanel, EachLoadAndExportHasItsOwnAccessCodeAndEarliestYear) {
         return ui.texts();
     };
     const std::tuple<int, QString, int> cases[]{
-        {7, "", 2015}, {10, "", 2013}, {72, "load", 2015}, {75, "first", 2014}, {76, "first", 2014}, {77, "second", 2014},
-        {78, "first", 2014}, {79, "first", 2014}, {80, "first", 2015}, {81, "", 2015}, {82, "second", 2015}, {83, "", 2015},
-        {108, "", 2015}, {109, "", 2015}, {112, "", 2015},
+        {7, "", 2015},        {10, "", 2013},      {72, "load", 2015},  {75, "first", 2014}, {76, "first", 2014},
+        {77, "second", 2014}, {78, "first", 2014}, {79, "first", 2014}, {80, "first", 2015}, {81, "", 2015},
+        {82, "second", 2015}, {83, "", 2015},      {108, "", 2015},     {109, "", 2015},     {112, "", 2015},
     };
     // The wrong quarter stops a button whose year has passed.
     for (const auto& [number, accessCode, year] : cases) {

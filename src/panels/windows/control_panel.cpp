@@ -15,7 +15,7 @@ QLayout* ControlPanel::titleLine(const QString& title, QLabel* version) {
 
 QLayout* ControlPanel::identityLine(const QString& nameLabel) {
     return row({label(nameLabel, "Label2"), box("Text3", boundTo(session_.naim0, 100))->lock(), label("Код"),
- box("Text6", boundTo(session_.kod0, 6))->lock(), label("Почтовый адрес", "Label3"),
+                box("Text6", boundTo(session_.kod0, 6))->lock(), label("Почтовый адрес", "Label3"),
                 box("Text4", boundTo(session_.adr0, 100))->lock()});
 }
 

@@ -117,8 +117,8 @@ private:
         });
         TextBox* picked = box("Text45", boundTo(session_.dogcod_a, 6))->lock();
         picked->setToolTip("*");
-        return group("Медицинская организация", column({list,
-                                                        row({label("Выбрана клавишей Enter:"), picked, stretch})}));
+        return group("Медицинская организация",
+                     column({list, row({label("Выбрана клавишей Enter:"), picked, stretch})}));
     }
 };
 
