@@ -74,8 +74,7 @@ PrintedSheet printedCare(const Database& db, const CareSheet& sheet) {
 }
 
 /// The two grids do not keep their cells in the form's order, so the workbook's map says where each belongs.
-PrintedSheet printedSection(const Database& db, const SectionCells& cells, Span lines, Span columns) {
-    const BothGrids<Record> grids{db.r_0_0.first(), db.r_0_0a.first()};
+PrintedSheet printedSection(const BothGrids<Record>& grids, const SectionCells& cells, Span lines, Span columns) {
     const int rowsAbove = cells.front().address.row - lines.first;
     PrintedSheet printed;
     for (int column = columns.first; column <= columns.last; ++column) printed.addColumn(column, {}, {});
@@ -91,10 +90,10 @@ PrintedSheet printedSection(const Database& db, const SectionCells& cells, Span 
     return printed;
 }
 
-void previewAll(Session& session, Report report) {
+void previewAll(Session& session, Report report, const BothGrids<Record>& grids) {
     const Database& db = session.db;
-    printedSection(db, sectionCells(), {1, 23}, {3, 13}).addTo(report, "section1");
-    printedSection(db, continuationCells(), {28, 38}, {3, 5}).addTo(report, "section1_more");
+    printedSection(grids, sectionCells(), {1, 23}, {3, 13}).addTo(report, "section1");
+    printedSection(grids, continuationCells(), {28, 38}, {3, 5}).addTo(report, "section1_more");
     for (size_t i = 0; i < careTables.size(); ++i) printedCare(db, careSheets()[i]).addTo(report, careTables[i]);
     for (const char* layout : layouts) {
         report.layout = layout;
@@ -109,7 +108,8 @@ Report headingOf(const Record& form) {
 }  // namespace
 
 void previewWorkTables(Session& session) {
-    previewAll(session, headingOf(session.db.f14_med.first()));
+    const Database& db = session.db;
+    previewAll(session, headingOf(db.f14_med.first()), {db.r_0_0.first(), db.r_0_0a.first()});
 }
 
 void previewSubmission(Session& session, const Record& directoryRow) {
@@ -121,7 +121,8 @@ void previewSubmission(Session& session, const Record& directoryRow) {
     Report heading = headingOf(db.f14_med.first());
     // Or a form that has no name of its own would pass for the fund's.
     heading.parameters.try_emplace("organisation", directoryRow.trimmed("lpu_name"));
-    previewAll(session, heading);
+    // The second grid comes from the store, since its work copy would print zeros for line 21.
+    previewAll(session, heading, {db.r_0_0.first(), findSubmission(db.s_0_0a, withShortCode(key))});
 }
 
 }  // namespace ezu::browser

@@ -2,6 +2,7 @@
 
 #include "browser/work_copies.h"
 #include "db/directory.h"
+#include "db/grid_cells.h"
 #include "exchange/common.h"
 #include "exchange/exchange.h"
 
@@ -27,6 +28,8 @@ void unloadTo(Session& session, const QString& folder) {
     session.naim0 = stored.text("lpu_name");
     Database copy = temporaryWorkTables(session.db);
     copyForm14(session, key, copy);
+    // The work copy leaves out one line of the second grid, which loading the package would then zero in a store.
+    copy.r_0_0a.first().copyFrom(findSubmission(session.db.s_0_0a, withShortCode(key)), secondGridCells());
     copy.f14_med.first().set("ver", session.versi_p);  // the loader refuses a package without it
     exchange::deliverForm14Package(session, {copy.f14_med, copy.f14_med_5, copy.f14_med_55, copy.r_0_0, copy.r_0_0a},
                                    key.code, folder);

@@ -21,7 +21,7 @@ struct Browser : FundTest {
         addSubmission(db.med14_s, "57", {{"lpu_name", "Больница"}, {"staz_5", 31}, {"staz_7", 1200.5_d}});
         addSubmission(db.med14_s_5, "57", {{"staz_5", 30}, {"staz_7", 1100}});
         addSubmission(db.med14_s_55, "57", {{"staz_05_6", 2}, {"staz_05_9", 70}});
-        addSubmission(db.s_0_0a, "57", {{"str_01_6", 8}});
+        addSubmission(db.s_0_0a, "57", {{"str_01_6", 8}, {"str_11_6", 5}});
     }
 
     Transcript browse(const QString& button, const QString& script) {
@@ -57,6 +57,7 @@ TEST_F(Browser, F3PrintsEveryColumnAndF4ComparesTheRowFound) {
     EXPECT_THAT(seen.layouts(), SizeIs(12));
     EXPECT_EQ(seen.boxes().count("НЕТ ФАЙЛА ПО БАЗОВОЙ ПРОГРАММЕ ОМС за данный год,квартал,месяц"), 1);
     EXPECT_THAT(seen.printed("forma_f14_foms_00a"), HasText("11 0 0 0 8 0"));
+    EXPECT_THAT(seen.printed("forma_f14_foms_00a"), HasText("21 0 0 0 5 0"));
     EXPECT_THAT(seen.printed("forma_f14_foms_01na_N"), HasText("31 30 2 1 200,50 1 100,00 70,00"));
     EXPECT_EQ(seen.text("stryk_lpu_f14_tfoms_n", "namelpu"), "Больница");
 }
@@ -84,6 +85,7 @@ TEST_F(Browser, F5WritesAPackageThatTheLoaderTakesBack) {
     EXPECT_EQ(db.med14_s.first().number("staz_7"), 1200.5_d);
     EXPECT_EQ(db.med14_s_55.first().number("staz_05_9"), 70);
     EXPECT_EQ(db.s_0_0a.first().number("str_01_6"), 8);
+    EXPECT_EQ(db.s_0_0a.first().number("str_11_6"), 5);
 }
 
 TEST_F(Browser, TheArchiveListOpensTheStoredRecordAndKeepsItsNewerLines) {

@@ -32,6 +32,7 @@ public:
         constexpr int nameWidth = 100;
         auto* list = new Grid(*this, "Grid1", session.db.ohib_f14, errorColumns);
         list->setTextColour(colourOf);
+        list->setSelectionMode(Grid::NoSelection);  // a highlight would hide the colour of the current row
         setLayout(column({
             cells({{label("Название  ЛПУ"), box("Text1", boundTo(session.naim00, nameWidth).readOnly())},
                    {label("Почтовый адрес"), box("Text2", boundTo(session.adr00, nameWidth).readOnly())}}),
@@ -39,6 +40,7 @@ public:
             row({label("ESC - Выход"), stretch, button("Command1", "ПЕЧАТЬ", [&session] { printErrorList(session); })}),
         }));
         closeOnEscape();
+        list->setFocus();
         resize(1300, 620);
     }
 };
