@@ -1,7 +1,6 @@
 #include "platform/report/layout_data.h"
 
 #include <QRegularExpression>
-#include <ranges>
 
 #include "platform/report/printed_text.h"
 
@@ -114,13 +113,13 @@ std::optional<LayoutData::Figure> LayoutData::findFigure(const QString& name) co
         return rows ? findInRows(*rows, name.section('.', 1)) : std::nullopt;
     }
     const FieldName field(name);
-    for (const Scope& scope : std::views::reverse(scopes_)) {
-        if (!scope.record) continue;
-        if (const Field* column = scope.record.schema().find(field)) {
-            const bool isSummed = scope.isTotal && column->type == FieldType::Number;
-            return Figure{isSummed ? sumOf(scope.group, field) : scope.record.value(field), column->decimals};
+    for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
+        if (!scope->record) continue;
+        if (const Field* column = scope->record.schema().find(field)) {
+            const bool isSummed = scope->isTotal && column->type == FieldType::Number;
+            return Figure{isSummed ? sumOf(scope->group, field) : scope->record.value(field), column->decimals};
         }
-        if (name == "row") return Figure{Decimal(scope.number), 0};
+        if (name == "row") return Figure{Decimal(scope->number), 0};
     }
     const auto parameter = parameters_.find(name);
     return parameter == parameters_.end() ? std::nullopt : std::optional(Figure{parameter->second});
@@ -137,8 +136,8 @@ std::optional<LayoutData::Figure> LayoutData::findInRows(const Records& rows, co
 
 std::optional<Records> LayoutData::findRows(const QString& name) const {
     if (name == "group") {
-        for (const Scope& scope : std::views::reverse(scopes_)) {
-            if (!scope.group.empty()) return scope.group;
+        for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
+            if (!scope->group.empty()) return scope->group;
         }
     }
     if (const auto given = report_.tables.find(name); given != report_.tables.end()) return given->second;

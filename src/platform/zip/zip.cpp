@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 
 #include "platform/text/failure.h"
 
@@ -39,7 +40,7 @@ void addMember(const Archive& archive, const Member& member, const QByteArray& p
     Source content = sourceOver(member.content);
     const zip_int64_t index = zip_file_add(archive.get(), member.name.toUtf8(), content.get(), ZIP_FL_ENC_UTF_8);
     requirePacked(index >= 0);
-    content.release();  // now the archive's
+    std::ignore = content.release();  // now the archive's
     requirePacked(
         zip_file_set_encryption(archive.get(), static_cast<zip_uint64_t>(index), ZIP_EM_TRAD_PKWARE, password) == 0);
 }
@@ -101,7 +102,7 @@ QByteArray pack(const std::vector<Member>& members, const QString& password) {
     requirePacked(archive && !password.isEmpty());
     for (const Member& member : members) addMember(archive, member, password.toUtf8());
     requirePacked(zip_close(archive.get()) == 0);
-    archive.release();  // closing has freed it
+    std::ignore = archive.release();  // closing has freed it
     return contentOf(target);
 }
 
