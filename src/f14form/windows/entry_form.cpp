@@ -86,8 +86,8 @@ private:
         bar->setObjectName("BUTTONSET1");
         rows.push_back(buttonRow({bar, stretch}, buttons.besideRecordBar));
         if (!buttons.statistics.empty()) {
-            rows.push_back(buttonRow({label("ИНФОРМАЦИЯ по СТАТИСТИКЕ:")}, buttons.statistics,
-                                     "Загрузка информации по Аналитическому учету средств"));
+            rows.push_back(buttonRow({label("                 ИНФОРМАЦИЯ по СТАТИСТИКЕ:", "Label10")},
+                                     buttons.statistics, "Загрузка информации по Аналитическому учету средств"));
         }
         if (!buttons.diskette.empty()) {
             TextBox* folder = box("Text1", boundTo(session_.db.prom_f14, "per7"));

@@ -157,20 +157,24 @@ ButtonPage protocolsAndStatistics() {
         {"Command47", "Итоги", statement(paidTotals), tips::statistics},
         {"Command35", "Выполн. нормативы Кор.", statement(normativeCorrection), tips::statistics},
     }};
-    const ButtonGroup allOrganisations{"Статистика всех МО", 3, {
+    const ButtonGroup allOrganisations{"Статистика всех МО", 5, {
         {"Command57", "$ЛПУ", showRegionalNormatives, tips::statistics},
         {"Command62", "Оплач.обьемы  $ ЛПУ", showRegionalPaid, tips::statistics},
         {"Command36", "Стат. ЛПУ ST", preliminaryOnly("ЗАКРЫТО !!!"), tips::statistics},
         {"Command37", "Кол-во обращений МО", extractAppeals, tips::statistics},
         {"Command38", "Кол-во обращ. АРХ МО", extractArchivedAppeals, tips::statistics},
     }};
-    const ButtonGroup extracts{"Выгрузка статистики", 2, {
-        {"Command58", "*.xls", extractNormatives("normativ_00.xls"), tips::statistics},
-        {"Command59", "*xls", extractNormatives("normativ_01.xls"), tips::statistics},
-        {"Command60", "*.xls", extractNormatives("pr_obem_00.xls"), tips::statistics},
-        {"Command61", "*.xls", extractNormatives("opl_obem_00.xls"), tips::statistics},
-    }};
-    return {"Протоколы и статистика", {{protocols, statistics, statistics2012}, {allOrganisations, extracts}}};
+    // The captions look alike, so each button stands under a title that says what it writes.
+    const auto extract = [](const char* name, const char* caption, const QString& file) {
+        return ButtonGroup{"Нормативы в " + file, 1, {{name, caption, extractNormatives(file), tips::statistics}}};
+    };
+    const std::vector<ButtonGroup> extracts{
+        extract("Command58", "*.xls", "normativ_00.xls"),
+        extract("Command59", "*xls", "normativ_01.xls"),
+        extract("Command60", "*.xls", "pr_obem_00.xls"),
+        extract("Command61", "*.xls", "opl_obem_00.xls"),
+    };
+    return {"Протоколы и статистика", {{protocols, statistics, statistics2012}, {allOrganisations}, extracts}};
 }
 
 ButtonPage outOfAreaAndDiscrepancies() {
