@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QJsonObject>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -18,6 +17,15 @@
 
 namespace ezu::drive {
 namespace {
+
+const std::map<QString, Qt::Key> keys{
+    {"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape}, {"Tab", Qt::Key_Tab},
+    {"F3", Qt::Key_F3},        {"F4", Qt::Key_F4},      {"F5", Qt::Key_F5},
+};
+
+bool hasName(const QWidget* control, const QString& name) {
+    return control->objectName().compare(name, Qt::CaseInsensitive) == 0;
+}
 
 template <class Control>
 std::vector<Control*> controlsOf(const QWidget& form) {
@@ -74,9 +82,7 @@ QWidget* findColumn(Form& form, const QString& name) {
 }
 
 QWidget* find(Form& form, const QString& name) {
-    const auto isNamed = [&](QWidget* control) {
-        return control->objectName().compare(name, Qt::CaseInsensitive) == 0;
-    };
+    const auto isNamed = [&](QWidget* control) { return hasName(control, name); };
     const auto showsField = [&](QWidget* control) {
         const auto* box = dynamic_cast<TextBox*>(control);
         return box && !box->field().isEmpty() && box->field() == FieldName(name);
@@ -114,6 +120,19 @@ void typeKeys(QWidget* box, const QString& text) {
     }
 }
 
+void typeIntoGrid(Grid* grid, const QString& name, const QString& text) {
+    const Columns& columns = grid->columns();
+    const auto editable = std::ranges::find_if(columns, &Column::editable);
+    if (hasName(grid, name) && editable != columns.end() && !(grid->currentIndex().flags() & Qt::ItemIsEditable)) {
+        moveToColumn(grid, static_cast<int>(editable - columns.begin()));
+    }
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = grid->indexWidget(grid->currentIndex());
+    if (!editor) throw Ignored{name + " takes no text"};
+    typeKeys(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
 void describeGrid(const Grid& grid, QJsonObject& entry) {
     const QAbstractItemModel& model = *grid.model();
     QStringList headings, lines;
@@ -149,8 +168,6 @@ QJsonObject describe(const QWidget* control) {
         entry["readOnly"] = box->isReadOnly();
         if (box->echoMode() == QLineEdit::Password) entry["password"] = true;
         if (!box->field().isEmpty()) entry["field"] = box->field().text();
-    } else if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control)) {
-        as("box", edit->toPlainText());
     } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
         as("label", label->text());
     } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
@@ -176,16 +193,12 @@ QWidget* reach(Form& form, const QString& name) {
     return control;
 }
 
-void type(QWidget* control, const QString& text) {
+void type(QWidget* control, const QString& name, const QString& text) {
+    auto* grid = dynamic_cast<Grid*>(control);
+    // A blank would press a button.
+    if (!grid && !qobject_cast<QLineEdit*>(control)) throw Ignored{name + " takes no text"};
     control->setFocus();
-    if (auto* grid = dynamic_cast<Grid*>(control)) {
-        QTest::keyClick(grid, Qt::Key_F2);
-        if (QWidget* editor = grid->indexWidget(grid->currentIndex())) {
-            typeKeys(editor, text);
-            QTest::keyClick(editor, Qt::Key_Return);
-        }
-        return;
-    }
+    if (grid) return typeIntoGrid(grid, name, text);
     typeKeys(control, text);
     control->clearFocus();
 }
@@ -201,29 +214,29 @@ void click(QWidget* control) {
     QTest::mouseClick(control, Qt::LeftButton, {}, point);
 }
 
+bool isKey(const QString& name) {
+    return keys.contains(name);
+}
+
 void pressKey(QWidget* control, const QString& key) {
-    static const std::map<QString, Qt::Key> keys{
-        {"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape}, {"Tab", Qt::Key_Tab},
-        {"F3", Qt::Key_F3},        {"F4", Qt::Key_F4},      {"F5", Qt::Key_F5},
-    };
-    if (!keys.contains(key)) throw Unknown{"key " + key};
+    if (!isKey(key)) throw Unknown{"key " + key};
     if (control->isWindow() && control->focusWidget()) control = control->focusWidget();
     control->setFocus();
     QTest::keyClick(control, keys.at(key));
 }
 
 void chooseRow(QWidget* control, const QString& name, int number) {
+    const Ignored noSuchRow{QString("%1 has no row %2").arg(name).arg(number)};
     if (auto* options = dynamic_cast<OptionGroup*>(control)) {
         const auto buttons = controlsOf<QRadioButton>(*options);
-        if (number < 1 || number > std::ssize(buttons)) throw Unknown{QString("option %1").arg(number)};
+        if (number < 1 || number > std::ssize(buttons)) throw noSuchRow;
         return click(buttons[number - 1]);
     }
     auto* grid = dynamic_cast<Grid*>(control);
     if (!grid) throw Unknown{"list " + control->objectName()};
-    const bool isWholeGrid = grid->objectName().compare(name, Qt::CaseInsensitive) == 0;
-    const int column = isWholeGrid ? 0 : std::max(grid->currentIndex().column(), 0);
+    const int column = hasName(grid, name) ? 0 : std::max(grid->currentIndex().column(), 0);
     const QModelIndex cell = grid->model()->index(number - 1, column);
-    if (!cell.isValid()) throw Unknown{QString("row %1").arg(number)};
+    if (!cell.isValid()) throw noSuchRow;
     grid->setFocus();
     grid->scrollTo(cell);
     const QRect visible = grid->visualRect(cell).intersected(grid->viewport()->rect());

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <utility>
@@ -20,16 +22,25 @@ constexpr int unknownInput = 2;
 const std::map<QString, Answer> answerNames{
     {"ok", Answer::Ok}, {"cancel", Answer::Cancel}, {"yes", Answer::Yes}, {"no", Answer::No}};
 
+/// At once: a script may kill the program at a box or in the middle of its progress.
 void report(const char* event, QJsonObject details) {
     details["event"] = event;
-    std::cout << QJsonDocument(details).toJson(QJsonDocument::Compact).toStdString() << '\n';
+    std::cout << QJsonDocument(details).toJson(QJsonDocument::Compact).toStdString() << std::endl;
 }
 
 /// The rest of the line keeps its blanks, since they may be text to type.
 QString takeWord(QString& line) {
+    while (line.startsWith(' ') || line.startsWith('\t')) line.remove(0, 1);
     const QString word = line.section(' ', 0, 0);
     line.remove(0, word.size() + 1);
     return word;
+}
+
+int numberIn(const QString& text) {
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (!isNumber) throw Unknown{"number " + text};
+    return number;
 }
 
 /// Agreeing and declining mean the same whatever the question calls its buttons.
@@ -66,6 +77,8 @@ void Driver::waitUntil(const std::function<bool()>& done) {
         } catch (const Unknown& unknown) {
             std::cerr << "line " << line_ << ": unknown " << unknown.what.toStdString() << '\n';
             quit(unknownInput);
+        } catch (const Ignored& ignored) {
+            std::cerr << "line " << line_ << " is ignored: " << ignored.why.toStdString() << '\n';
         }
     }
 }
@@ -103,21 +116,19 @@ void Driver::executeOnForm(const QString& command, QString arguments) {
         if (!form->grab().save(arguments.trimmed(), "PNG")) throw Unknown{"folder of " + arguments};
         return;
     }
-    if (form->isBlocked()) {
-        std::cerr << "line " << line_ << ": a modal form keeps the input from " << name.toStdString() << '\n';
-        return;
-    }
+    if (form->isBlocked()) throw Ignored{"a modal form keeps the input from " + name};
     form->activateWindow();
     QApplication::processEvents();
-    if (command == "page") return choosePage(*form, arguments.toInt());
+    if (command == "page") return choosePage(*form, numberIn(arguments));
     if (command == "close") return static_cast<void>(form->close());
+    if (command == "key" && isKey(arguments.trimmed())) return pressKey(form, arguments.trimmed());
 
     const QString controlName = takeWord(arguments);
     QWidget* control = reach(*form, controlName);
-    if (command == "type") type(control, arguments);
+    if (command == "type") type(control, controlName, arguments);
     if (command == "click") click(control);
     if (command == "key") pressKey(control, arguments.trimmed());
-    if (command == "row") chooseRow(control, controlName, arguments.toInt());
+    if (command == "row") chooseRow(control, controlName, numberIn(arguments));
 }
 
 void Driver::reportIdle() {
@@ -125,12 +136,10 @@ void Driver::reportIdle() {
     if (std::exchange(lineIsOpen_, false)) {
         report("idle", {{"line", line_}, {"ms", static_cast<double>(lineTimer_.nsecsElapsed()) / nanosecondsInMs}});
     }
-    std::cout.flush();
 }
 
 void Driver::quit(int status) {
     // The input may end inside a modal form. Its opener must not go on as if the user had left the form.
-    std::cout.flush();
     session_.storage.release();
     std::_Exit(status);
 }
@@ -149,7 +158,7 @@ std::optional<QString> Driver::nextPick() {
     const QString path = picks_.front();
     picks_.pop_front();
     if (path.isEmpty()) return std::nullopt;
-    return QDir().absoluteFilePath(path);
+    return QFileInfo::exists(path) ? QDir::cleanPath(QDir().absoluteFilePath(path)) : session_.root.path(path);
 }
 
 std::optional<QString> Driver::showFilePicker(const FilePicker&) {
@@ -184,7 +193,10 @@ bool Driver::print(const std::vector<Document>& documents) {
     if (documents.empty()) return true;
     const QString folder = session_.root.path("printed");
     makeFolder(folder);
-    const QString number = QString::number(listFiles(folder, "*.pdf").size() + 1).rightJustified(3, '0');
+    int lastNumber = 0;
+    for (const QString& name : listFiles(folder, "*.pdf"))
+        lastNumber = std::max(lastNumber, name.section('-', 0, 0).toInt());
+    const QString number = QString::number(lastNumber + 1).rightJustified(3, '0');
     const QString path = pathIn(folder, number + '-' + documents.front().layout + ".pdf");
     writePdf(documents, path);
     for (const Document& document : documents) report("report", {{"layout", document.layout}, {"pdf", path}});

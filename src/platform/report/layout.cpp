@@ -114,8 +114,9 @@ Document fillLayout(const Report& report, const ReportSources& sources) {
         const std::string html = Context(report, sources).render(readTemplate(path));
         return {report.layout, QString::fromStdString(html), report.continuesPageNumbers};
     } catch (const Failure& failure) {
-        throw Failure("Ошибка в макете отчета " + path + ": " + failure.text() +
-                      "\nИсправьте макет или восстановите его из поставки программы.");
+        // The fault may as well lie in a table that the layout reads.
+        throw Failure("Не удалось заполнить макет отчета " + path + ": " + failure.text() +
+                      "\nЕсли ошибка в самом макете, исправьте его или восстановите из поставки программы.");
     }
 }
 

@@ -233,8 +233,9 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 Form* findOpenForm(const Desktop& desktop, const QString& name) {
-    for (View* view : desktop.views()) {
-        auto* form = dynamic_cast<Form*>(view);
+    // From the front: a module may open a modal form over another of the same name.
+    for (auto view = desktop.views().rbegin(); view != desktop.views().rend(); ++view) {
+        auto* form = dynamic_cast<Form*>(*view);
         if (form && form->objectName().compare(name, Qt::CaseInsensitive) == 0) return form;
     }
     return nullptr;

@@ -160,6 +160,14 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+bool Grid::focusNextPrevChild(bool next) {
+    // Tab walks along the row, and leaves the grid at its end.
+    const QModelIndex neighbour = currentIndex().siblingAtColumn(currentIndex().column() + (next ? 1 : -1));
+    if (!hasFocus() || !neighbour.isValid()) return QTableView::focusNextPrevChild(next);
+    setCurrentIndex(neighbour);
+    return true;
+}
+
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     // An action ends with a refresh, in which the boxes that are bound to the current row follow it.
