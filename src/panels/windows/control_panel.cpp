@@ -3,6 +3,16 @@
 #include "platform/ui/windows/pages.h"
 
 namespace ezu::panels {
+namespace {
+
+/// The box answers to the variable's name, as another does to its field's.
+Binding periodVariable(FieldName name, QString& variable, int width) {
+    Binding binding = boundTo(variable, width);
+    binding.shape.name = name;
+    return binding;
+}
+
+}  // namespace
 
 ControlPanel::ControlPanel(Session& session, const QString& name, const QString& caption)
     : Form(session.desktop, name, caption), session_(session) {
@@ -21,9 +31,9 @@ QLayout* ControlPanel::identityLine(const QString& nameLabel) {
 
 QWidget* ControlPanel::periodGroup(QLabel* request, QLabel* monthNameLabel, const QString& monthNameBox,
                                    const LayoutItems& hints) {
-    yearBox_ = box("Text1", boundTo(session_.god0, 4));
-    TextBox* quarter = box("Text2", boundTo(session_.kvart0, 2));
-    monthBox_ = box("Text5", boundTo(session_.mes0, 2));
+    yearBox_ = box("Text1", periodVariable("god0", session_.god0, 4));
+    TextBox* quarter = box("Text2", periodVariable("kvart0", session_.kvart0, 2));
+    monthBox_ = box("Text5", periodVariable("mes0", session_.mes0, 2));
     TextBox* monthName = box(monthNameBox, boundTo(session_.mes_2008, 10))->lock();
 
     const Handler update = [this] { updateMonthName(); };
