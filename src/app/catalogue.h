@@ -12,7 +12,7 @@ struct CatalogueEntry {
     enum AtStart { Kept, Emptied };
 
     int area;
-    Table Database::*table;
+    TableOf table;
     /// Under the database folder, without ".dbf".
     const char* file;
     Schema (*schema)();

@@ -40,6 +40,11 @@ void Session::setReportingPeriod(const Period& period) {
     mes_2008 = monthName(period);
 }
 
+void Session::writeIdentityTo(const Record& record) const {
+    record.set("lpu_name", naim0);
+    record.set("adr_poh", adr0);
+}
+
 QString Session::dataPath(const QString& relative) const {
     const QString folder = root.path(databaseFolder);
     return relative.isEmpty() ? folder : pathIn(folder, relative);

@@ -66,6 +66,11 @@ struct Session {
     Period reportingPeriod() const { return {god0, kvart0, mes0}; }
     void setReportingPeriod(const Period& period);
 
+    /// The code of the organisation whose form is open; see `werty`.
+    const QString& codeInWork() const { return werty == 1 ? lpucod : kod0; }
+    /// Writes `naim0` and `adr0` into the header of a record of form No. 14.
+    void writeIdentityTo(const Record& record) const;
+
     /// The real path of a file or folder in the database folder: `dataPath("IMPORT/stat_1.dbf")`.
     QString dataPath(const QString& relative = {}) const;
     /// A temporary copy of a table file. The user is asked for the code page of one that has no mark.

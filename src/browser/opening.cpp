@@ -7,6 +7,7 @@
 #include "browser/work_copies.h"
 #include "db/form14_fields.h"
 #include "db/rows.h"
+#include "db/submissions.h"
 #include "db/volumes.h"
 #include "db/work_tables.h"
 
@@ -87,7 +88,7 @@ Record decidingVolumeRow(const Database& db, const QString& code) {
 }
 
 void checkVolumePeriod(Session& session, const SubmissionKey& key) {
-    const Record row = decidingVolumeRow(session.db, key.code.trimmed().left(2));
+    const Record row = decidingVolumeRow(session.db, organisationCode(key.code));
     if (row && holdsVolumesOf(row, key.period)) return;
     session.ui.show({row ? "2015-ЗАГРУЖЕН НЕ ТОТ ПЕРИОД ПО НОРМАТИВАМ по данному ЛПУ !!!----> : "
                          : "2015-ДАННЫЕ ПО НОРМАТИВАМ ДЛЯ ЛПУ НЕ ЗАГРУЖЕНЫ ВООБЩЕ!!! ",

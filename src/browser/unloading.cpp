@@ -1,8 +1,10 @@
 #include "browser/unloading.h"
 
+#include "app/notices.h"
 #include "browser/work_copies.h"
 #include "db/directory.h"
 #include "db/grid_cells.h"
+#include "db/settings_record.h"
 #include "exchange/common.h"
 #include "exchange/exchange.h"
 
@@ -33,7 +35,7 @@ void unloadTo(Session& session, const QString& folder) {
     copy.f14_med.first().set("ver", session.versi_p);  // the loader refuses a package without it
     exchange::deliverForm14Package(session, {copy.f14_med, copy.f14_med_5, copy.f14_med_55, copy.r_0_0, copy.r_0_0a},
                                    key.code, folder);
-    session.ui.show(exchange::successBox(Icon::Question, exchange::enteredTitle));
+    session.ui.show(successBox(Icon::Question, exchange::enteredTitle));
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ void chooseFolderAndUnload(Session& session, const Record& directoryRow) {
     session.lpucod = directoryRow.text("lpu_cod");
     const auto folder = session.ui.pickFolder({}, {});
     if (!folder) return;
-    session.db.prom_f14.first().set("per6", exchange::withSeparator(*folder));
+    notePickedPath(session.db, exchange::withSeparator(*folder));
     unloadTo(session, *folder);
 }
 

@@ -32,7 +32,7 @@ void copyForm14(Session& session, const SubmissionKey& key, Database& target) {
                          "ВНИМАНИЕ !!! НЕТ ДАННЫХ(нажм.кл.)"});
     }
     if (copyToWorkTable(db.med14_s_55, target.f14_med_55, key, form14::header() + form14::outOfAreaLines(), today)) {
-        setFields(target.f14_med_55.first(), {{"lpu_name", session.naim0}, {"adr_poh", session.adr0}});
+        session.writeIdentityTo(target.f14_med_55.first());
     }
     const SubmissionKey gridKey = withShortCode(key);
     copyToWorkTable(db.s_0_0, target.r_0_0, gridKey, firstGridCells(), today);

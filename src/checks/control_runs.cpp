@@ -6,7 +6,11 @@
 #include "checks/organisation_rules.h"
 #include "checks/sheet_rules.h"
 #include "db/payments.h"
+#include "db/settings_record.h"
+#include "db/submissions.h"
+#include "db/totals.h"
 #include "db/volumes.h"
+#include "platform/text/text.h"
 
 namespace ezu::checks {
 namespace {
@@ -33,7 +37,7 @@ public:
         if (form && errors_ == 0) form.set("pr", QString("*"));
         // The mark of an earlier run must not let a form that now fails be saved as passed.
         if (errors_ > 0 && form.text("pr") == "*") form.set("pr", QString(" "));
-        session_.db.prom_f14.first().set("per_1", "Наличие ошибок в загружаемом файле= " + countText(errors_));
+        noteStatus(session_.db, "Наличие ошибок в загружаемом файле= " + countText(errors_));
         if (errors_ == 0) return;
         session_.ui.show({"Устраните Ошибки формирования формы-F14: Для просмотра нажмите кл.ПРОСМОТР ОШИБОК", icon,
                           "Кол-во ошибок =  " + countText(errors_)});
@@ -123,7 +127,7 @@ Record totalInsurersPayments(const Database& db) {
     const Table& payments = db.smo_itg_2009;
     Record regional = insurerPayments(db, regionalCode);
     if (!regional) regional = Table(payments.schema(), payments.name()).append();
-    const Records rows = payments.where([](const Record& row) { return row.text("kod") != regionalCode; });
+    const Records rows = withoutRegionalRow(payments, "kod");
     setTotals(regional, rows, paymentFields::allInsurers().all());
     return regional;
 }
@@ -132,7 +136,7 @@ Record totalInsurersPayments(const Database& db) {
 
 void checkOrganisationForm(Session& session) {
     Database& db = session.db;
-    const QString code = (session.werty == 1 ? session.lpucod : session.kod0).trimmed().left(2);
+    const QString code = organisationCode(session.codeInWork());
     ControlRun run(session);
     OrganisationCheck steps(session, run);
     for (const Record& form : db.f14_med.records()) {

@@ -30,10 +30,6 @@ QString placeholderText(const QString& placeholder, const Operands& operands, co
 
 }  // namespace
 
-QString amountText(const Decimal& amount) {
-    return amount.text(14, 2);
-}
-
 QString worded(const QString& pattern, const Operands& operands, const Facts& facts) {
     QString text = pattern;
     for (qsizetype start = text.indexOf('{'); start >= 0; start = text.indexOf('{', start)) {

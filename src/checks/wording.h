@@ -14,9 +14,6 @@ struct Operands {
     Sum quoted;
 };
 
-/// The usual form of a figure in the error list: two decimals, aligned right in 14 characters.
-QString amountText(const Decimal& amount);
-
 /// Fills the placeholders of a rule's text.
 ///
 /// `{V}` is the value found, `{E}` the value expected and `{Q}` the quoted one; `{V2}` is the second term alone and

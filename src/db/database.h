@@ -33,4 +33,7 @@ struct Database {
         s_62_4g, s_62_5, s_62_51, s_62_51g, s_62_5g, s_62_6, s_62_6g;
 };
 
+/// Names one of the tables in a list of rules or steps: `db.*table`.
+using TableOf = Table Database::*;
+
 }  // namespace ezu

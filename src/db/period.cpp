@@ -49,4 +49,15 @@ QString twoDigitMonth(const Period& period) {
                                                                                 : "0" + period.month.left(1);
 }
 
+bool isEntered(const Period& period) {
+    const auto given = [](const QString& text) { return !Decimal::leadingNumber(text).isZero(); };
+    return given(period.year) && given(period.quarter) && given(period.month);
+}
+
+bool refuseEmptyPeriod(Dialogs& ui, const Period& period, Icon icon) {
+    if (isEntered(period)) return false;
+    ui.show({"Правильно введите год,квартал,месяц", icon, "Пустое значение"});
+    return true;
+}
+
 }  // namespace ezu

@@ -31,4 +31,9 @@ QString twoDigitMonth(const Period& period);
 /// The panels' test of a typed period, by the numbers that its texts begin with. Tells the user the first fault.
 bool acceptPeriod(Dialogs& ui, const Period& period, int earliestYear);
 
+/// Whether year, quarter and month all read as numbers other than zero.
+bool isEntered(const Period& period);
+/// True, after a box, for a period that is not entered.
+bool refuseEmptyPeriod(Dialogs& ui, const Period& period, Icon icon);
+
 }  // namespace ezu

@@ -2,6 +2,14 @@
 
 namespace ezu {
 
+QString organisationCode(const QString& fullCode) {
+    return fullCode.trimmed().left(2);
+}
+
+QString organisationCode(const Record& record) {
+    return organisationCode(record.text("lpu_cod"));
+}
+
 void SubmissionKey::writeTo(const Record& record) const {
     record.set("lpu_cod", code);
     period.writeTo(record);

@@ -8,6 +8,11 @@
 
 namespace ezu {
 
+/// The two characters by which the tables of volumes, payments and beds know an organisation.
+QString organisationCode(const QString& fullCode);
+/// The same of a record's `lpu_cod`.
+QString organisationCode(const Record& record);
+
 /// What identifies a submission in every store: an organisation and a period.
 struct SubmissionKey {
     /// With or without its trailing blanks, so one key serves the six- and the two-character `lpu_cod`.

@@ -18,12 +18,16 @@ Record replaceByTotal(Storage& storage, Table& result, const Table& source, cons
     return total;
 }
 
-bool hasRegionalCode(const Record& row) {
-    return row.trimmed("lpu_cod") == regionalCode;
+RecordFilter isRegional(FieldName codeField) {
+    return [codeField](const Record& row) { return row.trimmed(codeField) == regionalCode; };
+}
+
+Records withoutRegionalRow(const Table& table, FieldName codeField) {
+    return table.where(std::not_fn(isRegional(codeField)));
 }
 
 Records organisationsRows(const Table& table) {
-    return filtered(table.by({"lpu_cod"}).records(), std::not_fn(hasRegionalCode));
+    return filtered(table.by({"lpu_cod"}).records(), std::not_fn(isRegional("lpu_cod")));
 }
 
 }  // namespace ezu

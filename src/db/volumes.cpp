@@ -17,20 +17,16 @@ const std::vector<VolumeKey>& volumeKeys() {
     return keys;
 }
 
-namespace {
-
-Order keyOrder(const Table& volumes) {
+Order volumeOrder(const Table& volumes) {
     return volumes.by({"n4", "otd_cod", "otd_type"});
 }
 
-}  // namespace
-
 Record classRow(const Table& volumes, const QString& code, const QString& careClass) {
-    return keyOrder(volumes).find({code.trimmed(), careClass});
+    return volumeOrder(volumes).find({code.trimmed(), careClass});
 }
 
 Record classRow(const Table& volumes, const QString& code, const QString& careClass, const QString& type) {
-    return keyOrder(volumes).find({code.trimmed(), careClass, type});
+    return volumeOrder(volumes).find({code.trimmed(), careClass, type});
 }
 
 bool holdsVolumesOf(const Record& row, const Period& period) {

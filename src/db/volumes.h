@@ -30,6 +30,9 @@ struct VolumeKey {
 /// The 21 kinds of row that the regional totals and the merges go through, in their order.
 const std::vector<VolumeKey>& volumeKeys();
 
+/// By organisation, class and type.
+Order volumeOrder(const Table& volumes);
+
 /// An organisation's first row of a class, whatever its type: the class total where there is one. Blanks around the
 /// code do not count. Absent, and so all zeros, when there is none.
 Record classRow(const Table& volumes, const QString& code, const QString& careClass);

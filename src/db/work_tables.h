@@ -9,8 +9,6 @@
 // What an organisation's period set-up and the fund's opening of a submission both do to the work tables.
 namespace ezu {
 
-using TableOf = Table Database::*;
-
 struct WorkCopy {
     TableOf store;
     TableOf work;

@@ -4,14 +4,12 @@
 
 #include "app/notices.h"
 #include "checks/error_list.h"
-#include "checks/wording.h"
 #include "db/submissions.h"
 #include "discrepancies/compared_figures.h"
+#include "platform/text/text.h"
 
 namespace ezu::discrepancies {
 namespace {
-
-using checks::amountText;
 
 struct Difference {
     Record submission;
@@ -51,7 +49,7 @@ void reportCounts(Dialogs& ui, const Counts& counts) {
 void compareStore(Session& session, Section lastSection, const Sink& take) {
     Database& db = session.db;
     db.f14_med_2015v.clear();
-    session.ui.msg("Индексация файла  ----> 20%");
+    showIndexing(session.ui);
 
     Counts counts;
     const Sink countAndTake = [&](const Difference& difference) {

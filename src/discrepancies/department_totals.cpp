@@ -69,7 +69,7 @@ void buildSpecialisedCareTotal(Database& db, const QString& code, const QString&
 }
 
 struct PrintedTotal {
-    Table Database::*table;
+    TableOf table;
     QString title;
 };
 
@@ -97,8 +97,8 @@ void addFigures(Table& figures, const QString& title, const Record& total) {
 void totalDepartments(Session& session) {
     const QString path = session.dataPath("IMPORT/LPU_OTD9.DBF");
     if (!QFileInfo::exists(path)) {
-        return session.ui.show({"НЕТ НЕОБХОДИМОГО ФАЙЛА(LPU_OTD9) ДАННОЙ КОНСТРУКЦИИ ДЛЯ РАБОТЫ !!!!!", Icon::Stop,
-                                "ВНИМАНИЕ ! ЗАПРОС НЕ ОБРАБОТАН"});
+        return session.ui.show(
+            {"НЕТ НЕОБХОДИМОГО ФАЙЛА(LPU_OTD9) ДАННОЙ КОНСТРУКЦИИ ДЛЯ РАБОТЫ !!!!!", Icon::Stop, notProcessedTitle});
     }
     const QString code = session.dogcod_a.left(2);
     buildPlainTotals(session, session.readTable(path), code);

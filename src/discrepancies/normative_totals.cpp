@@ -14,7 +14,7 @@ void rebuildRegionalNormatives(Table& normatives, QDate today) {
     const Records rows = organisationsRows(normatives);
     // With nothing to add up, a regional row that came with the table is all that we have.
     if (rows.empty()) return;
-    normatives.removeWhere(hasRegionalCode);
+    normatives.removeWhere(isRegional("lpu_cod"));
     const Record total = normatives.append(rows.front());
     setFields(total, {{"lpu_cod", regionalCode}, {"lpu_name", summary::regionTitle}, {"data_ras", today}});
     setTotals(total, rows, normatives.schema().numberNames());

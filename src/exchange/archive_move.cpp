@@ -11,8 +11,8 @@ constexpr auto alreadyArchived = "ДАННАЯ ЗАПИСЬ УЖЕ СУЩЕСТ�
 
 /// The move of one store.
 struct Move {
-    Table Database::*store;
-    Table Database::*archive;
+    TableOf store;
+    TableOf archive;
     Notice emptyStore;
     Box question;
     Collision collision;

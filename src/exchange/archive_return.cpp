@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "app/notices.h"
 #include "db/directory.h"
 #include "exchange/archive.h"
 #include "exchange/common.h"
@@ -12,8 +13,8 @@ constexpr auto alreadyReturned = "ДАННАЯ ЗАПИСЬ УЖЕ СУЩЕСТ�
 
 /// The return of one store.
 struct Return {
-    Table Database::*archive;
-    Table Database::*store;
+    TableOf archive;
+    TableOf store;
     QString announcement;
     Box question;
     Collision collision;

@@ -10,14 +10,6 @@
 
 namespace ezu::exchange {
 
-Box successBox(Icon icon, const QString& title, int timeout) {
-    return {"ЗАПРОС ОБРАБОТАН УСПЕШНО:", icon, title, timeout};
-}
-
-void announceSource(Dialogs& ui, const QString& path) {
-    ui.show({" ВХОДНЫЕ ДАННЫЕ БУДЕТ ПОМЕЩЕНЫ C ДИСКА:" + path, Icon::Question, chooseFolderTitle});
-}
-
 bool confirmCorrection(Dialogs& ui, Icon icon, const QString& text) {
     return ui.ask({text, icon, "ВВЕСТИ ИЗМЕНЕНИЯ ????"}, Choices::OkCancel, Answer::Cancel) == Answer::Ok;
 }

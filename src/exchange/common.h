@@ -10,13 +10,8 @@ namespace ezu::exchange {
 
 inline constexpr auto enteredTitle = "ВНИМАНИЕ!!!ЗАПИСЬ ВВЕДЕНА";
 inline constexpr auto correctedTitle = "ПРОШЛА КОРРЕКТИРОВКА!!!";
-inline constexpr auto chooseFolderTitle = "ВНИМАНИЕ !!!!, ИНАЧЕ ВЫБЕРЕТЕ ПАПКУ НАЖАВ *";
 inline constexpr auto missingFileTitle = "ВНИМАНИЕ ! ФАЙЛА ПОД НУЖНЫМ ИМЕНЕМ НЕТ";
 
-/// "ЗАПРОС ОБРАБОТАН УСПЕШНО:"
-Box successBox(Icon icon, const QString& title, int timeout = 0);
-/// Says where a load is about to read from.
-void announceSource(Dialogs& ui, const QString& path);
 /// Asks whether to write over a record that exists already. Cancel is the default.
 bool confirmCorrection(Dialogs& ui, Icon icon, const QString& text = "ДАННАЯ ЗАПИСЬ УЖЕ СУЩЕСТВУЕТ !!!");
 /// The same for a loader, which tells the user with `refusalIcon` that nothing was done.

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/notices.h"
 #include "db/form14_fields.h"
 #include "exchange/common.h"
 #include "exchange/exchange.h"
@@ -21,7 +22,7 @@ void writeDisketteTable(Session& session, const Table& buffer, const QString& pa
     Table table(session.db.f14_med.schema());
     for (const Record& record : buffer.records()) table.append(record);
     table.write(path, CodePage::Dos866);
-    session.ui.show(successBox(Icon::Information, "ВНИМАНИЕ !!!"));
+    session.ui.show(successBox());
 }
 
 /// A diskette table as received, and what a loader takes from it.

@@ -1,9 +1,11 @@
 #include <array>
 #include <optional>
 
+#include "app/notices.h"
 #include "db/directory.h"
 #include "db/form14_fields.h"
 #include "db/grid_cells.h"
+#include "db/settings_record.h"
 #include "exchange/common.h"
 #include "exchange/exchange.h"
 #include "exchange/package.h"
@@ -18,7 +20,7 @@ std::optional<QString> acceptPath(Session& session, const QString& path, const Q
     session.yearDigits = YearDigits::Four;
     announceSource(session.ui, path);
     const auto name = packageName(path);
-    if (!name) session.ui.show({refusal, Icon::Stop, "ВНИМАНИЕ ! ЗАПРОС НЕ ОБРАБОТАН"});
+    if (!name) session.ui.show({refusal, Icon::Stop, notProcessedTitle});
     return name;
 }
 
@@ -53,7 +55,7 @@ void storeGrid(Session& session, Table& store, const Record& incoming) {
 
 /// Where the tables that follow the "ВСЕГО" table go.
 struct Destination {
-    Table Database::*store;
+    TableOf store;
     void (*write)(Session&, Table& store, const Record& incoming);
     /// The grids carry no name, and are announced under that of the table before them.
     bool carriesName;
@@ -119,7 +121,7 @@ void loadPackageFrom(Session& session, const QString& path) {
 
 void chooseAndLoadPackage(Session& session) {
     const QString path = session.ui.pickFile({}).value_or("");
-    session.db.prom_f14.first().set("per6", path);
+    notePickedPath(session.db, path);
     // The path as picked: the field could cut it, or lose characters that its code page lacks.
     loadPackageFrom(session, path);
 }

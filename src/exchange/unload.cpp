@@ -1,9 +1,11 @@
 #include <QDir>
 #include <vector>
 
+#include "app/notices.h"
 #include "app/secrets.h"
 #include "db/form14_fields.h"
 #include "db/schemas.h"
+#include "db/settings_record.h"
 #include "exchange/common.h"
 #include "exchange/exchange.h"
 #include "exchange/package.h"
@@ -15,7 +17,7 @@ namespace {
 
 constexpr auto structureExtract = "f14_med_str_s.dbf";
 
-const std::pair<const char*, Table Database::*> form62Members[] = {
+const std::pair<const char*, TableOf> form62Members[] = {
     {"r_62_1", &Database::r_62_1},     {"r_62_11", &Database::r_62_11}, {"r_62_2", &Database::r_62_2},
     {"r_62_3", &Database::r_62_3},     {"r_62_4", &Database::r_62_4},   {"r_62_5", &Database::r_62_5},
     {"r_62_51", &Database::r_62_51},   {"r_62_6", &Database::r_62_6},   {"r_62_2g", &Database::r_62_2g},
@@ -39,7 +41,7 @@ void deliver(const Session& session, const std::vector<zip::Member>& members, co
 void deliverForm62Package(Session& session, const QString& code, const QString& folder) {
     std::vector<zip::Member> members;
     for (const auto& [name, table] : form62Members) {
-        session.ui.msg("Индексация файла  ----> 20%");
+        showIndexing(session.ui);
         members.push_back({QString(name) + ".dbf", (session.db.*table).fileContent()});
     }
     deliver(session, members, folder, "F62R" + codeForFileName(code) + packageNameEnding);
@@ -79,7 +81,7 @@ void deliverForm14Package(Session& session, const Form14Tables& tables, const QS
 void unloadPackages(Session& session) {
     const Database& db = session.db;
     const QString folder = session.dataPath("OUT_EXEL");
-    announceTarget(session, {" ВЫХОДНЫЕ ДАННЫЕ БУДУТ ПОМЕЩЕНЫ В ПАПКУ:", Icon::Question, "ВНИМАНИЕ !!!!*", 1500},
+    announceTarget(session, {" ВЫХОДНЫЕ ДАННЫЕ БУДУТ ПОМЕЩЕНЫ В ПАПКУ:", Icon::Question, "ВНИМАНИЕ !!!!*", briefNotice},
                    folder);
     deliverForm14Package(session, {db.f14_med, db.f14_med_5, db.f14_med_55, db.r_0_0, db.r_0_0a}, session.kod0, folder);
     deliverForm62Package(session, session.kod0, folder);
@@ -90,7 +92,7 @@ void exportStructure(Session& session) {
     extractStructure(session);
     const auto picked = session.ui.pickFolder({}, {});
     const QString folder = picked ? withSeparator(*picked) : "";
-    session.db.prom_f14.first().set("per6", folder);
+    notePickedPath(session.db, folder);
     unloadStructureExtractTo(session, folder);
 }
 
@@ -102,7 +104,7 @@ void recodeOrganisationList(Session& session) {
     session.yearDigits = YearDigits::Four;
     const Table list = session.readTable(session.dataPath("3/spr_lpu1.dbf"));
     list.write(session.dataPath("3/spr_lpu01.dbf"), CodePage::Dos866);
-    session.ui.show(successBox(Icon::Information, "ВНИМАНИЕ !!!"));
+    session.ui.show(successBox());
 }
 
 }  // namespace ezu::exchange

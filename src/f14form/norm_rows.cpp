@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "db/payments.h"
+#include "db/submissions.h"
+#include "db/totals.h"
 #include "db/volumes.h"
 
 namespace ezu::f14form {
@@ -10,18 +12,18 @@ namespace {
 
 constexpr int fundCodeWidth = 5;
 
-QString organisationCode(const Session& session) {
-    const QString code = (session.werty == 1 ? session.lpucod : session.kod0).trimmed();
+QString volumeOwnerCode(const Session& session) {
+    const QString code = session.codeInWork().trimmed();
     // Cut short, the fund's own code would find the figures of some unrelated organisation.
     const bool isFund = code.size() == fundCodeWidth && std::ranges::all_of(code, [](QChar c) { return c.isDigit(); });
-    return isFund ? code : code.left(2);
+    return isFund ? code : organisationCode(code);
 }
 
 }  // namespace
 
 NormRows::NormRows(const Session& session, EntryForm form) : db_(session.db), volumes_(&db_.st_nr_s) {
     if (variantOf(form).side == Side::Organisation) {
-        code_ = organisationCode(session);
+        code_ = volumeOwnerCode(session);
         volumeOwners_ = {code_};
         return;
     }
@@ -54,7 +56,7 @@ Record NormRows::paidByFund() const {
 void recountRegionalBeds(Database& db) {
     const Record region = bedsOf(db, regionalCode);
     if (!region) return;
-    const Records organisations = db.koiki.where([](const Record& row) { return row.text("codlpu") != regionalCode; });
+    const Records organisations = withoutRegionalRow(db.koiki, "codlpu");
     for (const FieldName field : {"k_kr_stac", "k_kr_stac0", "k_dn_stac", "k_dn_stac0"}) {
         Decimal sum;
         for (const Record& row : organisations) sum += bedCount(row, field);

@@ -29,7 +29,7 @@ std::map<QString, QString> figures(const BoxFields& boxes, const Record& row) {
 
 /// One clinic more than the expected values treat as dental.
 bool hasDentalPanel(const QString& code) {
-    return QStringList{"38", "39", "40", "41", "42", "43", "44", "l8", "L8"}.contains(code);
+    return code == "38" || isDentalClinic(code);
 }
 
 }  // namespace

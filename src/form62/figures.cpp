@@ -47,7 +47,7 @@ public:
           submission_(submission),
           volumes_(volumes),
           rules_(rules),
-          code_(submission.text("lpu_cod").trimmed().left(2)) {}
+          code_(organisationCode(submission)) {}
 
     void fillFor(int status) const {
         switch (status) {

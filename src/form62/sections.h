@@ -21,7 +21,7 @@ struct Section {
     };
 
     QString title;
-    Table Database::*table = nullptr;
+    TableOf table = nullptr;
     FieldName (*cell)(int line, int column) = nullptr;
     QString linesHeading;
     QString columnsHeading;

@@ -1,5 +1,6 @@
 #include "normatives/loaded_period.h"
 
+#include "db/volumes.h"
 #include "platform/text/text.h"
 
 namespace ezu::normatives {
@@ -7,7 +8,7 @@ namespace ezu::normatives {
 LoadedPeriod::LoadedPeriod(const Record& row)
     : year_(row.text("n2")), firstMonth_(row.text("n3_start")), lastMonth_(row.text("n3_end")) {}
 
-LoadedPeriod::LoadedPeriod(const Table& volumes) : LoadedPeriod(volumes.by({"n4", "otd_cod", "otd_type"}).first()) {}
+LoadedPeriod::LoadedPeriod(const Table& volumes) : LoadedPeriod(volumeOrder(volumes).first()) {}
 
 bool LoadedPeriod::hasYearOf(const Period& period) const {
     return year_ == padded(period.year, 4);

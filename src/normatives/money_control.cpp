@@ -4,6 +4,7 @@
 #include "db/payments.h"
 #include "normatives/input_files.h"
 #include "normatives/loaded_period.h"
+#include "platform/text/text.h"
 
 namespace ezu::normatives {
 namespace {
@@ -70,7 +71,7 @@ private:
         const QString message = QString(rule.message)
                                     .replace("%1", first.text(15, 2))
                                     .replace("%2", second.text(15, 2))
-                                    .replace("%3", (first - second).text(14, 2));
+                                    .replace("%3", amountText(first - second));
         const QString name = session_.db.f14_lpu.by({"lpu_cod"}).findByPrefix({padded(code_, 2)}).trimmed("lpu_name");
         checks::appendError(session_, {rule.tag, message, rule.files, "ЛПУ №: " + code_}, name,
                             session_.reportingPeriod());

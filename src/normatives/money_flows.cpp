@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "db/payments.h"
+#include "db/totals.h"
 #include "db/volumes.h"
 #include "normatives/loaded_period.h"
 
@@ -36,11 +37,6 @@ void writeFlows(const Database& db, const Record& organisation) {
     organisation.set("sum_itg", organisation.sum({"s_cmo_itg", "s_foms_itg", "s_ing_itg"}));
 }
 
-/// The regional row is itself a total, and would double any other.
-Records withoutRegionalRow(const Table& table, FieldName codeField) {
-    return table.where([&](const Record& row) { return row.trimmed(codeField) != regionalCode; });
-}
-
 Report recomputeFlows(Session& session, const QString& layout) {
     const Table& directory = session.db.f14_lpu;
     session.storage.atomically([&] {
@@ -65,10 +61,8 @@ Report recomputeFlows(Session& session, const QString& layout) {
 void showMoneyFlowsBySource(Session& session) {
     Report report = recomputeFlows(session, "cpravka_2009");
     const Records payments = withoutRegionalRow(session.db.tfoms_2009, "cod");
-    Decimal parts;
-    for (const Record& row : payments) parts += row.sum(paymentFields::fundParts());
     report.parameters["sos0001_1"] = sumOf(payments, "sum_itg");
-    report.parameters["sos0001_2"] = parts;
+    report.parameters["sos0001_2"] = sumOf(payments, paymentFields::fundParts());
     session.reports.preview(report);
 }
 

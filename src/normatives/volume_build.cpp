@@ -1,5 +1,6 @@
 #include "normatives/volume_build.h"
 
+#include "db/submissions.h"
 #include "normatives/input_files.h"
 #include "normatives/volume_passes.h"
 
@@ -19,7 +20,7 @@ QString rebuildVolumes(Session& session, const BuildRules& rules) {
     const Table reeterr = readInput(session, paths->reeterr);
     const Table perLpu4 = readInput(session, paths->perLpu4);
 
-    const Build build{session.db.st_nr_s, rules, session.ui, session.kod0.trimmed().left(2)};
+    const Build build{session.db.st_nr_s, rules, session.ui, organisationCode(session.kod0)};
     session.storage.atomically([&] {
         session.db.st_nr_s.clear();
         session.db.dt0000.clear();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/notices.h"
+#include "db/submissions.h"
 #include "platform/text/failure.h"
 
 namespace ezu::outofarea {
@@ -64,7 +65,7 @@ void writeBedDays(const Record& organisation, const Decimal& days) {
 void formBedDays(Session& session) {
     const Database& db = session.db;
     for (const Record& organisation : db.f14_f_lpu.records()) {
-        writeBedDays(organisation, bedDaysOf(db, organisation.text("lpu_cod").trimmed().left(2)));
+        writeBedDays(organisation, bedDaysOf(db, organisationCode(organisation)));
     }
     reportFormed(session.ui);
 }

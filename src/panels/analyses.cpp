@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "db/submissions.h"
+#include "db/volumes.h"
 
 namespace ezu::panels {
 namespace {
@@ -47,10 +48,6 @@ Table compareOutOfArea(const Session& session) {
     return rows;
 }
 
-Records inVolumeOrder(const Table& volumes) {
-    return volumes.by({"n4", "otd_cod", "otd_type"}).records();
-}
-
 }  // namespace
 
 void previewOutOfAreaComparison(Session& session) {
@@ -66,11 +63,12 @@ void previewOutOfAreaDifferences(Session& session) {
 
 void previewOutOfAreaVolumes(Session& session) {
     const auto isClassTotal = [](const Record& row) { return row.trimmed("otd_type").isEmpty(); };
-    session.reports.preview({"anal_metr_02", {{"st_nr_s", filtered(inVolumeOrder(session.db.st_nr_s), isClassTotal)}}});
+    session.reports.preview(
+        {"anal_metr_02", {{"st_nr_s", filtered(volumeOrder(session.db.st_nr_s).records(), isClassTotal)}}});
 }
 
 void previewPlannedFigures(Session& session) {
-    session.reports.preview({"anal_itog_inf", {{"st_nr_s_foms", inVolumeOrder(session.db.st_nr_s_foms)}}});
+    session.reports.preview({"anal_itog_inf", {{"st_nr_s_foms", volumeOrder(session.db.st_nr_s_foms).records()}}});
 }
 
 }  // namespace ezu::panels

@@ -1,6 +1,8 @@
 #include "panels/maintenance.h"
 
+#include "app/notices.h"
 #include "db/schemas.h"
+#include "db/settings_record.h"
 #include "platform/files/files.h"
 #include "workbooks/workbook_files.h"
 
@@ -13,10 +15,6 @@ void restore(Session& session, const QStringList& indexes, const std::vector<Tab
     for (Table* table : emptied) table->clear();
     session.ui.show({"ИНДЕКСИРОВАНИЕ №1 ПРОШЛО УСПЕШНО", Icon::Information, "OK !"});
     session.ui.msg("Индексация завершена успешно");
-}
-
-void reportDone(Session& session) {
-    session.ui.show({"ЗАПРОС ОБРАБОТАН УСПЕШНО:", Icon::Information, "ВНИМАНИЕ !!!"});
 }
 
 }  // namespace
@@ -44,11 +42,11 @@ void readDepartmentStatistics(Session& session) {
         session.storage.reload(*table);
         table->require({"n4", "otd", "kateg"});
     }
-    reportDone(session);
+    session.ui.show(successBox());
 }
 
 void chooseAndLoadAccountingForm(Session& session) {
-    session.db.prom_f14.first().set("per6", session.ui.pickFile({}).value_or(QString()));
+    notePickedPath(session.db, session.ui.pickFile({}).value_or(QString()));
     session.storage.commit();
     loadAccountingForm(session);
 }
@@ -67,7 +65,7 @@ void loadAccountingForm(Session& session) {
         const Record known = figures.by({"cd"}).find({code});
         (known ? known : figures.append()).copyFrom(row, fields);
     }
-    reportDone(session);
+    session.ui.show(successBox());
 }
 
 void provideOwnWorkbook(Session& session) {

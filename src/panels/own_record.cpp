@@ -2,6 +2,7 @@
 
 #include "db/directory.h"
 #include "db/form14_fields.h"
+#include "db/submissions.h"
 #include "panels/period_setup.h"
 #include "platform/files/files.h"
 
@@ -14,7 +15,7 @@ bool agrees(Session& session, const QString& question, const QString& title) {
     return session.ui.ask({question, Icon::Question, title}, Choices::OkCancel, Answer::Cancel) == Answer::Ok;
 }
 
-bool requireFile(Session& session, const Table& store) {
+bool acceptStoreFile(Session& session, const Table& store) {
     if (fileExists(store.path())) return true;
     agrees(session, "Нет данного файла в наличии", "Ввести пустую запись");
     return false;
@@ -24,29 +25,25 @@ SubmissionKey ownKey(const Session& session) {
     return {session.kod0.trimmed().left(5), session.reportingPeriod()};
 }
 
-void sign(const Session& session, const Record& record) {
-    record.set("lpu_name", session.naim0);
-    record.set("adr_poh", session.adr0);
-}
-
 bool copyOwnRecord(Session& session, const Table& store, Table& buffer, const FieldList& fields) {
     const Record stored = findSubmission(store, ownKey(session));
     if (!stored) return false;
     const Record copy = buffer.append();
     copy.copyFrom(stored, without(fields, {"pr"}));
-    sign(session, copy);
+    session.writeIdentityTo(copy);
     return true;
 }
 
 Fetched fetch(Session& session, const FieldList& fields) {
     Database& db = session.db;
     db.f14_med_foms.clear();
-    if (refuseEmptyPeriod(session, Icon::Information) || !requireFile(session, db.med14_s)) return Fetched::Nothing;
+    if (refuseEmptyPeriod(session.ui, session.reportingPeriod(), Icon::Information)) return Fetched::Nothing;
+    if (!acceptStoreFile(session, db.med14_s)) return Fetched::Nothing;
     if (copyOwnRecord(session, db.med14_s, db.f14_med_foms, fields)) return Fetched::Stored;
     if (!agrees(session, "Нет данных по ZEZOR на данный год,квартал,месяц", "Ввести запись")) return Fetched::Nothing;
 
     const Record blank = startWorkRecord(db.f14_med_foms, ownKey(session), session.clock.today());
-    sign(session, blank);
+    session.writeIdentityTo(blank);
     blank.set("lpu_par", QString("0001"));
     blank.set("tfoms_0", session.settings.regionCode());
     return Fetched::Blank;
@@ -59,7 +56,9 @@ bool fetchOwnRecord(Session& session) {
     const Fetched fetched = fetch(session, form14::allFields());
     if (fetched == Fetched::Stored) {
         db.f14_med_5.clear();
-        if (requireFile(session, db.med14_s_5)) copyOwnRecord(session, db.med14_s_5, db.f14_med_5, form14::allFields());
+        if (acceptStoreFile(session, db.med14_s_5)) {
+            copyOwnRecord(session, db.med14_s_5, db.f14_med_5, form14::allFields());
+        }
     }
     return fetched != Fetched::Nothing;
 }
@@ -74,8 +73,8 @@ bool fetchReportedStructure(Session& session) {
 
     Database& db = session.db;
     db.f14_med_str.clear();
-    if (!requireFile(session, db.med14_s)) return false;
-    const QString code = session.kod0.trimmed().left(2);
+    if (!acceptStoreFile(session, db.med14_s)) return false;
+    const QString code = organisationCode(session.kod0);
     const Record stored = findSubmission(db.med14_s, {code, session.reportingPeriod()});
     if (!stored && !agrees(session, "Нет данных по ЛПУ на данный год,квартал,месяц", "Ввести запись")) return false;
 

@@ -1,5 +1,6 @@
 #include "panels/period_setup.h"
 
+#include "app/notices.h"
 #include "db/form14_fields.h"
 #include "db/grid_cells.h"
 #include "db/submissions.h"
@@ -47,10 +48,7 @@ bool copyForm14(Session& session, const Table& store, Table& work, const Submiss
         session.ui.show({"Нет данного файла(" + name + ") в наличии", Icon::Stop, "ВНИМАНИЕ !!! ОШИБКА"});
         return false;
     }
-    if (copyToWorkTable(store, work, key, fields, session.clock.today())) {
-        work.first().set("lpu_name", session.naim0);
-        work.first().set("adr_poh", session.adr0);
-    }
+    if (copyToWorkTable(store, work, key, fields, session.clock.today())) session.writeIdentityTo(work.first());
     return true;
 }
 
@@ -100,7 +98,7 @@ bool loadVolumes(Session& session, const VolumeLoad& load, const QString& code) 
     if (loadOrganisationRows(own, session.db.*load.target, load.code, code)) return true;
 
     session.ui.show({QString("(2018)НЕТ ДАННЫХ НОРМАТИВОВ ПО ГОДУ,КВАРТАЛУ,МЕСЯЦУ ПО %1").arg(load.number),
-                     Icon::Question, "ВНИМАНИЕ !!!!  СДЕЛАЙТЕ РАСЧЕТ НОРМАТИВОВ", 1500});
+                     Icon::Question, "ВНИМАНИЕ !!!!  СДЕЛАЙТЕ РАСЧЕТ НОРМАТИВОВ", briefNotice});
     return false;
 }
 
@@ -137,26 +135,12 @@ bool acceptVolumePeriod(Session& session, const QString& code) {
 
 bool setUpPeriod(Session& session) {
     session.db.f14_med.clear();
-    if (refuseEmptyPeriod(session, Icon::Question)) return false;
+    if (refuseEmptyPeriod(session.ui, session.reportingPeriod(), Icon::Question)) return false;
 
-    const SubmissionKey key{session.kod0.trimmed().left(2), session.reportingPeriod()};
+    const SubmissionKey key{organisationCode(session.kod0), session.reportingPeriod()};
     if (!copySubmission(session, key)) return false;
     loadPlannedVolumes(session, key.code);
     return acceptVolumePeriod(session, key.code);
-}
-
-bool refuseEmptyPeriod(Session& session, Icon icon) {
-    for (const QString& text : {session.god0, session.kvart0, session.mes0}) {
-        if (Decimal::leadingNumber(text).isZero()) {
-            session.ui.show({"Правильно введите год,квартал,месяц", icon, "Пустое значение"});
-            return true;
-        }
-    }
-    return false;
-}
-
-void noteFormInWork(Database& db) {
-    db.prom_f14.first().set("per_1", QString("Формирование формы F-14 МЕД"));
 }
 
 }  // namespace ezu::panels

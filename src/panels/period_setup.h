@@ -8,10 +8,4 @@ namespace ezu::panels {
 /// records, and its planned volumes. False, after a box, when the period is empty or the volumes are another one's.
 bool setUpPeriod(Session& session);
 
-/// Tells the user that a period with a zero year, quarter or month cannot be used.
-bool refuseEmptyPeriod(Session& session, Icon icon);
-
-/// Notes in the settings record that form No. 14 has been worked on.
-void noteFormInWork(Database& db);
-
 }  // namespace ezu::panels

@@ -1,5 +1,6 @@
 #include "panels/store_sums.h"
 
+#include "app/notices.h"
 #include "db/submissions.h"
 #include "platform/xls/excel5.h"
 
@@ -45,8 +46,7 @@ void extractCosts(Session& session) {
     if (!session.mayOverwrite(path)) return;
     writeWorksheet(path, submissionsOf(db.med14_s_5, session.reportingPeriod()),
                    FieldList{"lpu_name", "lpu_cod"} + costs + FieldList{"sum_2009"});
-    session.ui.show(
-        {R"(СФОРМИРОВАНА ЗАПИСЬ В ПАПКЕ C:EZU\BD_F14\OUT\OTH_5STAT)", Icon::Question, "РАБОТА ЗАВЕРШЕНА нажм. кл."});
+    reportExtracted(session.ui, "OTH_5STAT");
 }
 
 }  // namespace ezu::panels

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "db/payments.h"
+#include "platform/text/text.h"
 #include "protocols/organisation.h"
 #include "protocols/protocols.h"
 
@@ -129,7 +130,7 @@ void fillEarlier(Table& protocol, const std::vector<Organisation>& organisations
         if (organisation.money().isZero()) continue;
         const Figures own = earlierFigures(organisation);
         if (&organisation == &organisations.back()) {
-            const QString plan = own.polyclinicPlan.all.text(14, 2);
+            const QString plan = amountText(own.polyclinicPlan.all);
             ui.show({"pol_n = " + plan + "pol_ns = " + plan, Icon::Question, " ВНИМАНИЕ!!!  № 2!!!"});
         }
         appendRow(protocol, organisation, own, own).clear({"str_45_vs", "dst_n_ds", "dst_n_vs"});

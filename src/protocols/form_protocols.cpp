@@ -34,7 +34,7 @@ constexpr Pair pairs[] = {
 };
 // clang-format on
 
-QString organisationOf(const Record& form) {
+QString codeOf(const Record& form) {
     return form.text("lpu_cod").left(2);
 }
 
@@ -52,7 +52,7 @@ public:
 
     /// With the session's expected values as they are now.
     void add(const Record& form) {
-        const QString code = organisationOf(form);
+        const QString code = codeOf(form);
         const Record accounts = session_.db.spr_124_bux.by({"cd"}).findByPrefix({padded(code.trimmed(), 2)});
         const Record row = session_.db.svodka_norm.append();
         row.set("lpu_cod", code);
@@ -81,7 +81,7 @@ private:
 void showNormatives(Session& session) {
     Protocol protocol(session);
     for (const Record& form : inKeyOrder(session.db.med14_s)) {
-        setExpectedLines(session.like, session.db.st_nr_s, organisationOf(form), PolyclinicRows::All);
+        setExpectedLines(session.like, session.db.st_nr_s, codeOf(form), PolyclinicRows::All);
         protocol.add(form);
     }
     protocol.preview("Протокол нормативов");
@@ -91,7 +91,7 @@ void showDeviations(Session& session) {
     const QStringList comparedInPart{"p2", "n2", "n4"};
     Protocol protocol(session);
     for (const Record& form : inKeyOrder(session.db.med14_s)) {
-        const QString code = organisationOf(form);
+        const QString code = codeOf(form);
         const auto rows =
             comparedInPart.contains(code) ? PolyclinicRows::WithoutAppealsAndChildren : PolyclinicRows::All;
         setExpectedLines(session.like, session.db.st_nr_s, code, rows);

@@ -74,7 +74,7 @@ void Organisation::publish(ExpectedValues& like) const {
 }
 
 std::vector<Organisation> organisationsOf(const Database& db) {
-    const Order volumes = db.st_nr_s.by({"n4", "otd_cod", "otd_type"});
+    const Order volumes = volumeOrder(db.st_nr_s);
     std::vector<Organisation> organisations;
     for (const Record& row : volumes.records()) {
         const QString code = row.text("n4");

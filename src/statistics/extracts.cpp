@@ -1,5 +1,6 @@
 #include "statistics/extracts.h"
 
+#include "app/notices.h"
 #include "db/submissions.h"
 #include "platform/files/files.h"
 #include "platform/xls/excel5.h"
@@ -19,8 +20,7 @@ void extractPeriod(Session& session, const Table& store, const FieldList& column
                stored.month.startsWith(session.mes0);
     });
     writeWorksheet(worksheetPath(session, name + ".xls"), rows, columns);
-    session.ui.show(
-        {R"(СФОРМИРОВАНА ЗАПИСЬ В ПАПКЕ C:EZU\BD_F14\OUT\)" + name, Icon::Question, "РАБОТА ЗАВЕРШЕНА нажм. кл."});
+    reportExtracted(session.ui, name);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "checks/error_list.h"
 #include "db/form14_fields.h"
 #include "db/submissions.h"
+#include "platform/text/text.h"
 #include "structure/row_buffer.h"
 #include "structure/structure_lines.h"
 
@@ -10,10 +11,9 @@ namespace ezu::structure {
 namespace {
 
 checks::ErrorRow difference(const QString& line, const Decimal& norm, const Decimal& reported) {
-    const auto figure = [](const Decimal& count) { return count.text(14, 2); };
     const QString message = QString("Стр.%1(норма) = %2 не <> стр.%1(ЛПУ) = %3 разн.=%4")
-                                .arg(line, figure(norm), figure(reported), figure(norm - reported));
-    return {{}, message, figure(norm), figure(reported)};
+                                .arg(line, amountText(norm), amountText(reported), amountText(norm - reported));
+    return {{}, message, amountText(norm), amountText(reported)};
 }
 
 }  // namespace

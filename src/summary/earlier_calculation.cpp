@@ -3,6 +3,7 @@
 #include "checks/column_rules.h"
 #include "checks/sheet_rules.h"
 #include "db/form14_fields.h"
+#include "db/submissions.h"
 #include "summary/earlier_statistics.h"
 #include "summary/expectations.h"
 #include "summary/older_layout_rules.h"

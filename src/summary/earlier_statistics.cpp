@@ -3,24 +3,14 @@
 #include <functional>
 
 #include "db/rows.h"
+#include "db/totals.h"
 #include "db/volumes.h"
 #include "summary/regional_statistics.h"
 
 namespace ezu::summary {
 namespace {
 
-Decimal sumOfAll(const Records& rows, const FieldList& fields) {
-    Decimal total;
-    for (const Record& row : rows) total += row.sum(fields);
-    return total;
-}
-
-// Unlike `dropRegionalRows`, this spares the organisations' rows that are marked deleted.
-void removeRegionalRows(Table& table, FieldName codeField) {
-    table.removeWhere([&](const Record& row) { return row.trimmed(codeField) == regionalCode; });
-}
-
-void appendTotals(Database& db, const std::function<bool(const QString& code)>& counts) {
+void appendRegionalRows(Database& db, const std::function<bool(const QString& code)>& counts) {
     const auto counted = [&](const Records& rows, FieldName codeField) {
         return filtered(rows, [&](const Record& row) { return counts(row.text(codeField).left(2)); });
     };
@@ -35,9 +25,9 @@ void appendTotals(Database& db, const std::function<bool(const QString& code)>& 
 
     const Records rows = counted(departmentRows(db.lpu_otd_248, departments::rehabilitation(), " "), "n4");
     const Record total = appendDepartmentTotal(db.lpu_otd_248, "248", " ", rows, {"n218", "n263", "n215"});
-    setFields(total, {{"n56", sumOfAll(rows, {"n56", "n216"})},
-                      {"n148", sumOfAll(rows, {"n148", "n261"})},
-                      {"n54", sumOfAll(rows, {"n54", "n213"})}});
+    setFields(total, {{"n56", sumOf(rows, {"n56", "n216"})},
+                      {"n148", sumOf(rows, {"n148", "n261"})},
+                      {"n54", sumOf(rows, {"n54", "n213"})}});
 }
 
 /// A figure of the out-of-area record: its two fields, and the columns of a department table that add up to it.
@@ -70,8 +60,8 @@ void setOutOfAreaFigures(const Record& total, const Table& source, const QString
     const Records children = departmentRows(source, departments, "Д");
     for (const OutOfAreaFigure& figure : figures) {
         const FieldList columns = fieldsNamed(figure.columns);
-        total.set(figure.allAges, sumOfAll(allAges, columns));
-        total.set(figure.children, sumOfAll(children, columns));
+        total.set(figure.allAges, sumOf(allAges, columns));
+        total.set(figure.children, sumOf(children, columns));
     }
 }
 
@@ -85,20 +75,21 @@ void dropEarlierStatistics(Database& db) {
 }
 
 void buildEarlierStatistics(Database& db) {
-    appendTotals(db, [](const QString&) { return true; });
+    appendRegionalRows(db, [](const QString&) { return true; });
 
     // The table also holds every organisation's normatives, which nothing could bring back.
-    removeRegionalRows(db.f14_med_00011n, "lpu_cod");
+    db.f14_med_00011n.removeWhere(isRegional("lpu_cod"));
     const Record total = addRow(db.f14_med_00011n, {{"lpu_cod", regionalCode}});
     setOutOfAreaFigures(total, db.lpu_otd_351, departments::hospital(), hospitalFigures);
     setOutOfAreaFigures(total, db.lpu_otd_101, departments::polyclinic(), polyclinicFigures);
 }
 
 void rebuildGroupStatistics(Database& db, const QStringList& codes) {
-    removeRegionalRows(db.stat_1, "kod");
-    removeRegionalRows(db.lpu_otd_138, "n4");
-    removeRegionalRows(db.lpu_otd_248, "n4");
-    appendTotals(db, [&](const QString& code) { return codes.contains(code); });
+    // Unlike `dropRegionalRows`, this spares the organisations' rows that are marked deleted.
+    db.stat_1.removeWhere(isRegional("kod"));
+    db.lpu_otd_138.removeWhere(isRegional("n4"));
+    db.lpu_otd_248.removeWhere(isRegional("n4"));
+    appendRegionalRows(db, [&](const QString& code) { return codes.contains(code); });
 }
 
 }  // namespace ezu::summary

@@ -34,9 +34,8 @@ Records membersOf(const Group& group, Records records) {
 bool acceptGroupPeriod(Session& session) {
     if (!acceptPeriod(session.ui, session.reportingPeriod(), earliestYear)) return false;
     // A text can pass as a whole and still have no number within the width of its key field.
-    if (isEntered({session.god0.left(4), session.kvart0.left(2), session.mes0.left(2)})) return true;
-    session.ui.show({"Правильно введите год,квартал,месяц", Icon::Stop, "Пустое значение"});
-    return false;
+    return !refuseEmptyPeriod(session.ui, {session.god0.left(4), session.kvart0.left(2), session.mes0.left(2)},
+                              Icon::Stop);
 }
 
 void reportOtherPeriods(Session& session, const Group& group) {

@@ -1,5 +1,6 @@
 #include "summary/older_layout_rules.h"
 
+#include "db/submissions.h"
 #include "summary/region.h"
 
 namespace ezu::summary::older {

@@ -4,10 +4,6 @@
 
 namespace ezu::summary {
 
-QString organisationCode(const Record& submission) {
-    return submission.text("lpu_cod").trimmed().left(2);
-}
-
 QStringList organisationCodes(const Records& submissions) {
     QStringList codes;
     for (const Record& submission : submissions) codes << organisationCode(submission);

@@ -13,9 +13,6 @@ inline const QString regionTitle = "ZEZOR по Велигорской облас
 /// The name in the regional rows of the beds and the statistics.
 inline const QString regionName = "ZEZOR Велигорской области";
 
-/// The two characters by which the other tables know the organisation of a submission.
-QString organisationCode(const Record& submission);
-
 /// The codes of these submissions, each once.
 QStringList organisationCodes(const Records& submissions);
 

@@ -73,19 +73,10 @@ bool calculateRegion(Session& session) {
     return acceptEnteredPeriod(session);
 }
 
-bool isEntered(const Period& period) {
-    const auto given = [](const QString& text) { return !Decimal::leadingNumber(text).isZero(); };
-    return given(period.year) && given(period.quarter) && given(period.month);
-}
-
 bool acceptEnteredPeriod(Session& session, Icon icon) {
     if (isEntered(session.reportingPeriod())) return true;
     session.ui.show({"Для расчета введите год,квартал,месяц", icon, "ВНИМАНИЕ !!!!!"});
     return false;
-}
-
-void noteSummaryInStatus(Session& session, const QString& status) {
-    session.db.prom_f14.first().set("per_1", status);
 }
 
 }  // namespace ezu::summary

@@ -9,11 +9,7 @@ namespace ezu::summary {
 /// were rebuilt.
 bool calculateRegion(Session& session);
 
-/// Whether year, quarter and month all read as numbers other than zero.
-bool isEntered(const Period& period);
 /// Tells the user when the reporting period is not entered.
 bool acceptEnteredPeriod(Session& session, Icon icon = Icon::Question);
-
-void noteSummaryInStatus(Session& session, const QString& status = "Формирование формы F-14 МЕД-Сводная");
 
 }  // namespace ezu::summary

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "db/rows.h"
+#include "db/totals.h"
 #include "db/volumes.h"
 #include "summary/region.h"
 
@@ -14,7 +15,7 @@ const QStringList withChildren{" ", "Д"};
 
 /// The regional rows of one department code, one for each category.
 struct DepartmentTotal {
-    Table Database::*table;
+    TableOf table;
     QString department;
     QStringList categories;
     QStringList summed;
@@ -75,7 +76,7 @@ void rebuildDepartmentTotals(Database& db) {
 }  // namespace
 
 void dropRegionalRows(Table& table, FieldName codeField) {
-    const Records regional = table.where([&](const Record& row) { return row.trimmed(codeField) == regionalCode; });
+    const Records regional = table.where(isRegional(codeField));
     if (regional.empty()) return;
     for (const Record& row : regional) row.markDeleted();
     table.pack();

@@ -2,6 +2,7 @@
 
 #include "db/payments.h"
 #include "db/rows.h"
+#include "db/volumes.h"
 #include "summary/region.h"
 
 namespace ezu::summary {
@@ -9,7 +10,7 @@ namespace {
 
 const FieldList bedFields{"k_kr_stac", "k_dn_stac"};
 
-Records organisationsRows(const Table& table, FieldName codeField, const QStringList& leftOut) {
+Records countedRows(const Table& table, FieldName codeField, const QStringList& leftOut) {
     return table.where([&](const Record& row) {
         const QString code = row.text(codeField).left(2);
         return code != regionalCode && !leftOut.contains(code);
@@ -19,7 +20,7 @@ Records organisationsRows(const Table& table, FieldName codeField, const QString
 void totalInsurersPayments(Database& db, const QStringList& leftOut) {
     Record regional = insurerPayments(db, regionalCode);
     if (!regional) regional = addRow(db.smo_itg_2009, {{"kod", regionalCode}, {"naim", regionTitle}});
-    const Records rows = organisationsRows(db.smo_itg_2009, "kod", leftOut);
+    const Records rows = countedRows(db.smo_itg_2009, "kod", leftOut);
     setTotals(regional, rows, paymentFields::allInsurers().all() + fieldsNamed(R"(
         s_sum_lpu  sum_itg_s sum_itg_ds sum_itg_p  sum_deti sum_bost  sum_pol sum_dnst sum_staz
         s_itg_p2 s_itg_ds2 s_itg_s2)"));
@@ -29,12 +30,10 @@ void totalInsurersPayments(Database& db, const QStringList& leftOut) {
 void totalFundPayments(Database& db, const QStringList& leftOut) {
     Record regional = fundPayments(db, regionalCode);
     if (!regional) regional = addRow(db.tfoms_2009, {{"cod", regionalCode}});
-    const Records rows = organisationsRows(db.tfoms_2009, "cod", leftOut);
+    const Records rows = countedRows(db.tfoms_2009, "cod", leftOut);
     for (const FieldList& parts : {paymentFields::fundPolyclinic(), paymentFields::fundDayHospital(),
                                    paymentFields::fundHospital(), FieldList{"sum_itg"}}) {
-        Decimal total;
-        for (const Record& row : rows) total += row.sum(parts);
-        regional.set(parts.front(), total);
+        regional.set(parts.front(), sumOf(rows, parts));
     }
 }
 
@@ -66,7 +65,7 @@ void setBedTotals(const Database& db, const Record& regional, const QStringList&
 }
 
 Record firstVolumeRow(const Database& db) {
-    return db.st_nr_s.by({"n4", "otd_cod", "otd_type"}).first();
+    return volumeOrder(db.st_nr_s).first();
 }
 
 Records volumeRows(const Database& db, const QStringList& codes, const VolumeKey& key) {

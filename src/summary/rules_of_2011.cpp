@@ -1,5 +1,6 @@
 #include "checks/money_rules.h"
 #include "checks/sheet_rules.h"
+#include "db/submissions.h"
 #include "db/volumes.h"
 #include "summary/older_layout_rules.h"
 #include "summary/region.h"

@@ -10,9 +10,8 @@ void writeSignedSummary(Session& session, Table& buffer, const QString& code, co
     const auto setting = [&](const QString& key) { return session.settings.text(signatories.section + '/' + key); };
     const QDate today = session.clock.today();
     const Record summary = startWorkRecord(buffer, {code, session.reportingPeriod()}, today);
-    setFields(summary, {{"lpu_name", session.naim0},
-                        {"adr_poh", session.adr0},
-                        {"ruk_0", setting("ruk0")},
+    session.writeIdentityTo(summary);
+    setFields(summary, {{"ruk_0", setting("ruk0")},
                         {"bux_0", setting("bux0")},
                         {"otv_0", setting("otv0")},
                         {"dolh_0", signatories.position},

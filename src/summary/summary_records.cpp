@@ -1,5 +1,6 @@
 #include "summary/summary_records.h"
 
+#include "app/notices.h"
 #include "db/form14_fields.h"
 #include "db/grid_cells.h"
 #include "db/schemas.h"
@@ -28,17 +29,13 @@ Record totalWithoutRegion(Session& session, Table& result, const Table& source, 
     return replaceByTotal(session.storage, result, source, counted);
 }
 
-void showIndexing(Session& session) {
-    session.ui.msg("Индексация файла  ----> 20%");
-}
-
 void totalSection(Session& session, Table& work, const Table& store) {
     const Period period = session.reportingPeriod();
     if (const Record total = totalWithoutRegion(session, work, store, submissionsOf(store, period))) {
         total.set("lpu_cod", regionalCode);
         total.set("data_ras", session.clock.today());
     }
-    showIndexing(session);
+    showIndexing(session.ui);
 }
 
 Record totalNormatives(Session& session, Table& result, const Table& source) {
@@ -97,11 +94,11 @@ void totalForm62AndNormatives(Session& session) {
         total.set("lpu_cod", regionalCode);
         total.set("data_ras", session.clock.today());
     }
-    showIndexing(session);
+    showIndexing(session.ui);
     if (const Record total = totalNormatives(session, db.f14_med_2015w, db.f14_med_2015s)) {
         total.set("lpu_cod", regionalCode);
     }
-    showIndexing(session);
+    showIndexing(session.ui);
     // This total keeps the code of the first organisation.
     totalNormatives(session, db.f14_med_00011nn, db.f14_med_00011n);
 }

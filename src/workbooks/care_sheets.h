@@ -14,7 +14,7 @@ namespace ezu::workbooks {
 inline constexpr int sheetCount = 8;
 
 /// `med14_s` ("ВСЕГО"), `med14_s_5` ("Баз.ОМС") or `med14_s_55` (patients insured elsewhere).
-using Store = Table Database::*;
+using Store = TableOf;
 
 struct CareLine {
     int number;

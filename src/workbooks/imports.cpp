@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/notices.h"
 #include "db/directory.h"
+#include "db/settings_record.h"
 #include "platform/files/files.h"
 #include "platform/text/failure.h"
 #include "workbooks/care_sheets.h"
@@ -51,7 +53,7 @@ void run(Session& session, const StagedLoad& load) {
 QString pickIncomingWorkbook(Session& session) {
     const QString folder = session.dataPath(fundImport.folder);
     const QString picked = session.ui.pickFile({{}, folder}).value_or(QString()).trimmed();
-    session.db.prom_f14.first().set("per6", picked);
+    notePickedPath(session.db, picked);
 
     const QFileInfo file(session.root.path(picked));
     if (picked.isEmpty() || !isSameFile(file.path(), folder)) {
@@ -64,11 +66,10 @@ QString pickIncomingWorkbook(Session& session) {
     if (code.isEmpty() || file.fileName().compare(fundImport.name(region, code), Qt::CaseInsensitive) != 0) {
         session.ui.show({"НЕТ НЕОБХОДИМОГО *EXEL ФАЙЛА ДАННОЙ КОНСТРУКЦИИ(" + fundImport.name(region, "**").toUpper() +
                              ") ДЛЯ РАБОТЫ !!!!!",
-                         Icon::Stop, "ВНИМАНИЕ ! ЗАПРОС НЕ ОБРАБОТАН"});
+                         Icon::Stop, notProcessedTitle});
         return {};
     }
-    session.ui.show({" ВХОДНЫЕ ДАННЫЕ БУДЕТ ПОМЕЩЕНЫ C ДИСКА:" + picked, Icon::Question,
-                     "ВНИМАНИЕ !!!!, ИНАЧЕ ВЫБЕРЕТЕ ПАПКУ НАЖАВ *"});
+    announceSource(session.ui, picked);
     return pathIn(folder, file.fileName());
 }
 

@@ -8,13 +8,13 @@
 namespace ezu::workbooks {
 namespace {
 
-using enum Grid;
+using enum SectionGrid;
 
 /// A rectangle of a sheet whose top left cell holds `line` and `column` of a grid; the others follow in step.
 struct Block {
     Span rows;
     Span columns;
-    Grid grid;
+    SectionGrid grid;
     int line;
     int column;
 };

@@ -10,19 +10,19 @@
 namespace ezu::workbooks {
 
 /// The section is too wide for one record: `s_0_0` or `r_0_0` is its first grid, `s_0_0a` or `r_0_0a` its second.
-enum class Grid { First, Second };
+enum class SectionGrid { First, Second };
 
 template <typename Part>
 struct BothGrids {
     Part first, second;
 
-    Part& operator[](Grid grid) { return grid == Grid::First ? first : second; }
-    const Part& operator[](Grid grid) const { return grid == Grid::First ? first : second; }
+    Part& operator[](SectionGrid grid) { return grid == SectionGrid::First ? first : second; }
+    const Part& operator[](SectionGrid grid) const { return grid == SectionGrid::First ? first : second; }
 };
 
 struct SectionCell {
     CellAddress address;
-    Grid grid;
+    SectionGrid grid;
     FieldName field;
 };
 using SectionCells = std::vector<SectionCell>;

@@ -45,7 +45,7 @@ const std::vector<PaymentGroup> olderFundPayments{
 };
 // clang-format on
 
-Entry bedsOf(const Variant& variant) {
+Entry bedsEntry(const Variant& variant) {
     if (!variant.isOlderFundForm()) return {"Койки: вз--дети", {"Text7", "Text33"}};
     return variant.layout == Layout::Older ? Entry{"Койки:", {"Text7", "Text20"}} : Entry{"Койки:", {"Text7"}};
 }
@@ -121,7 +121,7 @@ private:
 QWidget* panelBoxes(Form& form, const NormsPanel& panel, const Variant& variant) {
     const PanelBuilder builder(form, panel);
     QLayout* content =
-        column({form.heading("Нормативы с накоплением с начала года:"), builder.volumeTable(bedsOf(variant)),
+        column({form.heading("Нормативы с накоплением с начала года:"), builder.volumeTable(bedsEntry(variant)),
                 builder.paymentTable(variant.isOlderFundForm() ? olderFundPayments : payments), stretch});
     content->setContentsMargins(4, 0, 0, 0);
     QScrollArea* area = scrolling(content);

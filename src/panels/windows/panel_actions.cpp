@@ -1,5 +1,6 @@
 #include "panels/windows/panel_actions.h"
 
+#include "db/settings_record.h"
 #include "db/submissions.h"
 #include "f14form/windows/entry_form.h"
 #include "panels/own_record.h"
@@ -12,6 +13,8 @@ namespace ezu::panels {
 namespace {
 
 using f14form::EntryForm;
+
+constexpr auto formStatus = "Формирование формы F-14 МЕД";
 
 class StoreBrowser : public Form {
 public:
@@ -35,7 +38,7 @@ public:
 void fillInForm(Session& session) {
     if (!setUpPeriod(session)) return;
     f14form::openEntryForm(session, EntryForm::form25_n);
-    noteFormInWork(session.db);
+    noteStatus(session.db, formStatus);
     session.werty = 0;
     if (!session.desktop.endRequested()) openPanel(session);
 }
@@ -46,17 +49,17 @@ void browseStore(Session& session) {
 
 void viewOwnRecord(Session& session) {
     if (fetchOwnRecord(session)) f14form::openEntryForm(session, EntryForm::form25_tfoms_n);
-    noteFormInWork(session.db);
+    noteStatus(session.db, formStatus);
 }
 
 void viewOwnRecordInOlderLayout(Session& session) {
     if (fetchOwnRecordInOlderLayout(session)) f14form::openEntryForm(session, EntryForm::form25_tfoms);
-    noteFormInWork(session.db);
+    noteStatus(session.db, formStatus);
 }
 
 void correctStructure(Session& session) {
     if (fetchReportedStructure(session)) structure::openStructureForm(session);
-    noteFormInWork(session.db);
+    noteStatus(session.db, formStatus);
 }
 
 }  // namespace ezu::panels

@@ -10,7 +10,7 @@
 namespace ezu {
 namespace {
 
-struct Column {
+struct ListedColumn {
     /// From the top row of headings down.
     QStringList headings;
     /// A tag without its braces, or a piece of template.
@@ -25,13 +25,13 @@ struct ColumnList {
     QString groupKey;
     QString groupHeading;
     QString boldCondition;
-    std::vector<Column> columns;
+    std::vector<ListedColumn> columns;
 };
 
-Column parseColumn(const QString& line) {
+ListedColumn parseColumn(const QString& line) {
     const QStringList parts = line.split(QRegularExpression("\\s*\\|\\s*"));
     if (parts.size() < 2) throw Failure("в строке \"" + line + "\" нужны заголовок и поле, разделенные знаком |.");
-    Column column{parts[0].split(QRegularExpression("\\s+/\\s+")), parts[1]};
+    ListedColumn column{parts[0].split(QRegularExpression("\\s+/\\s+")), parts[1]};
     for (const QString& option : parts.mid(2)) {
         if (option == "total") {
             column.hasTotal = true;
@@ -69,12 +69,12 @@ QString section(const QString& name, const QString& body) {
 }
 
 /// Neighbours share an upper heading when they agree on it and on all above it.
-QString headingRow(const std::vector<Column>& columns, qsizetype level, qsizetype levels) {
+QString headingRow(const std::vector<ListedColumn>& columns, qsizetype level, qsizetype levels) {
     QString html;
     for (auto column = columns.begin(); column != columns.end();) {
         const QStringList& headings = column->headings;
         const bool isUpper = level + 1 < headings.size();
-        const auto next = std::find_if(column + 1, columns.end(), [&](const Column& other) {
+        const auto next = std::find_if(column + 1, columns.end(), [&](const ListedColumn& other) {
             return !isUpper || other.headings.size() <= level + 1 ||
                    other.headings.first(level + 1) != headings.first(level + 1);
         });
@@ -89,9 +89,9 @@ QString headingRow(const std::vector<Column>& columns, qsizetype level, qsizetyp
     return "<tr>" + html + "</tr>\n";
 }
 
-QString headings(const std::vector<Column>& columns) {
+QString headings(const std::vector<ListedColumn>& columns) {
     qsizetype levels = 1;
-    for (const Column& column : columns) levels = std::max(levels, column.headings.size());
+    for (const ListedColumn& column : columns) levels = std::max(levels, column.headings.size());
     QString html;
     for (qsizetype level = 0; level < levels; ++level) html += headingRow(columns, level, levels);
     return "<thead>" + html + "</thead>\n";
@@ -104,7 +104,7 @@ QString cell(const QString& content) {
 
 QString dataRows(const ColumnList& list, const QString& rows) {
     QString html = "<tr" + (list.boldCondition.isEmpty() ? "" : section(list.boldCondition, " class=\"total\"")) + ">";
-    for (const Column& column : list.columns) html += cell(column.content);
+    for (const ListedColumn& column : list.columns) html += cell(column.content);
     return section(rows, html + "</tr>\n");
 }
 
@@ -113,8 +113,8 @@ QString totalOf(const QString& content, const QString& rows) {
     return QString(content).replace(QRegularExpression("(^|[+-])\\s*"), "\\1" + rows + ".total.");
 }
 
-QString totalRow(const std::vector<Column>& columns, const QString& rows, const QString& caption) {
-    const auto first = std::ranges::find_if(columns, &Column::hasTotal);
+QString totalRow(const std::vector<ListedColumn>& columns, const QString& rows, const QString& caption) {
+    const auto first = std::ranges::find_if(columns, &ListedColumn::hasTotal);
     if (first == columns.end()) return {};
     QString html;
     if (first != columns.begin())

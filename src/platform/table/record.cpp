@@ -139,6 +139,12 @@ Decimal sumOf(const Records& records, FieldName field) {
     return total;
 }
 
+Decimal sumOf(const Records& records, const FieldList& fields) {
+    Decimal total;
+    for (const Record& record : records) total += record.sum(fields);
+    return total;
+}
+
 void setTotals(const Record& target, const Records& records, const FieldList& fields) {
     for (const FieldName& field : fields) target.set(field, sumOf(records, field));
 }

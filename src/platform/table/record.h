@@ -72,6 +72,7 @@ using RecordFilter = std::function<bool(const Record&)>;
 
 Records filtered(Records records, const RecordFilter& keep);
 Decimal sumOf(const Records& records, FieldName field);
+Decimal sumOf(const Records& records, const FieldList& fields);
 /// Each of these fields of `target` becomes its sum over `records`.
 void setTotals(const Record& target, const Records& records, const FieldList& fields);
 

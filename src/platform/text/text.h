@@ -17,4 +17,9 @@ inline QString countText(const Decimal& count) {
     return count.text(10, 0);
 }
 
+/// The usual form of a figure in a message: two decimals, aligned right in 14 characters.
+inline QString amountText(const Decimal& amount) {
+    return amount.text(14, 2);
+}
+
 }  // namespace ezu

@@ -1,5 +1,6 @@
 #include "summary/windows/calculations.h"
 
+#include "db/settings_record.h"
 #include "f14form/printing.h"
 #include "f14form/windows/entry_form.h"
 #include "summary/earlier_calculation.h"
@@ -14,9 +15,11 @@ using enum f14form::EntryForm;
 
 namespace {
 
+constexpr auto summaryStatus = "Формирование формы F-14 МЕД-Сводная";
+
 void reviewAndPrint(Session& session, const Department& department) {
     if (summariseDepartment(session, department)) openEntryForm(session, form25_tfoms);
-    noteSummaryInStatus(session, "Формирование формы F-14 МЕД (Сводная" + department.name + ")");
+    noteStatus(session.db, "Формирование формы F-14 МЕД (Сводная" + department.name + ")");
     f14form::offerOlderSummary(session, department.firstLayout);
 }
 
@@ -29,22 +32,22 @@ void reviewGroup(Session& session, const Group& group) {
 
 void calculateAndReviewRegion(Session& session) {
     if (calculateRegion(session)) openEntryForm(session, form25_tfoms_n);
-    noteSummaryInStatus(session);
+    noteStatus(session.db, summaryStatus);
 }
 
 void reviewEarlierCalculation(Session& session) {
     if (calculateRegionTheEarlierWay(session)) openEntryForm(session, form25_tfoms_n);
-    noteSummaryInStatus(session);
+    noteStatus(session.db, summaryStatus);
 }
 
 void reviewCalculationOf2011(Session& session) {
     if (calculateRegionAsIn2011(session)) openEntryForm(session, form25_tfoms);
-    noteSummaryInStatus(session);
+    noteStatus(session.db, summaryStatus);
 }
 
 void reviewAllOrganisations(Session& session) {
     if (summariseAllOrganisations(session)) openEntryForm(session, form25_tfoms);
-    noteSummaryInStatus(session);
+    noteStatus(session.db, summaryStatus);
 }
 
 void reviewRailwayHospitals(Session& session) {

@@ -74,8 +74,7 @@ public:
             return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
         }
         if (role == Qt::ForegroundRole && textColour) return textColour(record);
-        const QColor colour = role == Qt::BackgroundRole && rowColour ? rowColour(record) : QColor();
-        return colour.isValid() ? colour : QVariant();
+        return {};
     }
 
     bool setData(const QModelIndex& cell, const QVariant& typed, int) override {
@@ -88,7 +87,7 @@ public:
     const Columns columns;
     std::vector<Field> shapes;
     Records rows;
-    std::function<QColor(const Record&)> rowColour, textColour;
+    std::function<QColor(const Record&)> textColour;
 
 private:
     Desktop& desktop_;
@@ -130,10 +129,6 @@ void Grid::setCurrent(const Record& record) {
 
 const Columns& Grid::columns() const {
     return model_->columns;
-}
-
-void Grid::setRowColour(const std::function<QColor(const Record&)>& colour) {
-    model_->rowColour = colour;
 }
 
 void Grid::setTextColour(const std::function<QColor(const Record&)>& colour) {

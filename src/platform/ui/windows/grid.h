@@ -31,8 +31,6 @@ public:
 
     /// A key that acts while the cursor stands in the first column.
     void onKey(Qt::Key key, const Handler& handler) { keys_.emplace_back(key, handler); }
-    /// The background of a record's row; an invalid colour leaves the usual one.
-    void setRowColour(const std::function<QColor(const Record&)>& colour);
     void setTextColour(const std::function<QColor(const Record&)>& colour);
     /// One column without its heading, as a list box shows it.
     Grid* asList();
