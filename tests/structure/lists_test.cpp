@@ -124,6 +124,18 @@ TEST_F(Lists, TheAccountingListTakesTheStatusFromTheDirectory) {
     EXPECT_EQ(organisation("12").number("c_0"), 0);
 }
 
+TEST_F(Lists, PrintingTheAccountingListForgetsTheSearch) {
+    const Transcript seen = driveLists(R"(
+        click PANEL Command34
+        type ACCOUNTS Text1 33
+        click ACCOUNTS Command3
+        click ACCOUNTS Command1
+        type PROMPT Text3 7777
+        click PROMPT Command1
+        dump STATUS)");
+    EXPECT_EQ(seen.text("statys_f14_tfoms", "txtLpu_name"), "Больница");
+}
+
 TEST_F(Lists, TheAccountingFormTotalsAndWritesOnlyTheRowThatItShows) {
     const Transcript seen = driveLists(R"(
         click PANEL Command34

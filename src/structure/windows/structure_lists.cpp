@@ -71,7 +71,10 @@ public:
             editAccountingRow(session_, grid_->current());
         });
         onRowChosen([this] { searched_.reset(); });
-        arrangeWith(previewAccountingSection);
+        arrangeWith([this](Session& running) {
+            searched_.reset();
+            previewAccountingSection(running);
+        });
     }
 
 private:
@@ -82,7 +85,8 @@ private:
 
     Record chosenRow() const override { return searched_.value_or(grid_->current()); }
 
-    /// The directory's row that the last search found, which the grid may lack; forgotten once the grid is used.
+    /// The directory's row that the last search found, which the grid may lack; forgotten once the grid is used or
+    /// printed.
     std::optional<Record> searched_;
 };
 
