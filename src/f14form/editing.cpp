@@ -17,18 +17,30 @@ FieldList storedFields(Layout layout) {
     return fields;
 }
 
-bool holdsDayHospitalTotals(const Record& record) {
-    if (!record) return false;
-    const Record totalled = Table(record.schema()).append(record);
-    form14::totalDayHospitals(totalled);
-    return std::ranges::all_of(form14::homeHospitalLines(),
-                               [&](FieldName line) { return record.number(line) == totalled.number(line); });
+bool agreeOnDayHospitalTotals(const Record& left, const Record& right) {
+    return std::ranges::all_of(fieldsNamed("s_dom_422 s_dom_423 s_dom_424 s_dom_425"),
+                               [&](FieldName line) { return left.number(line) == right.number(line); });
 }
 
-/// The current layout keeps the ambulance in the fields of these totals, and `form25` opens its submissions too.
-bool storesDayHospitalTotals(EntryForm form, const Record& record) {
+bool holdsDayHospitalTotals(const Record& record) {
+    const Record totalled = Table(record.schema()).append(record);
+    form14::totalDayHospitals(totalled);
+    return agreeOnDayHospitalTotals(record, totalled);
+}
+
+/// Tells the view of a stored report from a summary, which is to replace it.
+bool showsStoredCurrentReport(const Database& db, const Record& record) {
+    const Record stored = findSubmission(db.med14_s, SubmissionKey::of(record));
+    return stored && agreeOnDayHospitalTotals(record, stored) &&
+           std::ranges::any_of(form14::currentLayoutLines(), [&](FieldName line) { return stored.number(line) != 0; });
+}
+
+/// The current layout keeps the ambulance in the fields of these totals, and the older forms open its reports too.
+bool storesDayHospitalTotals(const Database& db, EntryForm form, const Record& record) {
+    if (!record) return false;
     if (form == EntryForm::form25) return holdsDayHospitalTotals(record);
-    return variantOf(form).layout != Layout::Current;
+    if (form == EntryForm::form25_tfoms) return !showsStoredCurrentReport(db, record);
+    return form == EntryForm::form25_tfoms_cop;
 }
 
 Box uncheckedWarning(Icon icon, int timeout = 0) {
@@ -53,7 +65,7 @@ Editing::Editing(Session& session, EntryForm form)
     : session_(session),
       form_(form),
       variant_(variantOf(form)),
-      storesDayHospitalTotals_(storesDayHospitalTotals(form, record())),
+      storesDayHospitalTotals_(storesDayHospitalTotals(session.db, form, record())),
       savedValues_(typedValues()) {}
 
 void Editing::save() {

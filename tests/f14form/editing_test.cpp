@@ -90,6 +90,20 @@ TEST_F(EditingTest, TotalsAreComputedOnlyWhereTheFieldsAreTotals) {
     }
 }
 
+TEST_F(EditingTest, TheOlderFundFormKeepsTheAmbulanceOfAReportThatItOnlyShows) {
+    struct Case {
+        const char* what;
+        int inBuffer, personsServed, inStore;
+    };
+    for (const Case& test : {Case{"a current report", 7, 40, 7}, Case{"an older report", 7, 0, 1},
+                             Case{"a summary over a current report", 8, 40, 1}}) {
+        begin(form25_tfoms, " ", {{"ds_by_27", 1}, {"s_dom_422", test.inBuffer}});
+        addSubmission(db.med14_s, "57", {{"ds_by_27", 1}, {"s_dom_422", 7}, {"s_dom_46", test.personsServed}});
+        Editing(session, form25_tfoms).returnToMenu();
+        EXPECT_EQ(stored().number("s_dom_422"), test.inStore) << test.what;
+    }
+}
+
 TEST_F(EditingTest, ACleanSaveMarksOnlyTheBufferAndASecondOneWarns) {
     const Record record = begin(form25_n, "*");
     Editing editing(session, form25_n);
