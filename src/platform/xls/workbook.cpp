@@ -89,10 +89,6 @@ const QString& Workbook::path() const {
     return content_->path;
 }
 
-int Workbook::sheetCount() const {
-    return static_cast<int>(content_->sheets.size());
-}
-
 void Workbook::requireSheets(int count) const {
     content_->sheet(count);
 }

@@ -22,7 +22,6 @@ public:
     ~Workbook();
 
     const QString& path() const;
-    int sheetCount() const;
     void requireSheets(int count) const;
 
     /// A formula gives its stored result, a text the number that it begins with; anything else is 0.
