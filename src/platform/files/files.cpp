@@ -57,6 +57,7 @@ QByteArray readFile(const QString& path, qint64 sizeLimit) {
     if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (file.size() > sizeLimit) throw fileFailure(path, "слишком велик. Проверьте, тот ли это файл.");
         QByteArray content(file.size(), Qt::Uninitialized);
+        preferLargePages(content);
         if (file.read(content.data(), content.size()) == content.size()) return content;
     }
     throw fileFailure(path, "не удалось прочитать. Проверьте права доступа и закройте его в других программах.");

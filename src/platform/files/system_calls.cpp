@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
@@ -35,5 +37,14 @@ void syncFolderOf(const QString& path) {
 }
 
 #endif
+
+void preferLargePages([[maybe_unused]] QByteArray& buffer) {
+#ifdef MADV_HUGEPAGE
+    constexpr size_t largePage = 2 << 20;
+    void* start = buffer.data();
+    size_t size = buffer.size();
+    if (std::align(largePage, largePage, start, size)) madvise(start, size - size % largePage, MADV_HUGEPAGE);
+#endif
+}
 
 }  // namespace ezu

@@ -64,8 +64,8 @@ Table Table::read(const QString& path, const std::function<CodePage()>& unmarked
     return parse(readFile(path), path, unmarked);
 }
 
-Table Table::parse(const QByteArray& content, const QString& path, const std::function<CodePage()>& unmarked) {
-    return Table(std::make_shared<TableData>(DbfFile(path, content, unmarked), path));
+Table Table::parse(QByteArray content, const QString& path, const std::function<CodePage()>& unmarked) {
+    return Table(std::make_shared<TableData>(DbfFile(path, std::move(content), unmarked), path));
 }
 
 TableData& Table::data() const {

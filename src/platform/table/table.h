@@ -48,7 +48,7 @@ public:
     /// A temporary copy of a file. `unmarked` gives the code page when the file has no mark (default 1251).
     static Table read(const QString& path, const std::function<CodePage()>& unmarked = {});
     /// The same for a file that is in memory already, such as a member of an archive.
-    static Table parse(const QByteArray& content, const QString& path, const std::function<CodePage()>& unmarked = {});
+    static Table parse(QByteArray content, const QString& path, const std::function<CodePage()>& unmarked = {});
 
     Table(Table&&) noexcept;
     Table& operator=(Table&&) noexcept;
