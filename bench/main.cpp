@@ -62,6 +62,7 @@ private:
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.warning=false");  // the offscreen platform is talkative
     benchmark::Initialize(&argc, argv);
     const QApplication application(argc, argv);
     TargetReporter reporter;
