@@ -35,8 +35,8 @@ bool holdsVolumesOf(const Record& row, const Period& period) {
 }
 
 bool isDentalClinic(const QString& code) {
-    static const QStringList codes{"39", "40", "41", "42", "43", "44", "L8", "l8"};
-    return codes.contains(code);
+    // A range of texts, not of numbers: "3a" lies in it.
+    return (code >= "39" && code <= "44") || code == "L8" || code == "l8";
 }
 
 namespace volumeFields {

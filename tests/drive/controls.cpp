@@ -110,6 +110,15 @@ QWidget* findOnPage(Form& form, const QString& path) {
     return match.captured(3).isEmpty() ? frame->widget(index) : find(form, match.captured(3));
 }
 
+/// "BUTTONSET1.cmdPrint", "Page3.txtStom_222": a control named after the widget that holds it.
+QWidget* findInHolder(Form& form, const QString& path) {
+    const QWidget* holder = find(form, path.section('.', 0, -2));
+    if (!holder) return nullptr;
+    return firstMatch(form, [&](QWidget* control) {
+        return holder->isAncestorOf(control) && hasName(control, path.section('.', -1));
+    });
+}
+
 void typeKeys(QWidget* box, const QString& text) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Backspace);
@@ -188,6 +197,7 @@ QJsonObject describe(const QWidget* control) {
 QWidget* reach(Form& form, const QString& name) {
     QWidget* control = find(form, name);
     if (!control) control = findOnPage(form, name);
+    if (!control && name.contains('.')) control = findInHolder(form, name);
     if (!control) throw Unknown{"control " + name};
     if (const auto [frame, index] = pageOf(control); frame && frame->currentIndex() != index) clickTab(frame, index);
     return control;

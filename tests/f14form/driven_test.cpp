@@ -64,6 +64,18 @@ TEST_F(FundsForm, TheEightSheetFormWritesItsOwnRecordToTheChosenFolder) {
     EXPECT_THAT(run.valuesOf("dump", "form"), IsEmpty()) << "the program has ended";
 }
 
+TEST_F(FundsForm, ControlsAnswerToTheirHoldersAndVariables) {
+    addSubmission(db.f14_med_foms, "99001", {{"pr", "*"}, {"ruk_0", "Иванова"}});
+    const Transcript run = drive(R"(
+        run form25_tfoms
+        click form25_tfoms n2
+        click form25_tfoms mes_2008
+        click form25_tfoms ras_1
+        click form25_tfoms Page3.txtStom_222
+        click form25_tfoms BUTTONSET1.cmdPrint)");
+    EXPECT_THAT(run.printed("forma_f14_oms_03f"), HasText("Иванова"));
+}
+
 TEST_F(FundsForm, TheErrorListHandsThePanelBackToTheHospital) {
     addSubmission(db.f14_med_foms, "WW");
     addRow(db.st_nr_s_foms, {{"n4", "ww"}, {"otd_cod", "  3"}, {"norm", 30}});

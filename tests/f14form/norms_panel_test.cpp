@@ -92,7 +92,7 @@ TEST_F(NormsPanelTest, TheCurrentFormWarnsOfMissingVolumesAndUnmatchedPayments) 
 }
 
 TEST_F(NormsPanelTest, ExpectedValuesOfAnOrganisation) {
-    for (const char* code : {"57", "38", "40"}) {
+    for (const char* code : {"57", "38", "40", "3a", "l8"}) {
         addClasses(db.st_nr_s, code);
         addRow(db.smo_itg_2009, {{"kod", code}, {"s_itg_s", 5000}, {"s_itg_p", 6000}, {"s_itg_ds", 7000}});
     }
@@ -106,10 +106,12 @@ TEST_F(NormsPanelTest, ExpectedValuesOfAnOrganisation) {
     }
     EXPECT_THAT(expected({like_1_94, like_2_94, like_3_94}), ElementsAre(308, 108, 0));
 
-    open(form25, "40");
-    EXPECT_THAT(expected(variables), ElementsAre(6000, 0, 914, 911, 908));
-    open(form25_n, "40");
-    EXPECT_THAT(expected(variables), ElementsAre(0, 0, 212, 911, 908));
+    for (const char* code : {"40", "3a", "l8"}) {
+        open(form25, code);
+        EXPECT_THAT(expected(variables), ElementsAre(6000, 0, 914, 911, 908)) << code;
+        open(form25_n, code);
+        EXPECT_THAT(expected(variables), ElementsAre(0, 0, 212, 911, 908)) << code;
+    }
     EXPECT_THAT(expected({like_2_94, like_3_94}), ElementsAre(0, 108));
 
     NormsPanel dental = open(form25_n, "38");
@@ -119,7 +121,10 @@ TEST_F(NormsPanelTest, ExpectedValuesOfAnOrganisation) {
 
 TEST_F(NormsPanelTest, TheFundsCodeIsNotCutToAnOrganisations) {
     addClasses(db.st_nr_s, "99");
-    EXPECT_EQ(open(form25, "99001").text("Text3"), "0.00");
+    addRow(db.koiki, {{"codlpu", "99"}, {"k_kr_stac", "40"}});
+    addRow(db.smo_itg_2009, {{"kod", "99"}, {"s_itg_itg", 1500}});
+    addRow(db.tfoms_2009, {{"cod", "99"}, {"sum_staz", 200}});
+    EXPECT_EQ(shown(open(form25, "99001"), {"Text3", "Text7", "Text24", "Text28"}), "0.00|0|0.00|0.00");
     EXPECT_EQ(session.like[like_1_53], 0);
 }
 

@@ -51,12 +51,13 @@ private:
 
     QLayout* header() {
         const auto shown = [this](FieldName field) { return fieldBox(*this, buffer_, field)->lock(); };
+        Binding month = boundTo(session_.mes_2008, 10).readOnly();
+        month.shape.name = "mes_2008";
         LayoutItems rows{row({label("Наименование отчитывающей организации:"), shown("lpu_name")})};
         if (variant_.isOlderFundForm()) rows.push_back(row({label("Почтовый адрес:"), shown("adr_poh")}));
-        rows.push_back(row({label("За  месяц ,квартал,год(с нарастающим итогом):"),
-                            box("Text8", boundTo(session_.mes_2008, 10).readOnly()), label("Месяц"), shown("mes_0"),
-                            label("Квартал:"), shown("kvart"), label("Год:"), shown("god_0"), stretch, label("Расчет:"),
-                            shown("data_ras")}));
+        rows.push_back(row({label("За  месяц ,квартал,год(с нарастающим итогом):"), box("Text8", month), label("Месяц"),
+                            shown("mes_0"), label("Квартал:"), shown("kvart"), label("Год:"), shown("god_0"), stretch,
+                            label("Расчет:"), shown("data_ras")}));
         return column(rows);
     }
 

@@ -56,7 +56,8 @@ public:
 
     /// The year and months that the planned volumes were loaded for.
     QLayout* period() const {
-        return row({box("txtN3_start", 2), form_.label("–"), box("txtN3_end", 2), box("txtN2", 4), stretch});
+        return row({box("txtN3_start", 2, "n3_start"), form_.label("–"), box("txtN3_end", 2, "n3_end"),
+                    box("txtN2", 4, "n2"), stretch});
     }
 
     QLayout* volumeTable(const Entry& beds) const {
@@ -94,8 +95,10 @@ private:
         return items;
     }
 
-    TextBox* box(const QString& name, int width) const {
-        TextBox* box = form_.box(name, showingText([&panel = panel_, name] { return panel.text(name); }, width));
+    TextBox* box(const QString& name, int width, FieldName field = {}) const {
+        Binding binding = showingText([&panel = panel_, name] { return panel.text(name); }, width);
+        binding.shape.name = field;
+        TextBox* box = form_.box(name, binding);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return box;
     }

@@ -117,12 +117,14 @@ private:
 
 QLayout* ratioBoxes(Form& form, const NormsPanel& panel, const Ratios& ratios, int page) {
     const std::array names{"Text8", "Text9", "Text10"};
+    const std::array variables{"ras_1", "ras_2", "ras_3"};
     LayoutItems items;
     for (size_t index = 0; index < names.size(); ++index) {
         const auto ratio = [&panel, page, index] { return panel.ratios(page)[index]; };
+        Binding binding = showingNumber(ratio, countWidth, 2);
+        binding.shape.name = variables[index];
         items.insert(items.end(),
-                     {form.label(ratios.captions[index]),
-                      form.box(nameOnPage(page, names[index]), showingNumber(ratio, countWidth, 2)), stretch});
+                     {form.label(ratios.captions[index]), form.box(nameOnPage(page, names[index]), binding), stretch});
     }
     return row(items);
 }
