@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "platform/text/text.h"
+
 namespace ezu {
 
 const std::vector<VolumeKey>& volumeKeys() {
@@ -37,6 +39,11 @@ bool holdsVolumesOf(const Record& row, const Period& period) {
 bool isDentalClinic(const QString& code) {
     // A range of texts, not of numbers: "3a" lies in it.
     return (code >= "39" && code <= "44") || code == "L8" || code == "l8";
+}
+
+bool isInDentalRange(const QString& code) {
+    const QString key = padded(code, 2);
+    return (key >= "39" && key <= "44") || isDentalClinic(code);
 }
 
 namespace volumeFields {

@@ -171,7 +171,7 @@ void showAccepted(Session& session, Panel panel) {
     });
     if (!organisations.empty()) publish(session, organisations.back(), panel);
 
-    Report report{"prot_ns_sum1", {}, layoutParameters(organisations)};
+    Report report{"prot_ns_sum1", {}, layoutParameters(session.db, organisations)};
     report.parameters["has_running_totals"] = panel == Panel::Current;
     session.reports.preview(report);
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "db/submissions.h"
+#include "normatives/loaded_period.h"
 #include "protocols/expected_lines.h"
 #include "protocols/protocols.h"
 
@@ -66,8 +67,11 @@ public:
     }
 
     void preview(const QString& title) const {
+        // Forms of every period stand beside the one period whose volumes are loaded.
+        QString period = normatives::LoadedPeriod(session_.db.st_nr_s).heading();
+        if (!period.isEmpty()) period.prepend("Данные фонда ");
         session_.reports.preview(
-            {"prot_ns_sum_a", {{"svodka_norm", printed_.records()}}, {{"title", title}, {"period", QString()}}});
+            {"prot_ns_sum_a", {{"svodka_norm", printed_.records()}}, {{"title", title}, {"period", period}}});
     }
 
 private:

@@ -115,7 +115,7 @@ void appendDifferences(Table& protocol, const Organisation& organisation, const 
 
 void preview(Session& session, const QString& layout, const std::vector<Organisation>& organisations, Panel panel,
              std::map<QString, Decimal> reportedTotals) {
-    Report report{layout, {}, layoutParameters(organisations)};
+    Report report{layout, {}, layoutParameters(session.db, organisations)};
     report.parameters["has_child_money"] = panel == Panel::Current;
     for (const Line& line : linesOf(panel)) report.parameters[line.reportedTotal] = reportedTotals[line.reportedTotal];
     session.reports.preview(report);
@@ -152,6 +152,7 @@ void showOlderNormatives(Session& session, Panel panel) {
 void showOlderDeviations(Session& session, Panel panel) {
     Table& protocol = session.db.svodka_norm;
     const auto organisations = organisationsOf(session.db);
+    const auto lines = linesOf(panel);
     protocol.clear();
     Organisation().publish(session.like);
 
@@ -159,8 +160,7 @@ void showOlderDeviations(Session& session, Panel panel) {
     for (const Organisation& organisation : organisations) {
         publish(session, organisation);
         const Record form = earliestForm(session.db, organisation);
-        for (const Line& line : linesOf(panel))
-            reportedTotals[line.reportedTotal] += form.number(line.formFields.front());
+        for (const Line& line : lines) reportedTotals[line.reportedTotal] += form.number(line.formFields.front());
         if (!organisation.money().isZero()) appendDifferences(protocol, organisation, form, panel);
     }
     preview(session, "prot_ns_sum0", organisations, panel, reportedTotals);

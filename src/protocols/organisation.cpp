@@ -5,6 +5,7 @@
 
 #include "db/payments.h"
 #include "db/volumes.h"
+#include "normatives/loaded_period.h"
 
 namespace ezu::protocols {
 namespace {
@@ -27,7 +28,7 @@ Organisation organisationOf(const Database& db, const Order& volumes, const QStr
     };
     Organisation organisation{.code = code,
                               .name = insurerPayments(db, code).text("naim"),
-                              .isDental = isDentalClinic(code),
+                              .isDental = isInDentalRange(code),
                               .hospital = careIn(care::hospital),
                               .polyclinic = careIn(care::polyclinic),
                               .dentistry = careIn(care::dentistry),
@@ -85,11 +86,11 @@ std::vector<Organisation> organisationsOf(const Database& db) {
     return organisations;
 }
 
-std::map<QString, Value> layoutParameters(const std::vector<Organisation>& organisations) {
+std::map<QString, Value> layoutParameters(const Database& db, const std::vector<Organisation>& organisations) {
     const auto total = [&](const auto& figure) {
         return std::transform_reduce(organisations.begin(), organisations.end(), Decimal(), std::plus(), figure);
     };
-    std::map<QString, Value> parameters{{"period", QString()},
+    std::map<QString, Value> parameters{{"period", normatives::LoadedPeriod(db.st_nr_s).heading()},
                                         {"sum000", total(std::mem_fn(&Organisation::money))},
                                         {"zum01", total(std::mem_fn(&Organisation::accounted))}};
     const std::pair<QString, Decimal Care::*> measures[] = {{"sum000", &Care::money},

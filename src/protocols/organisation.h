@@ -40,7 +40,7 @@ struct Organisation {
 /// In the order of their codes.
 std::vector<Organisation> organisationsOf(const Database& db);
 
-/// The totals over all of them, listed in the protocol or not, as parameters of its layout.
-std::map<QString, Value> layoutParameters(const std::vector<Organisation>& organisations);
+/// The period of the loaded volumes, and the totals over all organisations, listed in the protocol or not.
+std::map<QString, Value> layoutParameters(const Database& db, const std::vector<Organisation>& organisations);
 
 }  // namespace ezu::protocols

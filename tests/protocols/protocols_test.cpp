@@ -134,6 +134,23 @@ TEST_F(Protocols, EarlierAcceptedProtocolHasNoRunningTotals) {
                                           " ВНИМАНИЕ!!!  № 2!!!"}));
 }
 
+TEST_F(Protocols, DentalClinicsAreARangeOfTexts) {
+    for (const QString code : {"38", "39", "3a", "44", "45"}) {
+        addVolumes(code, care::polyclinic, " ", {{"r2", 100}});
+        addVolumes(code, care::dentistry, " ", {{"r2", 1}});
+    }
+    run(olderNormatives(Panel::Current));
+    EXPECT_THAT(rowsOf(db.svodka_norm, "lpu_cod sum_nor"), ElementsAre("38|101", "39|1", "3a|1", "44|1", "45|101"));
+}
+
+TEST_F(Protocols, HeadingsNameThePeriodOfTheLoadedVolumes) {
+    addVolumes("01", care::hospital, " ", {{"n2", "2017"}, {"n3_start", "09"}});
+    for (const Action& protocol : {Action(showDeviations), acceptedProtocol(Panel::Current)}) {
+        run(protocol);
+        EXPECT_THAT(output.lastText(), HasText("за 2017 год, по 9-й месяц"));
+    }
+}
+
 TEST_F(Protocols, EveryButtonPreviewsItsLayoutEvenOverEmptyTables) {
     const Transcript seen = drive(R"(
         click fezu2_f14_tfoms Command1
