@@ -38,12 +38,8 @@ bool holdsVolumesOf(const Record& row, const Period& period) {
 
 bool isDentalClinic(const QString& code) {
     // A range of texts, not of numbers: "3a" lies in it.
-    return (code >= "39" && code <= "44") || code == "L8" || code == "l8";
-}
-
-bool isInDentalRange(const QString& code) {
     const QString key = padded(code, 2);
-    return (key >= "39" && key <= "44") || isDentalClinic(code);
+    return (key >= "39" && key <= "44") || key == "L8" || key == "l8";
 }
 
 namespace volumeFields {

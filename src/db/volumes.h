@@ -44,8 +44,6 @@ bool holdsVolumesOf(const Record& row, const Period& period);
 
 /// The dental clinics, whose out-of-area dentistry stands on their polyclinic row.
 bool isDentalClinic(const QString& code);
-/// These and every code that sorts between "39" and "44", such as "3a": what the volumes are calculated by.
-bool isInDentalRange(const QString& code);
 
 namespace volumeFields {
 

@@ -101,7 +101,7 @@ void expectVisitors(ExpectedValues& like, const ClassRows& classes) {
 }
 
 void expectInOlderLayout(ExpectedValues& like, const NormRows& rows) {
-    if (!isInDentalRange(rows.code())) return expectOfOrganisation(like, rows, classRows(rows));
+    if (!isDentalClinic(rows.code())) return expectOfOrganisation(like, rows, classRows(rows));
 
     const ClassRows classes = asDentalClinic(classRows(rows));
     expectOfOrganisation(like, rows, classes);
@@ -109,7 +109,7 @@ void expectInOlderLayout(ExpectedValues& like, const NormRows& rows) {
 }
 
 void expectInCurrentLayout(ExpectedValues& like, const NormRows& rows) {
-    const bool isDental = isInDentalRange(rows.code());
+    const bool isDental = isDentalClinic(rows.code());
     const ClassRows classes = isDental ? asDentalClinic(classRows(rows)) : classRows(rows);
     expectOfOrganisation(like, rows, classes);
     expectVisitors(like, classes);

@@ -20,7 +20,7 @@ QString classOfCase(const Record& row, const QString& code) {
     if (kind == 1) return care::hospital;
     if (kind == 3) return care::dayHospital;
     if (kind != 2) return {};
-    return codeIn(row, "profil") == "18" && !isInDentalRange(code) ? care::dentistry : care::polyclinic;
+    return codeIn(row, "profil") == "18" && !isDentalClinic(code) ? care::dentistry : care::polyclinic;
 }
 
 void addCase(Totals& totals, const Record& row, const QString& careClass) {

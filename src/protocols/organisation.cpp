@@ -28,7 +28,7 @@ Organisation organisationOf(const Database& db, const Order& volumes, const QStr
     };
     Organisation organisation{.code = code,
                               .name = insurerPayments(db, code).text("naim"),
-                              .isDental = isInDentalRange(code),
+                              .isDental = isDentalClinic(code),
                               .hospital = careIn(care::hospital),
                               .polyclinic = careIn(care::polyclinic),
                               .dentistry = careIn(care::dentistry),
