@@ -3,6 +3,7 @@
 #include "app/notices.h"
 #include "db/schemas.h"
 #include "db/settings_record.h"
+#include "exchange/common.h"
 #include "platform/files/files.h"
 #include "workbooks/workbook_files.h"
 
@@ -52,10 +53,10 @@ void chooseAndLoadAccountingForm(Session& session) {
 }
 
 void loadAccountingForm(Session& session) {
-    const QString path = session.db.prom_f14.first().trimmed("per6");
+    const QString path = exchange::storedPath(session, "per6");
     if (path.isEmpty()) return;
     const FieldList fields = schemas::spr_124_bux().names();
-    const Table input = session.readTable(session.root.path(path));
+    const Table input = session.readTable(path);
     input.require(fields);
 
     Table& figures = session.db.spr_124_bux;

@@ -3,7 +3,6 @@
 #include "db/directory.h"
 #include "db/form14_fields.h"
 #include "db/submissions.h"
-#include "panels/period_setup.h"
 #include "platform/files/files.h"
 
 namespace ezu::panels {
