@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <chrono>
 
 #include "support/testing.h"
 
@@ -11,10 +14,20 @@ namespace ezu {
 
 /// Has LibreOffice open `path` and save it into `folder` in the format of `extension`; gives the new file.
 inline QString savedByLibreOffice(const QString& path, const QString& extension, const QString& folder) {
-    // A shared profile would hand the job to another running instance.
-    const QTemporaryDir profile;
-    runTool("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless",
-                        "--convert-to", extension, "--outdir", folder, path});
+    // Several LibreOffices starting at once on a new machine fail now and then, and a profile used by two running
+    // instances hands the job from one to the other. So the test programs take turns, and share one profile that the
+    // first of them makes; a profile is whole only once its mark is written.
+    QLockFile turn(QDir::temp().filePath("ezu-tests-libreoffice.lock"));
+    turn.setStaleLockTime(std::chrono::minutes(10));
+    turn.lock();
+    const QDir profile(QDir::temp().filePath("ezu-tests-libreoffice-profile"));
+    const QString profileOption = "-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString();
+    if (!profile.exists("made")) {
+        QDir(profile.path()).removeRecursively();
+        runTool("soffice", {profileOption, "--headless", "--terminate_after_init"});
+        QFile(profile.filePath("made")).open(QIODevice::WriteOnly);
+    }
+    runTool("soffice", {profileOption, "--headless", "--convert-to", extension, "--outdir", folder, path});
     return QDir(folder).filePath(QFileInfo(path).completeBaseName() + '.' + extension.section(':', 0, 0));
 }
 
