@@ -6,6 +6,11 @@ Record findOrganisation(const Database& db, const QString& code) {
     return db.f14_lpu.by({"lpu_cod"}).find({code});
 }
 
+bool isSpecialisedService(const Database& db, const QString& serviceCode) {
+    constexpr int specialisedCare = 2;
+    return db.usl0.by({"usl_cod_t"}).find({serviceCode}).number("usl_norm") == specialisedCare;
+}
+
 Record markSubmitted(Database& db, Dialogs& ui, const SubmissionKey& key, const Newcomer& newcomer) {
     Record row = findOrganisation(db, key.code);
     if (!row) {

@@ -11,6 +11,9 @@ namespace ezu {
 /// The directory's row of exactly this code; absent without one.
 Record findOrganisation(const Database& db, const QString& code);
 
+/// Whether the services reference `usl0` counts this service as one of specialised care (`usl_norm` 2).
+bool isSpecialisedService(const Database& db, const QString& serviceCode);
+
 /// What the directory records of an organisation that it meets for the first time, and how the user is told.
 struct Newcomer {
     QString name;

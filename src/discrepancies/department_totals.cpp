@@ -16,8 +16,6 @@ const QString allAges = " ";
 const QString children = "Д";
 const QString dentistry = "118";
 const QString services = "1-У";
-/// As `usl0.usl_norm` marks a service.
-constexpr int specialisedCare = 2;
 
 Order byDepartment(const Table& departments) {
     return departments.by({"n4", "otd", "kateg"});
@@ -55,7 +53,7 @@ void buildPlainTotals(Session& session, const Table& file, const QString& code) 
 bool isSpecialisedCare(const Database& db, const Record& row) {
     const QString department = row.trimmed("otd");
     if (department != services) return summary::departments::polyclinic().contains(department);
-    return db.usl0.by({"usl_cod_t"}).find({row.text("usl_cod_t")}).number("usl_norm") == specialisedCare;
+    return isSpecialisedService(db, row.text("usl_cod_t"));
 }
 
 void buildSpecialisedCareTotal(Database& db, const QString& code, const QString& name) {

@@ -1,12 +1,47 @@
 #include "outofarea/figures.h"
 
+#include <QDir>
+
 #include "app/notices.h"
+#include "normatives/input_files.h"
+#include "outofarea/register_totals.h"
+#include "platform/text/failure.h"
 #include "summary/regional_statistics.h"
 
 namespace ezu::outofarea {
+namespace {
+
+/// The register that the planned-volume build reads too.
+QString registerPath(const Session& session) {
+    const QString stored = session.db.prom_f14.first().trimmed("per_5");
+    if (stored.isEmpty()) {
+        throw Failure("Не задан путь файла REETERR.DBF (поле per_5). Задайте его там же, где пути файлов ST и NR.");
+    }
+    return session.root.path(stored);
+}
+
+bool mayReplaceFigures(Dialogs& ui, const QString& path) {
+    return ui.confirm({"ДАННЫЕ ЛПУ ПО ИНОГОРОДНИМ (f14_mtr_00011N) БУДУТ ЗАМЕНЕНЫ ИТОГАМИ РЕЕСТРА " +
+                           QDir::toNativeSeparators(path) + " . ПРОДОЛЖИТЬ ?",
+                       Icon::Question, "ВНИМАНИЕ !!!!!!"});
+}
+
+}  // namespace
 
 void formOrganisationFigures(Session& session) {
-    reportNotSupplied(session.ui, "zagr_2015_ig_2015", session.db.f14_mtr_00011n.name());
+    const QString path = registerPath(session);
+    const Table paidCases = normatives::readInput(session, path, registerFields());
+    if (!mayReplaceFigures(session.ui, path)) return;
+
+    Table& figures = session.db.f14_mtr_00011n;
+    int formed = 0;
+    session.storage.atomically([&] {
+        figures.clear();
+        formed = appendRegisterTotals(session.db, paidCases, figures);
+        summary::rebuildOutOfAreaTotal(figures);
+    });
+    session.ui.show({QString("СФОРМИРОВАНЫ ДАННЫЕ ПО ИНОГОРОДНИМ. КОЛИЧЕСТВО ЛПУ: %1").arg(formed), Icon::Information,
+                     "ВНИМАНИЕ !!!!!!"});
 }
 
 void totalFigures(Session& session) {

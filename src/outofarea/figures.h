@@ -5,7 +5,8 @@
 /// The care given to patients insured in other territories: `f14_mtr_00011n` and its extract `f14_mtr_00011n_mo`.
 namespace ezu::outofarea {
 
-/// Module `zagr_2015_ig_2015`. The organisations' figures come ready-made, so it only says so.
+/// Module `zagr_2015_ig_2015`: after one question, replaces the organisations' rows by the totals of the register of
+/// paid out-of-area cases, and the regional row by theirs.
 void formOrganisationFigures(Session& session);
 
 /// Module `zagr_2015_ig_2015z`: rebuilds the regional row.

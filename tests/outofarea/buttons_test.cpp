@@ -90,11 +90,9 @@ TEST_F(OutOfArea, PrintsLeaveOutTheRegionalRowAndNameTheExtractsOwner) {
     addFigures("58", 20, 7.5_d);
     addFigures("57", 6, 100);
 
-    const Transcript shown =
-        drive(click(99) + click(101) + click(98) + click(100) + pick(1) + click(106) + pick(2) + click(107));
+    const Transcript shown = drive(click(101) + click(98) + click(100) + pick(1) + click(106) + pick(2) + click(107));
 
-    EXPECT_THAT(shown.boxes(),
-                ElementsAre(HasText("zagr_2015_ig_2015 не входит в поставку"), formed, formed, formed, formed));
+    EXPECT_THAT(shown.boxes(), ElementsAre(formed, formed, formed, formed));
     EXPECT_THAT(rowsOf(db.f14_mtr_00011n, "lpu_cod staz_6_2"), ElementsAre("58|20", "57|6", "ww|26"));
     EXPECT_THAT(shown.printed("inpg_2015-f"), AllOf(HasText("всего 26 107,50"), HasText("оплачено: 107,50")));
     EXPECT_THAT(shown.printed("inpg_2015_ig2015_lpu"),

@@ -119,20 +119,30 @@ Table reeterrFile(const Region& region) {
                        {2, "01", &Work::polyclinic},
                        {2, "18", &Work::dentistry},
                        {3, "01", &Work::dayHospital}};
-    Table file(
-        Schema().text("kodlpu", 2).numbers({"q_u", "kateg"}, 1).text("profil", 3).numbers({"kol_op", "sum_op"}, 15, 2));
+    Table file(Schema()
+                   .text("kodlpu", 2)
+                   .numbers({"q_u", "kateg", "kodpric"}, 1)
+                   .text("profil", 3)
+                   .text("usluga", 1)
+                   .text("usl_cod_t", 16)
+                   .numbers({"kol_op", "sum_op", "kd"}, 15, 2));
+    constexpr int visit = 1;
     for (const Organisation& organisation : region.financed()) {
         const Work work = payersOf(organisation, region).outOfArea;
         for (const Kind& kind : kinds) {
             const Care children = childrenOf(work.*kind.care);
             for (const auto& [category, care] : {std::pair{1, work.*kind.care - children}, std::pair{4, children}}) {
                 if (care.volume.isZero()) continue;
+                // The planned volumes count the hospitals' work in days, as the register's count.
+                const bool isStay = kind.care == &Work::hospital || kind.care == &Work::dayHospital;
                 addRow(file, {{"kodlpu", organisation.code},
                               {"q_u", kind.number},
                               {"profil", kind.profile},
                               {"kateg", category},
+                              {"kodpric", visit},
                               {"kol_op", care.volume},
-                              {"sum_op", care.cost}});
+                              {"sum_op", care.cost},
+                              {"kd", isStay ? care.volume : Decimal()}});
             }
         }
     }
