@@ -1,5 +1,6 @@
 #include "outofarea/register_totals.h"
 
+#include <QDir>
 #include <vector>
 
 #include "db/directory.h"
@@ -187,7 +188,7 @@ void requireCodeFits(const QString& code, const Table& paidCases, const Table& f
     const Field* field = figures.schema().find("lpu_cod");
     if (code.size() <= field->width) return;
     throw Failure(QString("Код ЛПУ \"%1\" в файле %2 длиннее %3 знаков: исправьте поле kodlpu.")
-                      .arg(code, paidCases.name())
+                      .arg(code, QDir::toNativeSeparators(paidCases.path()))
                       .arg(field->width));
 }
 

@@ -41,7 +41,6 @@ struct RegisterTotals : FundTest {
         normatives::writeForeignFiles(session, {ForeignFile{"IMPORT/REETERR.DBF", columns, rows}});
     }
     QString registerPath() const { return session.dataPath("IMPORT/REETERR.DBF"); }
-    Record figuresOfCode(const QString& code) const { return db.f14_mtr_00011n.by({"lpu_cod"}).find({code}); }
 };
 
 TEST_F(RegisterTotals, EveryFigureIsItsTotalOfTheRegister) {
@@ -57,24 +56,23 @@ TEST_F(RegisterTotals, EveryFigureIsItsTotalOfTheRegister) {
     EXPECT_THAT(ui.boxes, ElementsAre(Box{question.arg(registerPath()), Icon::Question, "ВНИМАНИЕ !!!!!!"},
                                       Box{"СФОРМИРОВАНЫ ДАННЫЕ ПО ИНОГОРОДНИМ. КОЛИЧЕСТВО ЛПУ: 3", Icon::Information,
                                           "ВНИМАНИЕ !!!!!!"}));
-    EXPECT_THAT(rowsOf(db.f14_mtr_00011n, "lpu_cod"), ElementsAre("d1", "h1", "p1", "ww"));
-    EXPECT_EQ(figuresOf(figuresOfCode("h1")),
-              "staz_05_6=20 staz_05_9=3790.75 staz_06_6=9 staz_06_9=2340.50 staz_09_6=9 staz_09_9=2340.50 "
-              "staz_6_2=85 staz_11=21 staz_5_2=9 staz_09=4 staz_15_6v=2 staz_15_9v=2050.25 staz_15_6d=2 "
-              "staz_15_9d=2000 staz_6_2v=9 staz_11v_d=9 staz_08_6=1 staz_08_9=400 staz_6_2p=14");
-    EXPECT_EQ(figuresOf(figuresOfCode("p1")),
-              "amb_15_6=137 amb_15_9=1467 amb_27_6=12 amb_27_9=120 amb_22_6=6 amb_22_9=60 amb_23_2=137 "
-              "amb_17_3=1467 amb_28_5=12 amb_32_5=120 amb_27_2=6 amb_26_5=60 amb_23=20 amb_17_1=220 amb_28_2=5 "
-              "amb_29_5=50 amb_27=6 amb_24_5=60 amb_21_6=120 amb_21_9=1244 amb_18_6=20 amb_18_9=200 amb_16_9=44 "
-              "amb_28_6=7 amb_28_9=70 amb_17_6=5 amb_17_9=50 amb_19_6=5 amb_19_9=50 "
-              "st_3_91=11 st_3_41=110 st_3_91d=2 st_3_41d=20");
-    EXPECT_EQ(figuresOf(figuresOfCode("d1")),
-              "ds_by_27=6 ds_by_29=930.10 ds_by_28=60 ds_by_27_2=6 ds_by_28_2=60 ds_by_27d=2 ds_by_29d=500.10 "
-              "ds_by_28d=20 ds_by_44=2 ds_by_46=20 ds_by_27_3=2 ds_by_28_3=20 ds_by_29_4=500.10 "
-              "s_dom_46=9 s_dom_422=730 s_dom_425=9 s_dom_46_1=9 s_dom_45_1=2 s_dom_423=30 s_dom_46_2=2");
-    EXPECT_EQ(figuresOf(figuresOfCode("ww")),
-              "staz_06_6=9 staz_06_9=2340.50 staz_09_6=9 staz_09_9=2340.50 staz_6_2=85 staz_11=21 staz_5_2=9 "
-              "amb_21_6=120 amb_21_9=1244 amb_18_6=20 amb_18_9=200");
+    QStringList formed;
+    for (const Record& row : db.f14_mtr_00011n.records()) formed << row.trimmed("lpu_cod") + ": " + figuresOf(row);
+    EXPECT_THAT(
+        formed,
+        ElementsAre("d1: ds_by_27=6 ds_by_29=930.10 ds_by_28=60 ds_by_27_2=6 ds_by_28_2=60 ds_by_27d=2 "
+                    "ds_by_29d=500.10 ds_by_28d=20 ds_by_44=2 ds_by_46=20 ds_by_27_3=2 ds_by_28_3=20 ds_by_29_4=500.10 "
+                    "s_dom_46=9 s_dom_422=730 s_dom_425=9 s_dom_46_1=9 s_dom_45_1=2 s_dom_423=30 s_dom_46_2=2",
+                    "h1: staz_05_6=20 staz_05_9=3790.75 staz_06_6=9 staz_06_9=2340.50 staz_09_6=9 staz_09_9=2340.50 "
+                    "staz_6_2=85 staz_11=21 staz_5_2=9 staz_09=4 staz_15_6v=2 staz_15_9v=2050.25 staz_15_6d=2 "
+                    "staz_15_9d=2000 staz_6_2v=9 staz_11v_d=9 staz_08_6=1 staz_08_9=400 staz_6_2p=14",
+                    "p1: amb_15_6=137 amb_15_9=1467 amb_27_6=12 amb_27_9=120 amb_22_6=6 amb_22_9=60 amb_23_2=137 "
+                    "amb_17_3=1467 amb_28_5=12 amb_32_5=120 amb_27_2=6 amb_26_5=60 amb_23=20 amb_17_1=220 amb_28_2=5 "
+                    "amb_29_5=50 amb_27=6 amb_24_5=60 amb_21_6=120 amb_21_9=1244 amb_18_6=20 amb_18_9=200 "
+                    "amb_16_9=44 amb_28_6=7 amb_28_9=70 amb_17_6=5 amb_17_9=50 amb_19_6=5 amb_19_9=50 "
+                    "st_3_91=11 st_3_41=110 st_3_91d=2 st_3_41d=20",
+                    "ww: staz_06_6=9 staz_06_9=2340.50 staz_09_6=9 staz_09_9=2340.50 staz_6_2=85 staz_11=21 "
+                    "staz_5_2=9 amb_21_6=120 amb_21_9=1244 amb_18_6=20 amb_18_9=200"));
 }
 
 TEST_F(RegisterTotals, NoOrAFaultyRegisterLeavesTheFiguresAsTheyWere) {

@@ -133,7 +133,7 @@ Table reeterrFile(const Region& region) {
             const Care children = childrenOf(work.*kind.care);
             for (const auto& [category, care] : {std::pair{1, work.*kind.care - children}, std::pair{4, children}}) {
                 if (care.volume.isZero()) continue;
-                // The planned volumes count the hospitals' work in days, as the register's count.
+                // The sample's planned volumes take the count as the volume; a stay's days are that volume too.
                 const bool isStay = kind.care == &Work::hospital || kind.care == &Work::dayHospital;
                 addRow(file, {{"kodlpu", organisation.code},
                               {"q_u", kind.number},
