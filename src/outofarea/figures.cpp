@@ -21,8 +21,8 @@ QString registerPath(const Session& session) {
 }
 
 bool mayReplaceFigures(Dialogs& ui, const QString& path) {
-    return ui.confirm({"ДАННЫЕ ЛПУ ПО ИНОГОРОДНИМ (f14_mtr_00011N) БУДУТ ЗАМЕНЕНЫ ИТОГАМИ РЕЕСТРА " +
-                           QDir::toNativeSeparators(path) + " . ПРОДОЛЖИТЬ ?",
+    return ui.confirm({"ДАННЫЕ ЛПУ ПО ИНОГОРОДНИМ (f14_mtr_00011N) БУДУТ ЗАМЕНЕНЫ ИТОГАМИ РЕЕСТРА:\n" +
+                           QDir::toNativeSeparators(path) + "\nПРОДОЛЖИТЬ ?",
                        Icon::Question, "ВНИМАНИЕ !!!!!!"});
 }
 

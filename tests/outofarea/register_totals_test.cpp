@@ -18,7 +18,7 @@ const QString registerColumns =
     "kodlpu C(3); q_u N(1,0); profil C(3); kateg N(1,0); kodpric N(1,0); usluga C(1); usl_cod_t C(16)" +
     normatives::numberColumns("kol_op sum_op kd");
 
-const QString question = "ДАННЫЕ ЛПУ ПО ИНОГОРОДНИМ (f14_mtr_00011N) БУДУТ ЗАМЕНЕНЫ ИТОГАМИ РЕЕСТРА %1 . ПРОДОЛЖИТЬ ?";
+const QString question = "ДАННЫЕ ЛПУ ПО ИНОГОРОДНИМ (f14_mtr_00011N) БУДУТ ЗАМЕНЕНЫ ИТОГАМИ РЕЕСТРА:\n%1\nПРОДОЛЖИТЬ ?";
 
 // One organisation for each kind of care. Its rows, by column: code, kind, profile, category (4 children), reason,
 // service mark, service code, count, sum, days. The services reference counts A1 as specialised care, B1 not.
