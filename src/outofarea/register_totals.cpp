@@ -200,7 +200,6 @@ const FieldList& registerFields() {
 }
 
 int appendRegisterTotals(const Database& db, const Table& paidCases, Table& figures) {
-    paidCases.require(registerFields());
     int appended = 0;
     for (const auto& [code, rows] : normatives::groupByCode(paidCases.records(), "kodlpu")) {
         if (code == regionalCode) continue;
