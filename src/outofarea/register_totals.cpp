@@ -7,6 +7,7 @@
 #include "db/rows.h"
 #include "db/volumes.h"
 #include "normatives/input_files.h"
+#include "normatives/totals.h"
 #include "platform/text/failure.h"
 
 namespace ezu::outofarea {
@@ -66,46 +67,46 @@ using enum Services;
 const std::vector<Line>& lines() {
     // clang-format off
     static const std::vector<Line> all{
-        {kind::hospital, AnyProfile,            AnyContact, AllAges,      ButReasonZero, {"staz_05_6"},              {"staz_05_9"},              {"staz_6_2"}},
-        {kind::hospital, AnyProfile,            AnyContact, Children, ButReasonZero, {"staz_06_6", "staz_09_6"}, {"staz_06_9", "staz_09_9"}, {"staz_11"}},
-        {kind::hospital, AnyProfile,            AnyContact, AllAges,      Only,          {"staz_5_2"},               {}},
-        {kind::hospital, AnyProfile,            AnyContact, Children, Only,          {"staz_09"},                {}},
-        {kind::hospital, HighTechnology, AnyContact, AllAges,      Excluded,          {"staz_15_6v"},             {"staz_15_9v"},             {"staz_6_2v"}},
-        {kind::hospital, HighTechnology, AnyContact, Children, Excluded,          {"staz_15_6d"},             {"staz_15_9d"},             {"staz_11v_d"}},
-        {kind::hospital, Rehabilitation, AnyContact, AllAges,      Excluded,          {"staz_08_6"},              {"staz_08_9"},              {"staz_6_2p"}},
-        {kind::hospital, Rehabilitation, AnyContact, Children, Excluded,          {"staz_08_6d"},             {"staz_08_9d"},             {"staz_11p_d"}},
+        {kind::hospital,    AnyProfile,         AnyContact,  AllAges,  ButReasonZero, {"staz_05_6"},                           {"staz_05_9"},              {"staz_6_2"}},
+        {kind::hospital,    AnyProfile,         AnyContact,  Children, ButReasonZero, {"staz_06_6", "staz_09_6"},              {"staz_06_9", "staz_09_9"}, {"staz_11"}},
+        {kind::hospital,    AnyProfile,         AnyContact,  AllAges,  Only,          {"staz_5_2"},                            {}},
+        {kind::hospital,    AnyProfile,         AnyContact,  Children, Only,          {"staz_09"},                             {}},
+        {kind::hospital,    HighTechnology,     AnyContact,  AllAges,  Excluded,      {"staz_15_6v"},                          {"staz_15_9v"},             {"staz_6_2v"}},
+        {kind::hospital,    HighTechnology,     AnyContact,  Children, Excluded,      {"staz_15_6d"},                          {"staz_15_9d"},             {"staz_11v_d"}},
+        {kind::hospital,    Rehabilitation,     AnyContact,  AllAges,  Excluded,      {"staz_08_6"},                           {"staz_08_9"},              {"staz_6_2p"}},
+        {kind::hospital,    Rehabilitation,     AnyContact,  Children, Excluded,      {"staz_08_6d"},                          {"staz_08_9d"},             {"staz_11p_d"}},
 
-        {kind::polyclinic, AnyProfile,                Visit,        AllAges,      Excluded, {"amb_15_6", "amb_23_2"}, {"amb_15_9", "amb_17_3"}},
-        {kind::polyclinic, AnyProfile,                Appeal,       AllAges,      Excluded, {"amb_27_6", "amb_28_5"}, {"amb_27_9", "amb_32_5"}},
-        {kind::polyclinic, AnyProfile,                Urgent,       AllAges,      Excluded, {"amb_22_6", "amb_27_2"}, {"amb_22_9", "amb_26_5"}},
-        {kind::polyclinic, AnyProfile,                Visit,        Children, Excluded, {"amb_23"},               {"amb_17_1"}},
-        {kind::polyclinic, AnyProfile,                Appeal,       Children, Excluded, {"amb_28_2"},             {"amb_29_5"}},
-        {kind::polyclinic, AnyProfile,                Urgent,       Children, Excluded, {"amb_27"},               {"amb_24_5"}},
-        {kind::polyclinic, SpecialisedPrimary, Visit,        AllAges,      Excluded, {"amb_21_6"},             {"amb_21_9"}},
-        {kind::polyclinic, SpecialisedPrimary, Appeal,       AllAges,      Excluded, {"amb_32_6"},             {"amb_32_9"}},
-        {kind::polyclinic, SpecialisedPrimary, Urgent,       AllAges,      Excluded, {"amb_26_6"},             {"amb_26_9"}},
-        {kind::polyclinic, SpecialisedPrimary, Visit,        Children, Excluded, {"amb_18_6"},             {"amb_18_9"}},
-        {kind::polyclinic, SpecialisedPrimary, Appeal,       Children, Excluded, {"amb_29_6"},             {"amb_29_9"}},
-        {kind::polyclinic, SpecialisedPrimary, Urgent,       Children, Excluded, {"amb_24_6"},             {"amb_24_9"}},
-        {kind::polyclinic, Profile32,          Visit,        AllAges,      Excluded, {"amb_16_6"},             {"amb_16_9"}},
-        {kind::polyclinic, Profile32,          Appeal,       AllAges,      Excluded, {"amb_28_6"},             {"amb_28_9"}},
-        {kind::polyclinic, Profile32,          Urgent,       AllAges,      Excluded, {"amb_23_6"},             {"amb_23_9"}},
-        {kind::polyclinic, HealthCentres,      AnyContact, AllAges,      Excluded, {"amb_17_6"},             {"amb_17_9"}},
-        {kind::polyclinic, HealthCentres,      AnyContact, Children, Excluded, {"amb_19_6"},             {"amb_19_9"}},
+        {kind::polyclinic,  AnyProfile,         Visit,       AllAges,  Excluded,      {"amb_15_6", "amb_23_2"},                {"amb_15_9", "amb_17_3"}},
+        {kind::polyclinic,  AnyProfile,         Appeal,      AllAges,  Excluded,      {"amb_27_6", "amb_28_5"},                {"amb_27_9", "amb_32_5"}},
+        {kind::polyclinic,  AnyProfile,         Urgent,      AllAges,  Excluded,      {"amb_22_6", "amb_27_2"},                {"amb_22_9", "amb_26_5"}},
+        {kind::polyclinic,  AnyProfile,         Visit,       Children, Excluded,      {"amb_23"},                              {"amb_17_1"}},
+        {kind::polyclinic,  AnyProfile,         Appeal,      Children, Excluded,      {"amb_28_2"},                            {"amb_29_5"}},
+        {kind::polyclinic,  AnyProfile,         Urgent,      Children, Excluded,      {"amb_27"},                              {"amb_24_5"}},
+        {kind::polyclinic,  SpecialisedPrimary, Visit,       AllAges,  Excluded,      {"amb_21_6"},                            {"amb_21_9"}},
+        {kind::polyclinic,  SpecialisedPrimary, Appeal,      AllAges,  Excluded,      {"amb_32_6"},                            {"amb_32_9"}},
+        {kind::polyclinic,  SpecialisedPrimary, Urgent,      AllAges,  Excluded,      {"amb_26_6"},                            {"amb_26_9"}},
+        {kind::polyclinic,  SpecialisedPrimary, Visit,       Children, Excluded,      {"amb_18_6"},                            {"amb_18_9"}},
+        {kind::polyclinic,  SpecialisedPrimary, Appeal,      Children, Excluded,      {"amb_29_6"},                            {"amb_29_9"}},
+        {kind::polyclinic,  SpecialisedPrimary, Urgent,      Children, Excluded,      {"amb_24_6"},                            {"amb_24_9"}},
+        {kind::polyclinic,  Profile32,          Visit,       AllAges,  Excluded,      {"amb_16_6"},                            {"amb_16_9"}},
+        {kind::polyclinic,  Profile32,          Appeal,      AllAges,  Excluded,      {"amb_28_6"},                            {"amb_28_9"}},
+        {kind::polyclinic,  Profile32,          Urgent,      AllAges,  Excluded,      {"amb_23_6"},                            {"amb_23_9"}},
+        {kind::polyclinic,  HealthCentres,      AnyContact,  AllAges,  Excluded,      {"amb_17_6"},                            {"amb_17_9"}},
+        {kind::polyclinic,  HealthCentres,      AnyContact,  Children, Excluded,      {"amb_19_6"},                            {"amb_19_9"}},
 
-        {kind::polyclinic, Dentistry, DentalVisit, AllAges,      Every, {"st_3_91"},  {"st_3_41"}},
-        {kind::polyclinic, Dentistry, Appeal,      AllAges,      Every, {"st_3_49"},  {"st_3_50"}},
-        {kind::polyclinic, Dentistry, Urgent,      AllAges,      Every, {"st_3_45"},  {"st_3_46"}},
-        {kind::polyclinic, Dentistry, DentalVisit, Children, Every, {"st_3_91d"}, {"st_3_41d"}},
-        {kind::polyclinic, Dentistry, Appeal,      Children, Every, {"st_3_49d"}, {"st_3_50d"}},
-        {kind::polyclinic, Dentistry, Urgent,      Children, Every, {"st_3_45d"}, {"st_3_46d"}},
+        {kind::polyclinic,  Dentistry,          DentalVisit, AllAges,  Every,         {"st_3_91"},                             {"st_3_41"}},
+        {kind::polyclinic,  Dentistry,          Appeal,      AllAges,  Every,         {"st_3_49"},                             {"st_3_50"}},
+        {kind::polyclinic,  Dentistry,          Urgent,      AllAges,  Every,         {"st_3_45"},                             {"st_3_46"}},
+        {kind::polyclinic,  Dentistry,          DentalVisit, Children, Every,         {"st_3_91d"},                            {"st_3_41d"}},
+        {kind::polyclinic,  Dentistry,          Appeal,      Children, Every,         {"st_3_49d"},                            {"st_3_50d"}},
+        {kind::polyclinic,  Dentistry,          Urgent,      Children, Every,         {"st_3_45d"},                            {"st_3_46d"}},
 
-        {kind::dayHospital, AnyProfile,            AnyContact, AllAges,      ButReasonZero, {"ds_by_27", "ds_by_27_2"}, {"ds_by_29"},   {"ds_by_28", "ds_by_28_2"}},
-        {kind::dayHospital, AnyProfile,            AnyContact, Children, ButReasonZero, {"ds_by_27d", "ds_by_44"},  {"ds_by_29d"},  {"ds_by_28d", "ds_by_46"}},
-        {kind::dayHospital, Rehabilitation, AnyContact, AllAges,      Excluded,          {"ds_by_27_3"},             {"ds_by_29_4"}, {"ds_by_28_3"}},
+        {kind::dayHospital, AnyProfile,         AnyContact,  AllAges,  ButReasonZero, {"ds_by_27", "ds_by_27_2"},              {"ds_by_29"},               {"ds_by_28", "ds_by_28_2"}},
+        {kind::dayHospital, AnyProfile,         AnyContact,  Children, ButReasonZero, {"ds_by_27d", "ds_by_44"},               {"ds_by_29d"},              {"ds_by_28d", "ds_by_46"}},
+        {kind::dayHospital, Rehabilitation,     AnyContact,  AllAges,  Excluded,      {"ds_by_27_3"},                          {"ds_by_29_4"},             {"ds_by_28_3"}},
 
-        {kind::ambulance, AnyProfile, AnyContact, AllAges,      ButReasonZero, {"s_dom_46", "s_dom_425", "s_dom_46_1"}, {"s_dom_422"}},
-        {kind::ambulance, AnyProfile, AnyContact, Children, ButReasonZero, {"s_dom_45_1", "s_dom_46_2"},            {"s_dom_423"}},
+        {kind::ambulance,   AnyProfile,         AnyContact,  AllAges,  ButReasonZero, {"s_dom_46", "s_dom_425", "s_dom_46_1"}, {"s_dom_422"}},
+        {kind::ambulance,   AnyProfile,         AnyContact,  Children, ButReasonZero, {"s_dom_45_1", "s_dom_46_2"},            {"s_dom_423"}},
     };
     // clang-format on
     return all;
@@ -156,17 +157,17 @@ bool countsInSum(const Line& line, const PaidCase& paid) {
     return isOf(line.profiles, paid.profile);
 }
 
-void addTo(const Record& row, const FieldList& fields, const Decimal& amount) {
-    for (const FieldName field : fields) row.add(field, amount);
+void addTo(normatives::Totals& totals, const FieldList& fields, const Decimal& amount) {
+    for (const FieldName field : fields) totals[field] += amount;
 }
 
-void add(const Record& row, const Line& line, const PaidCase& paid) {
+void add(normatives::Totals& totals, const Line& line, const PaidCase& paid) {
     if (paid.kind != line.kind || !isOf(line.contact, paid.reason)) return;
     if (line.ages == Children && !paid.ofChild) return;
-    if (countsInSum(line, paid)) addTo(row, line.sums, paid.sum);
+    if (countsInSum(line, paid)) addTo(totals, line.sums, paid.sum);
     if (!isOf(line.profiles, paid.profile)) return;
-    if (countsInNumber(line.services, paid)) addTo(row, line.numbers, paid.count);
-    if (!paid.isService) addTo(row, line.days, paid.days);
+    if (countsInNumber(line.services, paid)) addTo(totals, line.numbers, paid.count);
+    if (!paid.isService) addTo(totals, line.days, paid.days);
 }
 
 PaidCase paidCase(const Database& db, const Record& row) {
@@ -204,11 +205,13 @@ int appendRegisterTotals(const Database& db, const Table& paidCases, Table& figu
     for (const auto& [code, rows] : normatives::groupByCode(paidCases.records(), "kodlpu")) {
         if (code == regionalCode) continue;
         requireCodeFits(code, paidCases, figures);
-        const Record row = addRow(figures, {{"lpu_cod", code}});
+        // Totalled exactly and rounded once: a register with finer amounts must not gain or lose kopecks row by row.
+        normatives::Totals totals;
         for (const Record& paid : rows) {
             const PaidCase read = paidCase(db, paid);
-            for (const Line& line : lines()) add(row, line, read);
+            for (const Line& line : lines()) add(totals, line, read);
         }
+        totals.writeTo(addRow(figures, {{"lpu_cod", code}}));
         ++appended;
     }
     return appended;

@@ -75,6 +75,18 @@ TEST_F(RegisterTotals, EveryFigureIsItsTotalOfTheRegister) {
                     "staz_5_2=9 amb_21_6=120 amb_21_9=1244 amb_18_6=20 amb_18_9=200"));
 }
 
+TEST_F(RegisterTotals, AmountsFinerThanKopecksAreRoundedOnceForTheOrganisation) {
+    // 3 × 1.004 = 3.012, which is 3.01; rounding case by case would lose the kopeck and give 3.00.
+    writeRegister({"h1|1|01|1|1|||1|1.004|1", "h1|1|01|1|1|||1|1.004|1", "h1|1|01|1|1|||1|1.004|1"},
+                  QString(registerColumns).replace("sum_op N(14,2)", "sum_op N(14,3)"));
+    ui.answers = {Answer::Yes};
+
+    run(formOrganisationFigures);
+
+    EXPECT_THAT(rowsOf(db.f14_mtr_00011n, "lpu_cod staz_05_6 staz_05_9 staz_6_2"),
+                ElementsAre("h1|3|3.01|3", "ww|0|0|3"));
+}
+
 TEST_F(RegisterTotals, NoOrAFaultyRegisterLeavesTheFiguresAsTheyWere) {
     struct Case {
         const char* what;
