@@ -75,6 +75,46 @@ TEST_F(RegisterTotals, EveryFigureIsItsTotalOfTheRegister) {
                     "staz_5_2=9 amb_21_6=120 amb_21_9=1244 amb_18_6=20 amb_18_9=200"));
 }
 
+// The figures that the fixture above leaves at zero, one register row at a time.
+TEST_F(RegisterTotals, EachRowLandsInTheFieldsOfItsKindProfileContactAndAge) {
+    const std::pair<QString, QString> cases[]{
+        {"2|05|1|2|||3|30", "amb_27_6=3 amb_27_9=30 amb_28_5=3 amb_32_5=30 amb_32_6=3 amb_32_9=30"},
+        {"2|05|4|2|||1|10",
+         "amb_27_6=1 amb_27_9=10 amb_28_5=1 amb_32_5=10 amb_28_2=1 amb_29_5=10 amb_32_6=1 amb_32_9=10 amb_29_6=1 "
+         "amb_29_9=10"},
+        {"2|05|4|3|||2|20",
+         "amb_22_6=2 amb_22_9=20 amb_27_2=2 amb_26_5=20 amb_27=2 amb_24_5=20 amb_26_6=2 amb_26_9=20 amb_24_6=2 "
+         "amb_24_9=20"},
+        {"2|32|4|3|||6|60",
+         "amb_22_6=6 amb_22_9=60 amb_27_2=6 amb_26_5=60 amb_27=6 amb_24_5=60 amb_23_6=6 amb_23_9=60"},
+        {"2|18|4|2|||4|40",
+         "amb_27_6=4 amb_27_9=40 amb_28_5=4 amb_32_5=40 amb_28_2=4 amb_29_5=40 st_3_49=4 st_3_50=40 st_3_49d=4 "
+         "st_3_50d=40"},
+        {"2|18|1|3|У|B1|5|50", "amb_22_9=50 amb_26_5=50 st_3_45=5 st_3_46=50"},
+        // A specialised service counts in the specialised primary care's sums whatever its profile.
+        {"2|18|4|1|У|A1|1|15",
+         "amb_15_9=15 amb_17_3=15 amb_17_1=15 amb_21_9=15 amb_18_9=15 st_3_91=1 st_3_41=15 st_3_91d=1 st_3_41d=15"},
+        {"1|70|4|0|У|A1|2|25|3",
+         "staz_05_9=25 staz_06_9=25 staz_09_9=25 staz_5_2=2 staz_09=2 staz_15_9v=25 staz_15_9d=25"},
+        {"1|48|4|1|||1|100|10",
+         "staz_05_6=1 staz_05_9=100 staz_06_6=1 staz_06_9=100 staz_09_6=1 staz_09_9=100 staz_6_2=10 staz_11=10 "
+         "staz_08_6=1 staz_08_9=100 staz_08_6d=1 staz_08_9d=100 staz_6_2p=10 staz_11p_d=10"},
+        {"3|49|4|2|У|B1|3|30|5",
+         "ds_by_27=3 ds_by_29=30 ds_by_27_2=3 ds_by_27d=3 ds_by_29d=30 ds_by_44=3 ds_by_29_4=30"},
+    };
+    addRow(db.usl0, {{"usl_cod_t", "A1"}, {"usl_norm", 2}});
+    addRow(db.usl0, {{"usl_cod_t", "B1"}, {"usl_norm", 1}});
+    for (const auto& [paid, figures] : cases) {
+        SCOPED_TRACE(paid.toStdString());
+        writeRegister({"x1|" + paid});
+        ui.answers = {Answer::Yes};
+
+        run(formOrganisationFigures);
+
+        EXPECT_EQ(figuresOf(db.f14_mtr_00011n.first()), figures);
+    }
+}
+
 TEST_F(RegisterTotals, AmountsFinerThanKopecksAreRoundedOnceForTheOrganisation) {
     // 3 × 1.004 = 3.012, which is 3.01; rounding case by case would lose the kopeck and give 3.00.
     writeRegister({"h1|1|01|1|1|||1|1.004|1", "h1|1|01|1|1|||1|1.004|1", "h1|1|01|1|1|||1|1.004|1"},
