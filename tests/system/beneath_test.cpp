@@ -12,7 +12,7 @@ QString openAndDump(const QStringList& forms) {
     return script;
 }
 
-TEST_F(Beneath, ListsAndViewsStayBeneathAndTheFormsTheyOpenComeAbove) {
+TEST_F(Beneath, ListsAndViewsStayBeneathAndOtherWindowsDoNot) {
     const QStringList beneath{
         "form_f14_ohib",         "form_f14_pr_s", "form_f14_pr_s_arx", "form_f14_pr_statys_0", "form_f14_pr_statys",
         "form_f14_bux_statys_0", "form_f62_r1",   "form_f62_r1_k",     "form_f62_r2",          "form_f62_r7"};
