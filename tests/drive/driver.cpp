@@ -110,7 +110,9 @@ void Driver::executeOnForm(const QString& command, QString arguments) {
     if (!form) throw Unknown{"form " + name};
 
     if (command == "dump") {
-        return report("dump", {{"form", name}, {"title", form->windowTitle()}, {"controls", describeControls(*form)}});
+        QJsonObject details{{"form", name}, {"title", form->windowTitle()}, {"controls", describeControls(*form)}};
+        if (form->isKeptBeneath()) details["beneath"] = true;
+        return report("dump", details);
     }
     if (command == "shot") {
         if (!form->grab().save(arguments.trimmed(), "PNG")) throw Unknown{"folder of " + arguments};

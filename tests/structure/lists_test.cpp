@@ -66,6 +66,32 @@ TEST_F(Lists, TheStructureOfTheRowFoundIsCorrectedAndPrinted) {
     EXPECT_EQ(seen.valuesOf("close", "form").back(), list);
 }
 
+TEST_F(Lists, AClickIntoTheSearchShowsTheOrderByCodeAndPeriodUntilTheBoxIsLeft) {
+    addSubmission(db.f14_lpu, "57", {{"lpu_name", "Прежняя больница"}}, {"2019", "1 ", "3 "});
+    const QStringList byCode{"Поликлиника", "Диспансер", "Больница", "Прежняя больница"};
+    const QStringList byPeriod{"Поликлиника", "Диспансер", "Прежняя больница", "Больница"};
+    const struct {
+        const char* steps;
+        QStringList names;
+    } cases[]{
+        {"type FORM Text1 5", byCode},
+        {"type FORM Text1 5\n click FORM Text1", byPeriod},
+        {"type FORM Text1 5\n click FORM Text1\n key FORM Grid1 F4", byCode},
+    };
+    for (const QString opening : {"click PANEL Command33", "run form_f14_pr"}) {
+        const QString form = opening.startsWith("run") ? "form_f14_pr" : list;
+        for (const auto& [steps, names] : cases) {
+            const Transcript seen =
+                driveLists(opening + '\n' + QString(steps).replace("FORM", form) + "\n dump " + form);
+            const QJsonObject grid = seen.control(form, "Grid1");
+            QStringList shown;
+            for (const QJsonValue row : grid["rows"].toArray()) shown << row[1].toString().trimmed();
+            EXPECT_EQ(shown, names) << steps;
+            EXPECT_EQ(shown.value(grid["row"].toInt() - 1), names[2]) << steps;
+        }
+    }
+}
+
 TEST_F(Lists, LatinKeysSearchAsCyrillicAndEndPastTheLastRow) {
     const Transcript seen = driveLists(R"(
         click PANEL Command33

@@ -25,6 +25,10 @@ QStringList Transcript::valuesOf(const QString& event, const QString& key) const
     return values;
 }
 
+bool Transcript::keptBeneath(const QString& form) const {
+    return lastEvent(*this, "dump", "form", form)["beneath"].toBool();
+}
+
 QJsonArray Transcript::controls(const QString& form) const {
     return lastEvent(*this, "dump", "form", form)["controls"].toArray();
 }

@@ -87,9 +87,9 @@ private:
     }
 
     /// Past the last code the keys would have no organisation to act on.
-    void search(const QString& code) override {
-        OrganisationList::search(code);
-        const Records rows = session_.db.f14_lpu.by({"lpu_cod"}).records();
+    void search(const QString& code, const FieldList& order) override {
+        OrganisationList::search(code, order);
+        const Records rows = session_.db.f14_lpu.by(order).records();
         if (!grid_->current() && !rows.empty()) grid_->setCurrent(rows.back());
     }
 };

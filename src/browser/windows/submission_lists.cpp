@@ -28,6 +28,7 @@ public:
             row({label(structure::warningText), stretch, button("Command6", "ВЫХОД", [this] { closeView(); })}),
         }));
         closeOnEscape();
+        keepBeneath();
         grid->setFocus();
         resize(1200, 620);
     }

@@ -52,8 +52,8 @@ protected:
 
     /// The search box, the list, and the two calculations over it.
     QLayout* directoryPane(Grid* list, const Action& overMarked, const Action& overAll) {
-        const auto search = [=, this](const QString& code) {
-            list->setCurrent(structure::nearestCode(session_.db.f14_lpu, code));
+        const auto search = [=, this](const QString& code, const FieldList& order) {
+            structure::showNearestCode(*list, session_.db.f14_lpu, code, order);
         };
         list->setFocus();
         return column({row({structure::searchBox(*this, search), stretch}), list,

@@ -40,7 +40,7 @@ void OrganisationList::arrange(const QStringList& hints, const std::vector<Layou
     QVBoxLayout* content = column({
         signedInBoxes(*this, session_),
         new WarningLine(*this),
-        row({searchBox(*this, [this](const QString& code) { search(code); }), stretch,
+        row({searchBox(*this, [this](const QString& code, const FieldList& order) { search(code, order); }), stretch,
              checkBox("Check1", "Работнику ZEZOR")}),
         grid_,
         row({label("Статус:"), statusBoxes_[0], label("Тип:"), statusBoxes_[1], label("Собственн.:"), statusBoxes_[2]}),
@@ -75,8 +75,8 @@ QPushButton* OrganisationList::statusButton(const QString& name) {
     return button(name, "СТАТУС ЛПУ", [this] { openStatusPrompt(session_, chosenRow()); });
 }
 
-void OrganisationList::search(const QString& code) {
-    grid_->setCurrent(nearestCode(organisations_, code));
+void OrganisationList::search(const QString& code, const FieldList& order) {
+    showNearestCode(*grid_, organisations_, code, order);
 }
 
 }  // namespace ezu::structure

@@ -11,7 +11,8 @@ namespace ezu::structure {
 QLayout* signedInBoxes(Form& form, const Session& session, const QString& nameLabel = "Название  ZEZOR");
 
 /// What the fund's lists of organisations have in common: name and address, the moving warning, the search box, the
-/// grid `Grid1` in code order, three status boxes, and "ВЫХОД" (`Command6`) or Esc to leave. A subclass adds the rest:
+/// grid `Grid1` in code order (or by code and period after a click into the search box), three status boxes, and
+/// "ВЫХОД" (`Command6`) or Esc to leave. A subclass adds the rest:
 ///
 ///     grid_->onKey(Qt::Key_Return, [this] { editStructure(session_, grid_->current()); });
 ///     followStatus();
@@ -30,7 +31,8 @@ protected:
     /// "СТАТУС ЛПУ", for the organisation of `chosenRow`.
     QPushButton* statusButton(const QString& name);
 
-    virtual void search(const QString& code);
+    /// The search box's: the grid takes `order` and the row that `code` finds in it.
+    virtual void search(const QString& code, const FieldList& order);
     virtual Record chosenRow() const { return grid_->current(); }
 
     Session& session_;

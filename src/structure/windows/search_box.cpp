@@ -2,6 +2,8 @@
 
 #include <QValidator>
 
+#include "db/submissions.h"
+
 namespace ezu::structure {
 namespace {
 
@@ -22,18 +24,30 @@ public:
 
 }  // namespace
 
-QLayout* searchBox(Form& form, const std::function<void(const QString& code)>& search) {
+const FieldList& codeOrder() {
+    static const FieldList order{"lpu_cod"};
+    return order;
+}
+
+QLayout* searchBox(Form& form, const std::function<void(const QString& code, const FieldList& order)>& search) {
     constexpr int width = 8, codeLength = 2;
     TextBox* box = form.freeBox("Text1", width);
     box->setValidator(new RussianCapitals(box));
-    const Handler seek = [box, search] { search(box->text().left(codeLength)); };
-    form.onMousePress(box, seek);
-    form.onLeave(box, seek);
+    const auto seekIn = [box, search](const FieldList& order) {
+        return [box, search, order] { search(box->text().left(codeLength), order); };
+    };
+    form.onMousePress(box, seekIn(submissionKeyFields()));
+    form.onLeave(box, seekIn(codeOrder()));
     return row({form.label("Поиск по коду", "Label8"), box});
 }
 
-Record nearestCode(const Table& organisations, const QString& code) {
-    return organisations.by({"lpu_cod"}).findNearest({code});
+Record nearestCode(const Table& organisations, const QString& code, const FieldList& order) {
+    return organisations.by(order).findNearest({code});
+}
+
+void showNearestCode(Grid& grid, const Table& organisations, const QString& code, const FieldList& order) {
+    grid.setOrder(order);
+    grid.setCurrent(nearestCode(organisations, code, order));
 }
 
 }  // namespace ezu::structure

@@ -36,7 +36,11 @@ Columns accountingColumns() {
 /// A list with the buttons of status and structure.
 class CountsList : public OrganisationList {
 protected:
-    using OrganisationList::OrganisationList;
+    CountsList(Session& session, const QString& name, const QString& caption, const Table& organisations,
+               const Columns& columns)
+        : OrganisationList(session, name, caption, organisations, columns) {
+        keepBeneath();
+    }
 
     /// Without `printStructure` its button is left out.
     void arrangeWith(const Action& printStructure) {
@@ -78,9 +82,10 @@ public:
     }
 
 private:
-    void search(const QString& code) override {
-        CountsList::search(code);
-        searched_ = nearestCode(session_.db.f14_lpu, code);
+    /// The grid shows the accounting table, which has the one order by code.
+    void search(const QString& code, const FieldList& order) override {
+        CountsList::search(code, codeOrder());
+        searched_ = nearestCode(session_.db.f14_lpu, code, order);
     }
 
     Record chosenRow() const override { return searched_.value_or(grid_->current()); }

@@ -72,8 +72,10 @@ void Form::open() {
     refresh();
     if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().boundedTo(screen()->availableSize()));
     if (!isMaximized()) move(screen()->availableGeometry().center() - rect().center());
-    // A modal form lets through the input of its own dependent windows only.
+    // A modal form lets through the input of its own dependent windows only, so they show above it: beneath a form
+    // that may fill the screen, one could neither be seen nor reached.
     if (const QWidget* modal = QApplication::activeModalWidget()) {
+        if (isKeptBeneath()) setWindowFlag(Qt::WindowStaysOnBottomHint, false);
         winId();
         windowHandle()->setTransientParent(modal->windowHandle());
     }

@@ -36,6 +36,11 @@ public:
         return true;
     }
 
+    void setOrder(FieldList order) {
+        order_ = std::move(order);
+        revision_.reset();
+    }
+
     /// -1 for a record that is not among the rows.
     int rowOf(const Record& record) const {
         const auto found = std::ranges::find(rows, record);
@@ -92,7 +97,7 @@ public:
 private:
     Desktop& desktop_;
     const Table& table_;
-    const FieldList order_;
+    FieldList order_;
     std::optional<std::uint64_t> revision_;
 };
 
@@ -125,6 +130,11 @@ void Grid::setCurrent(const Record& record) {
     const QScopedValueRollback guard(reloading_, true);
     setCurrentIndex(model_->index(model_->rowOf(record), std::max(currentIndex().column(), 0)));
     if (!currentIndex().isValid()) scrollToBottom();
+}
+
+void Grid::setOrder(const FieldList& order) {
+    model_->setOrder(order);
+    reload();
 }
 
 const Columns& Grid::columns() const {

@@ -27,6 +27,8 @@ public:
     Record current() const;
     /// An absent record puts the grid past its last row.
     void setCurrent(const Record& record);
+    /// The same records in another order; the current row stays on its record.
+    void setOrder(const FieldList& order);
     const Columns& columns() const;
 
     /// A key that acts while the cursor stands in the first column.
