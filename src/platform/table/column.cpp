@@ -14,10 +14,14 @@ namespace {
 constexpr int currencyDecimals = 4;
 constexpr double largestDouble = 1e20;
 
+std::string_view withoutLeadingBlanks(std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
 /// Blanks, then digits with or without a point: nearly every stored number, and much quicker than the full parser.
 std::optional<Decimal> plainNumber(std::string_view text) {
     constexpr size_t digitsIn64Bits = 18;
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    text = withoutLeadingBlanks(text);
     if (text.size() > digitsIn64Bits) return std::nullopt;
     std::int64_t units = 0;
     int scale = 0;
@@ -57,7 +61,9 @@ bool writeUnits(char* bytes, const Decimal& number, int decimals) {
     return true;
 }
 
+/// Other programs write a month or day below 10 with a leading blank: "2020 1 1".
 int wholeNumber(std::string_view digits) {
+    digits = withoutLeadingBlanks(digits);
     int number = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return number;

@@ -73,15 +73,26 @@ Failure damaged(const QString& path) {
     return fileFailure(path, "поврежден или не является таблицей DBF. Восстановите его из копии или получите заново.");
 }
 
+/// A whole table that we cannot take; `cause` is a sentence that says why.
+Failure unreadable(const QString& path, const QString& cause) {
+    return fileFailure(path, "не читается как таблица DBF. " + cause +
+                                 " Исправьте или пересохраните его в программе, которая его создала, либо получите "
+                                 "заново.");
+}
+
 bool isWhole(const QByteArray& content) {
     if (content.size() < qsizetype{sizeof(Head)}) return false;
     const auto head = blockAt<Head>(content);
-    return std::ranges::count(knownVersions, head.version) > 0 && head.headerSize > sizeof(Head) &&
-           head.headerSize + qint64{head.count} * head.recordSize <= content.size();
+    return head.headerSize > sizeof(Head) && head.headerSize + qint64{head.count} * head.recordSize <= content.size();
 }
 
 CodePage pageOf(const QString& path, const QByteArray& content, const std::function<CodePage()>& unmarked) {
     if (!isWhole(content)) throw damaged(path);
+    const quint8 version = blockAt<Head>(content).version;
+    if (std::ranges::count(knownVersions, version) == 0) {
+        throw unreadable(path, "Версия таблицы 0x" + QString::number(version, 16).toUpper().rightJustified(2, '0') +
+                                   " не поддерживается.");
+    }
     if (const auto page = markedPage(blockAt<Head>(content).codePageMark)) return *page;
     return unmarked ? unmarked() : CodePage::Windows1251;
 }
@@ -129,10 +140,11 @@ DbfFile::DbfFile(const QString& path, QByteArray content, const std::function<Co
     headerSize_ = head.headerSize;
     try {
         readColumns();
-    } catch (const Failure&) {
-        throw damaged(path);
+    } catch (const Failure& failure) {
+        throw unreadable(path, failure.text());
     }
-    if (format_.columns().empty() || format_.recordSize() != head.recordSize) throw damaged(path);
+    if (format_.columns().empty()) throw unreadable(path, "В таблице нет ни одного поля.");
+    if (format_.recordSize() != head.recordSize) throw damaged(path);
     truncate(static_cast<int>(head.count));
 }
 

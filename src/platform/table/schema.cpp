@@ -39,10 +39,12 @@ Schema& Schema::logical(FieldName name) {
 }
 
 Schema& Schema::add(const Field& field) {
-    const bool storable = field.name.view().size() <= longestName && field.width > 0 && field.width <= widestField;
-    if (!storable || has(field.name) || fields_.size() == mostFields) {
-        throw Failure("Поле " + field.name.text() + " не может быть добавлено в таблицу.");
-    }
+    const QString name = "Поле " + field.name.text();
+    if (field.name.view().size() > longestName) throw Failure(name + " имеет имя длиннее 10 знаков.");
+    if (field.width <= 0) throw Failure(name + " имеет нулевую ширину.");
+    if (field.width > widestField) throw Failure(name + " шире 255 знаков.");
+    if (has(field.name)) throw Failure(name + " встречается в таблице дважды.");
+    if (fields_.size() == mostFields) throw Failure("В таблице больше 255 полей.");
     fields_.push_back(field);
     slots_[slotOf(field.name)] = static_cast<std::uint8_t>(fields_.size());
     return *this;

@@ -26,7 +26,8 @@ struct Field {
 };
 
 /// The columns of a table, in order: `Schema().text("n4", 2).numbers(volumeFields(), 14, 2)`.
-/// A name that is given twice or is longer than ten characters, and a 256th column, are Failures.
+/// A name that is given twice or is longer than ten characters, a width outside 1 to 255 and a 256th column are
+/// Failures that say which.
 class Schema {
 public:
     Schema& text(FieldName name, int width);

@@ -11,6 +11,31 @@ namespace {
 
 constexpr int codePageMarkAt = 29;
 
+struct ForeignColumn {
+    const char* name;
+    char letter;
+    int size;
+};
+
+/// A table of one record, byte by byte as another program may write it.
+QByteArray foreignTable(char version, const std::vector<ForeignColumn>& columns, const QByteArray& record) {
+    QByteArray head(32, '\0');
+    head[0] = version;
+    head[4] = 1;
+    const int headerSize = 32 + 32 * static_cast<int>(columns.size()) + 1;
+    head[8] = static_cast<char>(headerSize % 256);
+    head[9] = static_cast<char>(headerSize / 256);
+    head[10] = static_cast<char>(record.size() + 1);
+    for (const ForeignColumn& column : columns) {
+        QByteArray descriptor(32, '\0');
+        descriptor.replace(0, qstrlen(column.name), column.name);
+        descriptor[11] = column.letter;
+        descriptor[16] = static_cast<char>(column.size);
+        head += descriptor;
+    }
+    return head + '\r' + ' ' + record + '\x1a';
+}
+
 class DbfFileTest : public testing::Test {
 protected:
     static Table sample() {
@@ -140,6 +165,37 @@ TEST_F(DbfFileTest, EveryTruncationIsRefused) {
     for (qsizetype size = 0; size < content.size() - 1; ++size) {
         store(content.first(size));
         ASSERT_THAT(failureOf([&] { Table::read(path); }), HasText("table.dbf поврежден")) << size;
+    }
+}
+
+TEST_F(DbfFileTest, AForeignTableThatWeCannotTakeIsRefusedWithItsCause) {
+    const std::pair<QByteArray, const char*> cases[] = {
+        {foreignTable(0x03, {{"POINT_ID", 'C', 2}, {"NAME", 'C', 2}, {"POINT_ID", 'N', 2}}, "p1ab 5"),
+         "Поле point_id встречается в таблице дважды."},
+        {foreignTable(0x04, {{"NAME", 'C', 2}}, "ab"), "Версия таблицы 0x04 не поддерживается."},
+        {foreignTable(0x03, {}, ""), "В таблице нет ни одного поля."},
+        {foreignTable(0x03, {{"NAME", 'C', 2}, {"GAP", 'C', 0}}, "ab"), "Поле gap имеет нулевую ширину."},
+    };
+    for (const auto& [content, cause] : cases) {
+        store(content);
+        EXPECT_THAT(failureOf([&] { Table::read(path); }),
+                    testing::AllOf(HasText("table.dbf не читается как таблица DBF. "), HasText(cause)));
+    }
+    store(foreignTable(0x03, {{"NAME", 'C', 2}, {"SUM", 'N', 3}}, "ab 12"));
+    EXPECT_EQ(Table::read(path).first().number("sum"), 12);
+}
+
+TEST_F(DbfFileTest, ADateReadsWithBlanksBeforeItsMonthAndDay) {
+    const std::pair<QByteArray, QDate> cases[] = {
+        {"2020 1 1", QDate(2020, 1, 1)},
+        {"20201231", QDate(2020, 12, 31)},
+        {"2020 912", QDate(2020, 9, 12)},
+        {"        ", QDate()},
+        {"2020 0 1", QDate()},
+    };
+    for (const auto& [stored, date] : cases) {
+        store(foreignTable(0x03, {{"DAY", 'D', 8}}, stored));
+        EXPECT_EQ(Table::read(path).first().date("day"), date) << stored.constData();
     }
 }
 
