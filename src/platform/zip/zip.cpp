@@ -55,15 +55,19 @@ QByteArray contentOf(const Source& source) {
     return content;
 }
 
-QString bareName(const Archive& archive, zip_uint64_t index) {
+/// With its folders, which must stay inside the archive.
+QString pathOf(const Archive& archive, zip_uint64_t index) {
     const char* stored = zip_get_name(archive.get(), index, 0);
     requireReadable(stored != nullptr);
-    const QString name = QString::fromUtf8(stored).replace('\\', '/');
-    const QStringList steps = name.split('/');
-    if (name.startsWith('/') || name.contains(':') || steps.contains("..")) {
-        throw Failure("В архиве ZIP есть файл с недопустимым именем " + name + ". Запросите архив заново.");
+    const QString path = QString::fromUtf8(stored).replace('\\', '/');
+    if (path.startsWith('/') || path.contains(':') || path.split('/').contains("..")) {
+        throw Failure("В архиве ZIP есть файл с недопустимым именем " + path + ". Запросите архив заново.");
     }
-    return steps.last();
+    return path;
+}
+
+QString bareName(const QString& path) {
+    return path.section('/', -1);
 }
 
 OpenMember openMember(const Archive& archive, zip_uint64_t index, const QString& password) {
@@ -114,9 +118,15 @@ std::map<QString, QByteArray> unpack(const QByteArray& archive, const QStringLis
     std::map<QString, zip_uint64_t> places;
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(opened.get(), 0));
     for (zip_uint64_t index = 0; index < count; ++index) {
-        const QString name = bareName(opened, index);
+        const QString path = pathOf(opened, index);
         for (const QString& wantedName : wanted) {
-            if (name.compare(wantedName, Qt::CaseInsensitive) == 0) places[wantedName] = index;
+            if (bareName(path).compare(wantedName, Qt::CaseInsensitive) != 0) continue;
+            // Either of two could be the one that was meant: taking one would load the wrong table.
+            if (const auto other = places.find(wantedName); other != places.end()) {
+                throw Failure("В архиве ZIP два файла " + wantedName + ": " + pathOf(opened, other->second) + " и " +
+                              path + ". Запросите архив заново.");
+            }
+            places[wantedName] = index;
         }
     }
 

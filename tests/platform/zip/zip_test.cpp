@@ -74,6 +74,20 @@ TEST_F(Zip, RefusesWhatCannotBeTrusted) {
     }
 }
 
+TEST_F(Zip, TwoMembersOfTheWantedNameAreRefusedAndNamed) {
+    // A renamed member stands where libzip itself would not add a second one of the same spelling.
+    const QByteArray sameSpelling = zip::pack({{"a.dbf", "one"}, {"b.dbf", "two"}}, "k3y!").replace("b.dbf", "a.dbf");
+    const std::pair<QByteArray, const char*> cases[] = {
+        {zip::pack({{"a.dbf", "one"}, {"in/A.DBF", "two"}}, "k3y!"), "два файла a.dbf: a.dbf и in/A.DBF."},
+        {zip::pack({{"x/a.dbf", "one"}, {"A.dbf", "two"}}, "k3y!"), "два файла a.dbf: x/a.dbf и A.dbf."},
+        {sameSpelling, "два файла a.dbf: a.dbf и a.dbf."},
+    };
+    for (const auto& [archive, refusal] : cases) {
+        EXPECT_THAT(failureOf([&] { zip::unpack(archive, {"a.dbf"}, "k3y!", sizeLimit); }), HasText(refusal));
+    }
+    EXPECT_THAT(zip::unpack(cases[0].first, {"b.dbf"}, "k3y!", sizeLimit), testing::IsEmpty());
+}
+
 TEST_F(Zip, ADamagedArchiveNeverGivesWrongContent) {
     const QByteArray content = figures().left(300);
     const QByteArray sound = zip::pack({{"a.dbf", content}, {"b.dbf", content}}, "k3y!");
