@@ -1,5 +1,6 @@
 #include "platform/report/layout.h"
 
+#include <QRegularExpression>
 #include <deque>
 #include <kainjow/mustache.hpp>
 
@@ -15,9 +16,46 @@ namespace mustache = kainjow::mustache;
 
 /// Partials that include one another would otherwise overflow the stack.
 constexpr size_t deepestNesting = 40;
+/// Mustache copies the text of every section that it parses, so a long text of deep sections would take gigabytes.
+/// Real layouts, with their partials filled in, stay far below both: under 5 000 characters, three sections deep.
+constexpr qsizetype longestText = 250'000;
+constexpr int deepestSections = 20;
 
 QString readTemplate(const QString& path) {
     return QString::fromUtf8(readFile(path));
+}
+
+/// How deep the sections of a template nest, following its changes of delimiters as Mustache does.
+int sectionDepth(const QString& text) {
+    static const QRegularExpression blanks("\\s+");
+    QString open = "{{";
+    QString close = "}}";
+    int depth = 0;
+    int deepest = 0;
+    for (qsizetype start = text.indexOf(open); start >= 0; start = text.indexOf(open, start)) {
+        start += open.size();
+        const qsizetype end = text.indexOf(close, start);
+        if (end < 0) break;
+        const QString tag = text.sliced(start, end - start).trimmed();
+        start = end + close.size();
+        if (tag.size() > 1 && tag.startsWith('=') && tag.endsWith('=')) {
+            const QStringList delimiters = tag.sliced(1, tag.size() - 2).split(blanks, Qt::SkipEmptyParts);
+            if (delimiters.size() == 2) {
+                open = delimiters[0];
+                close = delimiters[1];
+            }
+        } else if (tag.startsWith('#') || tag.startsWith('^')) {
+            deepest = std::max(deepest, ++depth);
+        } else if (tag.startsWith('/')) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+void requireBounded(const QString& text) {
+    if (text.size() > longestText) throw Failure("текст макета с его частями длиннее 250 000 знаков");
+    if (sectionDepth(text) > deepestSections) throw Failure("разделы макета вложены друг в друга глубже 20 уровней");
 }
 
 /// `$content` is the whole text of the section that calls the partial; `$1` to `$9` are its parts between bars.
@@ -35,6 +73,7 @@ public:
 
     std::string render(const QString& text) const {
         if (++nesting_ > deepestNesting) throw Failure("части макета включают друг друга без конца");
+        requireBounded(text);
         mustache::mustache parsed(text.toStdString());
         const std::string html = parsed.is_valid() ? parsed.render(const_cast<Context&>(*this)) : std::string();
         if (!parsed.is_valid()) throw Failure(QString::fromStdString(parsed.error_message()));

@@ -30,6 +30,12 @@ bool isFilled(const Value& value) {
     return !printedText(value).isEmpty();
 }
 
+/// The position of the next plus or minus from `from` on, or the end.
+qsizetype nextSign(const QString& expression, qsizetype from) {
+    while (from < expression.size() && expression[from] != '+' && expression[from] != '-') ++from;
+    return from;
+}
+
 int decimalsOf(const Record& record, FieldName field) {
     const Field* found = record.schema().find(field);
     return found ? found->decimals : 0;
@@ -94,17 +100,24 @@ QString LayoutData::formatted(const QString& expression, const QStringList& form
 }
 
 LayoutData::Figure LayoutData::evaluate(const QString& expression) const {
-    const qsizetype sign = std::max(expression.lastIndexOf('+'), expression.lastIndexOf('-'));
-    if (sign < 0) {
-        if (auto figure = findFigure(expression.trimmed())) return *figure;
-        throw unknownName(expression.trimmed());
+    const auto termBefore = [&](qsizetype start, qsizetype sign) {
+        const QString name = expression.sliced(start, sign - start).trimmed();
+        if (auto figure = findFigure(name)) return *figure;
+        throw unknownName(name);
+    };
+    // From left to right in one pass, so that a long sum costs no more than its length.
+    qsizetype sign = nextSign(expression, 0);
+    Figure sum = termBefore(0, sign);
+    while (sign < expression.size()) {
+        const qsizetype next = nextSign(expression, sign + 1);
+        const Figure term = termBefore(sign + 1, next);
+        const auto* first = std::get_if<Decimal>(&sum.value);
+        const auto* second = std::get_if<Decimal>(&term.value);
+        if (!first || !second) throw Failure("в \"" + expression + "\" не все слагаемые числа.");
+        sum = {expression[sign] == '+' ? *first + *second : *first - *second, std::max(sum.decimals, term.decimals)};
+        sign = next;
     }
-    const Figure left = evaluate(expression.left(sign));
-    const Figure right = evaluate(expression.mid(sign + 1));
-    const auto* first = std::get_if<Decimal>(&left.value);
-    const auto* second = std::get_if<Decimal>(&right.value);
-    if (!first || !second) throw Failure("в \"" + expression + "\" не все слагаемые числа.");
-    return {expression[sign] == '+' ? *first + *second : *first - *second, std::max(left.decimals, right.decimals)};
+    return sum;
 }
 
 std::optional<LayoutData::Figure> LayoutData::findFigure(const QString& name) const {

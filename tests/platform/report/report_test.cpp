@@ -93,12 +93,23 @@ TEST_F(Layouts, FaultsNameTheLayoutAndTheCause) {
         {"{{> absent}}", "absent"},
         {"{{> loop}}", "без конца"},
         {"{{#list}}@rows pay\nСумма{{/list}}", "Сумма"},
+        {QString(250'001, 'x'), "длиннее 250 000 знаков"},
+        {QString("{{#pay.count?}}").repeated(21) + QString("{{/pay.count?}}").repeated(21), "глубже 20 уровней"},
+        {"{{=<% %>=}}" + QString("<%#pay.count?%>").repeated(21) + QString("<%/pay.count?%>").repeated(21),
+         "глубже 20 уровней"},
     };
     for (const auto& [layout, cause] : cases) {
         EXPECT_THAT(failureOf([&] { fill(layout); }).toLower(),
                     AllOf(HasText("sample.html"), HasText(cause.toLower())));
     }
     EXPECT_THAT(failureOf([&] { fillLayout({"absent"}, sources); }), HasText("absent.html"));
+}
+
+TEST_F(Layouts, ALongSumAndDeepSectionsWithinTheLimitsAreFilledIn) {
+    const Report ones{.parameters = {{"n", Decimal(1)}}};
+    EXPECT_EQ(fill("{{n" + QString("+n").repeated(99'999) + "-n-n}}", ones).html.simplified(), "99 998");
+    EXPECT_EQ(fill(QString("{{#n?}}").repeated(20) + "x" + QString("{{/n?}}").repeated(20), ones).html, "x");
+    EXPECT_EQ(fill(QString(250'000, 'x')).html.size(), 250'000);
 }
 
 const QString paymentList = R"({{> portrait}}{{#heading}}Платежи{{/heading}}
