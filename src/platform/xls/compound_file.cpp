@@ -1,7 +1,10 @@
 #include "platform/xls/compound_file.h"
 
+#include <gsf/gsf-infile-impl.h>
 #include <gsf/gsf.h>
 
+#include <QtEndian>
+#include <algorithm>
 #include <memory>
 
 #include "platform/xls/biff.h"
@@ -25,6 +28,36 @@ void silenceLibrary() {
     }();
 }
 
+/// The format gives the root no siblings. libgsf would read those of a damaged file, attach them nowhere and never
+/// free them, so they are cut off before it meets them.
+QByteArray withoutRootSiblings(const QByteArray& bytes) {
+    constexpr qsizetype headerSize = 512;
+    constexpr qsizetype sectorShiftAt = 0x1E;
+    constexpr qsizetype firstDirectorySectorAt = 0x30;
+    constexpr qsizetype siblingsAt = 0x44;
+    constexpr qsizetype siblingsSize = 8;
+    constexpr char none = '\xFF';
+    if (bytes.size() < headerSize) return bytes;
+    const int shift = qFromLittleEndian<quint16>(bytes.constData() + sectorShiftAt);
+    const qint64 sector = qFromLittleEndian<quint32>(bytes.constData() + firstDirectorySectorAt);
+    // Sectors count from the one after the header.
+    const qint64 siblings = shift < 31 ? ((sector + 1) << shift) + siblingsAt : bytes.size();
+    if (siblings + siblingsSize > bytes.size()) return bytes;
+    const auto stored = QByteArrayView(bytes).sliced(siblings, siblingsSize);
+    if (std::ranges::all_of(stored, [](char byte) { return byte == none; })) return bytes;
+    QByteArray cut = bytes;
+    std::fill_n(cut.data() + siblings, siblingsSize, none);
+    return cut;
+}
+
+/// gsf_infile_child_by_index without the warning that it would print on glib's default domain.
+GsfInput* childAt(GsfInfile* folder, int index) {
+    GError* error = nullptr;
+    GsfInput* child = GSF_INFILE_CLASS(G_OBJECT_GET_CLASS(folder))->child_by_index(folder, index, &error);
+    if (error) g_error_free(error);
+    return child;
+}
+
 /// `budget` is what is left of the file's size: streams that claim more share their sectors.
 QByteArray readStream(GsfInput* stream, qint64& budget) {
     const qint64 size = gsf_input_size(stream);
@@ -41,7 +74,7 @@ void readFolder(GsfInfile* source, CompoundEntry& folder, int depth, qint64& bud
     gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(source), folder.classId.data());
     const int count = gsf_infile_num_children(source);
     for (int i = 0; i < count; ++i) {
-        const Owned<GsfInput> child(gsf_infile_child_by_index(source, i));
+        const Owned<GsfInput> child(childAt(source, i));
         if (!child || !gsf_input_name(child.get())) damaged();
         CompoundEntry& entry = folder.children.emplace_back(CompoundEntry{gsf_input_name(child.get())});
         if (gsf_infile_num_children(GSF_INFILE(child.get())) >= 0) {
@@ -71,8 +104,9 @@ bool writeEntry(GsfOutput* target, const CompoundEntry& entry) {
 
 CompoundEntry readCompoundFile(const QByteArray& bytes) {
     silenceLibrary();
+    const QByteArray sound = withoutRootSiblings(bytes);
     const Owned<GsfInput> memory(
-        gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.constData()), bytes.size(), false));
+        gsf_input_memory_new(reinterpret_cast<const guint8*>(sound.constData()), sound.size(), false));
     const Owned<GsfInfile> file(gsf_infile_msole_new(memory.get(), nullptr));
     if (!file) damaged();
     CompoundEntry root;

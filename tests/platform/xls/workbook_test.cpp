@@ -1,8 +1,12 @@
 #include "platform/xls/workbook.h"
 
+#include <glib.h>
+
+#include <QtEndian>
 #include <random>
 
 #include "platform/files/files.h"
+#include "platform/xls/biff.h"
 #include "platform/xls/compound_file.h"
 #include "platform/xls/excel5.h"
 #include "platform/xls/new_workbook.h"
@@ -190,6 +194,34 @@ TEST_F(WorkbookFile, DamageIsAFailureThatNamesTheFile) {
             failureOfUsing(round % 2 ? mutated(file) : biff::compoundFileOf("Workbook", mutated(records)));
         EXPECT_TRUE(failure.isEmpty() || failure.contains("new.xls")) << round << ": " << failure.toStdString();
     }
+}
+
+constexpr qsizetype rightSiblingAt = 0x48;
+constexpr qsizetype startSectorAt = 0x74;
+
+/// Two streams, one of big sectors and one of small ones, with `value` written at `at` in the directory entry `entry`.
+QByteArray compoundFileWith(int entry, qsizetype at, quint32 value) {
+    QByteArray file =
+        biff::compoundFileOf({.isFolder = true, .children = {{"Workbook", QByteArray(5000, 'w')}, {"small", "s"}}});
+    const qsizetype directory = (qFromLittleEndian<quint32>(file.constData() + 0x30) + 1) * 512;
+    qToLittleEndian(value, file.data() + directory + entry * 128 + at);
+    return file;
+}
+
+TEST(CompoundFile, ADamagedDirectoryIsReadOrRefusedWithoutAWordOnTheConsole) {
+    int messages = 0;
+    const GLogFunc before = g_log_set_default_handler(
+        [](const gchar*, GLogLevelFlags, const gchar*, gpointer count) { ++*static_cast<int*>(count); }, &messages);
+    // The root has no siblings; one that a damaged file gives it is left out, and under the sanitizer not leaked.
+    const biff::CompoundEntry root = biff::readCompoundFile(compoundFileWith(0, rightSiblingAt, 1));
+    qsizetype read = 0;
+    for (const biff::CompoundEntry& stream : root.children) read += stream.content.size();
+    EXPECT_EQ(read, 5001);
+    for (const int entry : {1, 2}) {
+        EXPECT_THROW(biff::readCompoundFile(compoundFileWith(entry, startSectorAt, 1000)), biff::Fault) << entry;
+    }
+    g_log_set_default_handler(before, nullptr);
+    EXPECT_EQ(messages, 0);
 }
 
 }  // namespace
