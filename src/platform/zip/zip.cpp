@@ -122,7 +122,7 @@ std::map<QString, QByteArray> unpack(const QByteArray& archive, const QStringLis
         for (const QString& wantedName : wanted) {
             if (bareName(path).compare(wantedName, Qt::CaseInsensitive) != 0) continue;
             // Either of two could be the one that was meant: taking one would load the wrong table.
-            if (const auto other = places.find(wantedName); other != places.end()) {
+            if (const auto other = places.find(wantedName); other != places.end() && other->second != index) {
                 throw Failure("В архиве ZIP два файла " + wantedName + ": " + pathOf(opened, other->second) + " и " +
                               path + ". Запросите архив заново.");
             }

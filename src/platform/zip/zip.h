@@ -20,7 +20,8 @@ bool canEncrypt();
 QByteArray pack(const std::vector<Member>& members, const QString& password);
 
 /// Those of the `wanted` members that the archive has, in whichever folder and letter case, under the wanted
-/// spelling. An archive in which any name climbs out of its folder is refused whole.
+/// spelling. An archive in which any name climbs out of its folder, or that holds a wanted member twice, is refused
+/// whole.
 std::map<QString, QByteArray> unpack(const QByteArray& archive, const QStringList& wanted, const QString& password,
                                      qint64 memberSizeLimit);
 
