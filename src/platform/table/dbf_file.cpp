@@ -88,12 +88,12 @@ bool isWhole(const QByteArray& content) {
 
 CodePage pageOf(const QString& path, const QByteArray& content, const std::function<CodePage()>& unmarked) {
     if (!isWhole(content)) throw damaged(path);
-    const quint8 version = blockAt<Head>(content).version;
-    if (std::ranges::count(knownVersions, version) == 0) {
-        throw unreadable(path, "Версия таблицы 0x" + QString::number(version, 16).toUpper().rightJustified(2, '0') +
-                                   " не поддерживается.");
+    const auto head = blockAt<Head>(content);
+    if (std::ranges::count(knownVersions, head.version) == 0) {
+        const QString version = QString::number(head.version, 16).toUpper().rightJustified(2, '0');
+        throw unreadable(path, "Версия таблицы 0x" + version + " не поддерживается.");
     }
-    if (const auto page = markedPage(blockAt<Head>(content).codePageMark)) return *page;
+    if (const auto page = markedPage(head.codePageMark)) return *page;
     return unmarked ? unmarked() : CodePage::Windows1251;
 }
 

@@ -40,8 +40,10 @@ QByteArray withoutRootSiblings(const QByteArray& bytes) {
     if (bytes.size() < headerSize) return bytes;
     const int shift = qFromLittleEndian<quint16>(bytes.constData() + sectorShiftAt);
     const qint64 sector = qFromLittleEndian<quint32>(bytes.constData() + firstDirectorySectorAt);
-    // Sectors count from the one after the header.
-    const qint64 siblings = shift < 31 ? ((sector + 1) << shift) + siblingsAt : bytes.size();
+    // The header fills the first sector. A file of sectors smaller than its 512 bytes, which no writer makes, is left
+    // as it is.
+    const bool usual = shift >= 9 && shift < 31;
+    const qint64 siblings = usual ? ((sector + 1) << shift) + siblingsAt : bytes.size();
     if (siblings + siblingsSize > bytes.size()) return bytes;
     const auto stored = QByteArrayView(bytes).sliced(siblings, siblingsSize);
     if (std::ranges::all_of(stored, [](char byte) { return byte == none; })) return bytes;
