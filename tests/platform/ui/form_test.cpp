@@ -1,13 +1,16 @@
 #include "platform/ui/windows/form.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/files/files.h"
 #include "platform/report/reports.h"
 #include "platform/text/failure.h"
 #include "platform/ui/windows/grid.h"
+#include "platform/ui/windows/screen_dialogs.h"
 #include "support/recording.h"
 #include "support/testing.h"
 
@@ -158,6 +161,24 @@ TEST(Progress, GoesBeforeEveryBoxPickerPreviewPrintAndForm) {
     EXPECT_THAT(ui.shownUnderProgress, testing::IsEmpty());
     EXPECT_FALSE(ui.progressShown);
     desktop.closeAll();
+}
+
+TEST(ScreenBoxes, ShowTheirWholeTitle) {
+    ScreenDialogs ui;
+    const QString instruction = "ВНИМАНИЕ !!! НАБЕРИТЕ ПАРОЛЬ ВХОДА, (или обратитесь к АБД)";
+    const QString endless = instruction.repeated(10);
+    for (const QString& title : {instruction, endless}) {
+        QMessageBox shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            shown.setText(box->text());
+            shown.resize(box->size());
+        });
+        ui.ask({"ПРОВЕРЬТЕ ДАННЫЕ", Icon::Stop, title, 100}, Choices::Ok, Answer::Ok);
+        EXPECT_GE(shown.width(), titleWidth(shown, title.left(instruction.size())));
+        EXPECT_EQ(shown.text().startsWith(title), title == endless);
+        EXPECT_TRUE(shown.text().endsWith("ПРОВЕРЬТЕ ДАННЫЕ"));
+    }
 }
 
 }  // namespace
