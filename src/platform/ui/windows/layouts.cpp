@@ -1,10 +1,10 @@
 #include "platform/ui/windows/layouts.h"
 
-#include <QScreen>
 #include <QScrollBar>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <algorithm>
 
 namespace ezu {
