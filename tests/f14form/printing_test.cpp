@@ -73,15 +73,30 @@ TEST_F(Printing, AnyStatusButACleanOneIsAskedAbout) {
     EXPECT_EQ(output.printJobs, 2);
 }
 
-TEST_F(Printing, ARecordOfAnotherOrganisationOrPeriodGivesNoPage) {
+TEST_F(Printing, ARecordOfAnotherOrganisationOrPeriodIsNotPrintedAndTheUserLearnsWhy) {
+    const auto refusal = [](const char* wanted, const char* held) {
+        return QString("НЕТ ДАННЫХ ДЛЯ ПЕЧАТИ: печатается %1, а в форме %2. Форма не напечатана.").arg(wanted, held);
+    };
     session.werty = 0;
     EXPECT_EQ(printed(printOlderForm), "");
+    EXPECT_THAT(ui.texts(), ElementsAre(refusal("ЛПУ «99001» за 2020 г., квартал 2, месяц 6",
+                                                "запись ЛПУ «57» за 2020 г., квартал 2, месяц 6")));
     session.kod0 = "57";
     EXPECT_NE(printed(printOlderForm), "");
+    EXPECT_THAT(ui.boxes, IsEmpty());
     EXPECT_EQ(printed(printEightSheetSummary), "");
+    EXPECT_THAT(ui.texts(), ElementsAre(refusal("ЛПУ «57» за 2020 г., квартал 2, месяц 6",
+                                                "запись ЛПУ «99001» за 2020 г., квартал 2, месяц 6")));
     session.mes0 = "5 ";
     EXPECT_EQ(printed(printOlderForm), "");
-    EXPECT_THAT(ui.boxes, IsEmpty());
+    EXPECT_THAT(ui.texts(), ElementsAre(refusal("ЛПУ «57» за 2020 г., квартал 2, месяц 5",
+                                                "запись ЛПУ «57» за 2020 г., квартал 2, месяц 6")));
+
+    // The status question comes first, as for any record; the refusal follows a Yes.
+    db.f14_med_foms.clear();
+    EXPECT_EQ(printed(offerEightSheetSummary, {Answer::No, Answer::Yes}), "");
+    EXPECT_EQ(ui.texts().last(), refusal("ЛПУ «57» за 2020 г., квартал 2, месяц 5", "нет ни одной записи"));
+    EXPECT_EQ(ui.boxes.size(), 3);
 }
 
 TEST_F(Printing, AnEmptyBufferIsPreviewedWithoutFigures) {

@@ -1,7 +1,5 @@
 #include "app/windows/sign_in_form.h"
 
-#include <QScreen>
-
 #include "app/accounts.h"
 #include "app/sign_in.h"
 #include "platform/ui/windows/form.h"
@@ -32,8 +30,6 @@ public:
         setLayout(column({cells({{label(isFund ? "Введите код ZEZOR" : "Введите код ЛПУ", "Label1"), login->widen()},
                                  {label("Введите пароль", "Label2"), password->widen()}}),
                           row({stretch, button("Command1", "ОК", enter)})}));
-        adjustSize();
-        move(screen()->availableGeometry().center() - rect().center());
     }
 
     bool signedIn() const { return signedIn_; }

@@ -129,6 +129,8 @@ QWidget* panelBoxes(Form& form, const NormsPanel& panel, const Variant& variant)
     content->setContentsMargins(4, 0, 0, 0);
     QScrollArea* area = scrolling(content);
     area->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // The width is the content's and the scroll bar's: a scroll bar that came and went would cover the last column.
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return area;
 }
 

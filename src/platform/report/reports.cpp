@@ -9,14 +9,14 @@ Reports::Reports(Dialogs& ui, ReportOutput& output, ReportSources sources)
 
 void Reports::preview(const Report& report) {
     const Document document = fillLayout(report, sources_);
-    ui_.beforeWaiting();
+    ui_.readyForUser();
     output_.preview(document);
 }
 
 bool Reports::print(const std::vector<Report>& chain) {
     std::vector<Document> documents;
     for (const Report& report : chain) documents.push_back(fillLayout(report, sources_));
-    ui_.beforeWaiting();
+    ui_.readyForUser();
     return output_.print(documents);
 }
 

@@ -24,8 +24,7 @@ bool Desktop::run(const std::function<void()>& action) {
     QString failure;
     try {
         action();
-        ui_.beforeWaiting();
-        ui_.endProgress();
+        ui_.readyForUser();
         return true;
     } catch (const Cancelled&) {
         failure = "Выполнение прервано клавишей Esc. Незавершенные изменения отменены.";

@@ -3,17 +3,17 @@
 namespace ezu {
 
 Answer Dialogs::ask(const Box& box, Choices choices, Answer byDefault) {
-    beforeWaiting();
+    readyForUser();
     return showBox(box, choices, byDefault);
 }
 
 std::optional<QString> Dialogs::pickFile(const FilePicker& picker) {
-    beforeWaiting();
+    readyForUser();
     return showFilePicker(picker);
 }
 
 std::optional<QString> Dialogs::pickFolder(const QString& title, const QString& startFolder) {
-    beforeWaiting();
+    readyForUser();
     return showFolderPicker(title, startFolder);
 }
 

@@ -51,6 +51,12 @@ public:
 
     /// Called before anything waits for the user, so that no box or window precedes its data.
     std::function<void()> beforeWaiting = [] {};
+    /// Before a box, picker, preview or form: the data reaches the disk and the progress window goes, so that it
+    /// never stands over what the user has to read.
+    void readyForUser() {
+        beforeWaiting();
+        endProgress();
+    }
 
     // For the action wrapper and the forms.
     virtual void showFailure(const QString& text) = 0;

@@ -1,10 +1,16 @@
 #include "platform/ui/windows/form.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "platform/files/files.h"
+#include "platform/report/reports.h"
 #include "platform/text/failure.h"
 #include "platform/ui/windows/grid.h"
+#include "platform/ui/windows/screen_dialogs.h"
 #include "support/recording.h"
 #include "support/testing.h"
 
@@ -99,6 +105,80 @@ TEST_F(Windows, AFailureIsShownOnceAndTheFormGoesOn) {
     EXPECT_FALSE(form.run([] { throw Failure("Нет файла"); }));
     EXPECT_THAT(ui.failures, testing::ElementsAre("Нет файла"));
     EXPECT_TRUE(form.run([] {}));
+}
+
+/// Notes what the user was shown while the progress window still stood on the screen.
+struct ProgressWatch : RecordingDialogs, ReportOutput {
+    bool progressShown = false;
+    QStringList shownUnderProgress;
+
+    void endProgress() override { progressShown = false; }
+    void formOpened(const QString& name) override { note("form " + name); }
+    void preview(const Document& document) override { note("preview " + document.layout); }
+    bool print(const std::vector<Document>& documents) override {
+        note("print " + documents.front().layout);
+        return true;
+    }
+
+protected:
+    void showProgress(const QString&) override { progressShown = true; }
+    Answer showBox(const Box& box, Choices choices, Answer byDefault) override {
+        note("box " + box.text);
+        return RecordingDialogs::showBox(box, choices, byDefault);
+    }
+    std::optional<QString> showFilePicker(const FilePicker& picker) override {
+        note("picker " + picker.title);
+        return std::nullopt;
+    }
+
+private:
+    void note(const QString& what) {
+        if (progressShown) shownUnderProgress << what;
+    }
+};
+
+TEST(Progress, GoesBeforeEveryBoxPickerPreviewPrintAndForm) {
+    ProgressWatch ui;
+    Storage storage;
+    Desktop desktop{ui, storage};
+    QTemporaryDir layouts;
+    writeFile(layouts.filePath("page.html"), "<p>page</p>");
+    Reports reports(
+        ui, ui, {layouts.path(), [](const QString&) { return nullptr; }, [] { return std::map<QString, Value>{}; }});
+
+    EXPECT_TRUE(desktop.run([&] {
+        ui.msg("Проводится загрузка NR*.DBF");
+        ui.show({"box"});
+        ui.msg(1);
+        ui.pickFile({"picker"});
+        ui.msg(2);
+        reports.preview({"page"});
+        ui.msg(3);
+        reports.print({{"page"}});
+        ui.msg(4);
+        Form::showModeless(std::make_unique<Form>(desktop, "form", ""));
+    }));
+    EXPECT_THAT(ui.shownUnderProgress, testing::IsEmpty());
+    EXPECT_FALSE(ui.progressShown);
+    desktop.closeAll();
+}
+
+TEST(ScreenBoxes, ShowTheirWholeTitle) {
+    ScreenDialogs ui;
+    const QString instruction = "ВНИМАНИЕ !!! НАБЕРИТЕ ПАРОЛЬ ВХОДА, (или обратитесь к АБД)";
+    const QString endless = instruction.repeated(10);
+    for (const QString& title : {instruction, endless}) {
+        QMessageBox shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            shown.setText(box->text());
+            shown.resize(box->size());
+        });
+        ui.ask({"ПРОВЕРЬТЕ ДАННЫЕ", Icon::Stop, title, 100}, Choices::Ok, Answer::Ok);
+        EXPECT_GE(shown.width(), titleWidth(shown, title.left(instruction.size())));
+        EXPECT_EQ(shown.text().startsWith(title), title == endless);
+        EXPECT_TRUE(shown.text().endsWith("ПРОВЕРЬТЕ ДАННЫЕ"));
+    }
 }
 
 }  // namespace

@@ -68,9 +68,12 @@ void Form::showModeless(std::unique_ptr<Form> form) {
 
 void Form::open() {
     Dialogs& ui = desktop_.ui();
-    ui.beforeWaiting();
+    ui.readyForUser();
     refresh();
-    if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().boundedTo(screen()->availableSize()));
+    if (!testAttribute(Qt::WA_Resized)) {
+        const QSize wanted(std::max(sizeHint().width(), titleWidth(*this, windowTitle())), sizeHint().height());
+        resize(wanted.boundedTo(screen()->availableSize()));
+    }
     if (!isMaximized()) move(screen()->availableGeometry().center() - rect().center());
     // A modal form lets through the input of its own dependent windows only, so they show above it: beneath a form
     // that may fill the screen, one could neither be seen nor reached.
@@ -86,7 +89,7 @@ void Form::open() {
     ui.formOpened(objectName());
     opened();
     activated();
-    ui.beforeWaiting();
+    ui.readyForUser();
 }
 
 void Form::closeView() {

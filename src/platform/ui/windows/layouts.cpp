@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
+#include <algorithm>
 
 namespace ezu {
 namespace {
@@ -68,6 +70,29 @@ QScrollArea* scrolling(QLayout* content) {
         if (qobject_cast<QLineEdit*>(focused) && page->isAncestorOf(focused)) area->ensureWidgetVisible(focused, 0, 0);
     });
     return area;
+}
+
+namespace {
+
+int widestWindow(const QWidget& window) {
+    return window.screen()->availableGeometry().width() * 9 / 10;
+}
+
+/// Title bars draw a larger and bolder font than the windows, and their buttons take some sixteen characters.
+int wantedForTitle(const QWidget& window, const QString& title) {
+    constexpr int titleFontPercent = 140, titleBarButtons = 16;
+    const QFontMetrics metrics = window.fontMetrics();
+    return metrics.horizontalAdvance(title) * titleFontPercent / 100 + metrics.averageCharWidth() * titleBarButtons;
+}
+
+}  // namespace
+
+int titleWidth(const QWidget& window, const QString& title) {
+    return std::min(wantedForTitle(window, title), widestWindow(window));
+}
+
+bool isTitleTooLong(const QWidget& window, const QString& title) {
+    return wantedForTitle(window, title) > widestWindow(window);
 }
 
 }  // namespace ezu

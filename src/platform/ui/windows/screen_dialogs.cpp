@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -79,6 +80,18 @@ const std::map<Answer, QMessageBox::StandardButton> buttons{
     {Answer::No, QMessageBox::No},
 };
 
+/// Many boxes carry their instruction in the title: the box is as wide as its title, and a title that no box on the
+/// screen could show whole stands above the text as well.
+void showWholeTitle(QMessageBox& window, const Box& box) {
+    if (box.title.isEmpty()) return;
+    if (isTitleTooLong(window, box.title)) window.setText(box.title + "\n\n" + box.text);
+    // A message box sizes itself from its contents, so the width comes as an empty row beneath them.
+    auto* grid = qobject_cast<QGridLayout*>(window.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(titleWidth(window, box.title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 std::optional<QString> chosenIn(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
@@ -101,6 +114,8 @@ ScreenDialogs::ScreenDialogs() : progress_(std::make_unique<ProgressWindow>()) {
 ScreenDialogs::~ScreenDialogs() = default;
 
 void ScreenDialogs::showFailure(const QString& text) {
+    // A failure comes after the undo, not through the commit of readyForUser.
+    endProgress();
     showBox({text, Icon::Stop, "Ошибка"}, Choices::Ok, Answer::Ok);
 }
 
@@ -114,10 +129,10 @@ void ScreenDialogs::waitUntil(const std::function<bool()>& done) {
 }
 
 Answer ScreenDialogs::showBox(const Box& box, Choices choices, Answer byDefault) {
-    endProgress();
     QMessageBox window(icons.at(box.icon), box.title, box.text, buttonSets.at(choices));
     window.setTextFormat(Qt::PlainText);
     window.setDefaultButton(buttons.at(byDefault));
+    showWholeTitle(window, box);
     if (box.timeout > 0) QTimer::singleShot(box.timeout, &window, [&] { window.done(buttons.at(byDefault)); });
     const int pressed = window.exec();
     for (const auto& [answer, button] : buttons) {
@@ -127,7 +142,6 @@ Answer ScreenDialogs::showBox(const Box& box, Choices choices, Answer byDefault)
 }
 
 std::optional<QString> ScreenDialogs::showFilePicker(const FilePicker& picker) {
-    endProgress();
     QFileDialog dialog(nullptr, picker.title, picker.folder, picker.pattern);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!picker.buttonCaption.isEmpty()) dialog.setLabelText(QFileDialog::Accept, picker.buttonCaption);
@@ -135,7 +149,6 @@ std::optional<QString> ScreenDialogs::showFilePicker(const FilePicker& picker) {
 }
 
 std::optional<QString> ScreenDialogs::showFolderPicker(const QString& title, const QString& startFolder) {
-    endProgress();
     QFileDialog dialog(nullptr, title, startFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
