@@ -50,6 +50,8 @@ struct Session {
     QString god0 = "2020", kvart0 = "2 ", mes0 = "6 ";
     QString mes_2008 = "Июнь";
     const QString versi_p = "V-1.9.6 от 16.07.14";
+    /// The long and short texts of the default period, set once at the start: they never follow the period typed.
+    const QString period, period1;
 
     /// 1 when a form was opened for a record chosen in a list: the organisation is then `lpucod`, not `kod0`.
     int werty = 0;
