@@ -13,6 +13,36 @@ std::optional<Edition> editionNamed(const QString& name) {
     return std::nullopt;
 }
 
+namespace {
+
+struct PeriodTexts {
+    QString quarter, month;
+    std::optional<Edition> onlyIn;
+    QString period, period1;
+};
+
+// clang-format off
+const PeriodTexts periodTexts[]{
+    {"1 ", "2 ", Edition::Organisation, " за 1-й квартал 2020 года ",          ""},
+    {"1 ", "2 ", Edition::Fund,         " за 1-й квартал месяц 2 2020 года ",  "  1 квартал месяц 2 2020 года "},
+    {"1 ", "3 ", {},                    " за 1-й квартал 2020 года ",          "  1 квартал 2020 года "},
+    {"2 ", "4 ", Edition::Fund,         " за 2-й квартал 4 месяц 2020 года ",  "  за 2-й квартал 4 месяц 2020 года"},
+    {"2 ", "6 ", {},                    " за 1-е полугодие 2020 года ",        "  Полугодовая 2020 года"},
+    {"3 ", "9 ", {},                    " за 9 месяцев 2020 года ",            "  3 квартал 2020 года "},
+    {"4 ", "12", {},                    " за 2020 год ",                       "  Годовая"},
+};
+// clang-format on
+
+/// The year is part of each text, whatever the period's; a quarter and month that no row names have no texts.
+PeriodTexts periodTextsOf(Edition edition, const QString& quarter, const QString& month) {
+    for (const PeriodTexts& row : periodTexts) {
+        if (row.quarter == quarter && row.month == month && (!row.onlyIn || row.onlyIn == edition)) return row;
+    }
+    return {};
+}
+
+}  // namespace
+
 Session::Session(Edition edition, const QString& rootFolder, Dialogs& ui, ReportOutput& reportOutput)
     : edition(edition),
       root(rootFolder),
@@ -23,6 +53,8 @@ Session::Session(Edition edition, const QString& rootFolder, Dialogs& ui, Report
       kod0(countText(6)),
       naim0(countText(100)),
       adr0(countText(100)),
+      period(periodTextsOf(edition, kvart0, mes0).period),
+      period1(periodTextsOf(edition, kvart0, mes0).period1),
       yearDigits(edition == Edition::Fund ? YearDigits::Two : YearDigits::Four) {
     desktop.yearDigits = [this] { return yearDigits; };
     storage.askCodePage = [&ui](const QString& path) {
@@ -31,6 +63,16 @@ Session::Session(Edition edition, const QString& rootFolder, Dialogs& ui, Report
                            Icon::Question, "Кодовая страница"};
         return ui.ask(question, Choices::YesNo, Answer::Yes) == Answer::No ? CodePage::Dos866 : CodePage::Windows1251;
     };
+}
+
+QString typedOrVariable(const QString& typed, const QString& variable) {
+    // Whatever set the variable since the box did, such as a record chosen in a list, has the last word.
+    return padded(typed.left(variable.size()), variable.size()) == variable ? typed : variable;
+}
+
+Period Session::typedPeriod() const {
+    return {typedOrVariable(typed.year, god0), typedOrVariable(typed.quarter, kvart0),
+            typedOrVariable(typed.month, mes0)};
 }
 
 void Session::setReportingPeriod(const Period& period) {

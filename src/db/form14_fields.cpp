@@ -158,6 +158,11 @@ const FieldList& structureCounts() {
     return fields;
 }
 
+const FieldList& handedOutStructureCounts() {
+    static const auto fields = without(structureCounts(), otherInstitutionLines() + homeHospitalLines());
+    return fields;
+}
+
 const FieldList& reportedStructureCounts() {
     static const auto fields = fieldsNamed(R"(
         st_01 st_02 st_03 st_04

@@ -39,6 +39,8 @@ const FieldList& outOfAreaLines();
 
 /// The counts of institutions that the directory keeps too, in the order of their lines (25).
 const FieldList& structureCounts();
+/// Those that the directory handed to the organisations carries: all but the sanatoria's and home hospitals' (19).
+const FieldList& handedOutStructureCounts();
 /// What the structure buffer calls the same counts as an organisation reported them.
 const FieldList& reportedStructureCounts();
 

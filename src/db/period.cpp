@@ -7,18 +7,24 @@
 namespace ezu {
 namespace {
 
-int valueOf(const QString& text) {
-    return Decimal::leadingNumber(text).truncated().toInt();
+Decimal valueOf(const QString& text) {
+    return Decimal::leadingNumber(text);
+}
+
+bool isWhole(const Decimal& number) {
+    return number.truncated() == number;
 }
 
 std::optional<QString> faultOf(const Period& period, int earliestYear) {
-    const int year = valueOf(period.year);
-    const int quarter = valueOf(period.quarter);
-    const int month = valueOf(period.month);
-    if (year == 0 || year < earliestYear) return "Неправильно задан год:";
-    if (quarter == 0 || quarter > 4) return "Неправильно задан квартал:";
-    if (month == 0 || month > 12) return "Неправильно задан месяц:";
-    if (month < 0 || quarter != (month + 2) / 3) return "Неправильно задано соответствие месяц-квартал:";
+    const Decimal year = valueOf(period.year);
+    const Decimal quarter = valueOf(period.quarter);
+    const Decimal month = valueOf(period.month);
+    if (year.isZero() || year < earliestYear) return "Неправильно задан год:";
+    if (quarter.isZero() || quarter > 4) return "Неправильно задан квартал:";
+    if (month.isZero() || month > 12) return "Неправильно задан месяц:";
+    // A negative or fractional quarter or month belongs to no quarter.
+    const bool belongs = isWhole(quarter) && isWhole(month) && month > 0 && quarter == (month.toInt() + 2) / 3;
+    if (!belongs) return "Неправильно задано соответствие месяц-квартал:";
     return std::nullopt;
 }
 
@@ -33,9 +39,10 @@ void Period::writeTo(const Record& record) const {
 QString monthName(const Period& period) {
     static constexpr std::array names{"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
                                       "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
-    const int year = valueOf(period.year);
-    const int month = valueOf(period.month);
-    return year > 0 && QDate::isValid(year, month, 1) ? names.at(static_cast<size_t>(month - 1)) : "";
+    const Decimal year = valueOf(period.year);
+    const Decimal month = valueOf(period.month);
+    const bool isDate = isWhole(year) && isWhole(month) && year > 0 && QDate::isValid(year.toInt(), month.toInt(), 1);
+    return isDate ? names.at(static_cast<size_t>(month.toInt() - 1)) : "";
 }
 
 bool acceptPeriod(Dialogs& ui, const Period& period, int earliestYear) {

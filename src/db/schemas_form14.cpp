@@ -121,11 +121,13 @@ Schema f14_f_lpu() {
 }
 
 Schema f14_med_str_s() {
-    return f14_lpu().only(FieldList{"lpu_cod", "lpu_name", "data_ras"} + form14::structureCounts());
+    return f14_lpu().only(FieldList{"lpu_cod", "lpu_name", "data_ras"} + form14::handedOutStructureCounts());
 }
 
 Schema f14_med_str() {
-    return f14_med_str_s().add(figures(form14::reportedStructureCounts()));
+    return f14_lpu()
+        .only(FieldList{"lpu_cod", "lpu_name", "data_ras"} + form14::structureCounts())
+        .add(figures(form14::reportedStructureCounts()));
 }
 
 Schema ohib_f14() {

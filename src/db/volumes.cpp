@@ -42,6 +42,11 @@ bool isDentalClinic(const QString& code) {
     return (key >= "39" && key <= "44") || key == "L8" || key == "l8";
 }
 
+bool isListedDentalClinic(const QString& code) {
+    static const QStringList codes{"39", "40", "41", "42", "43", "44", "L8", "l8"};
+    return codes.contains(code);
+}
+
 namespace volumeFields {
 
 const FieldList& period() {

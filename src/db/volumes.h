@@ -42,8 +42,11 @@ Record classRow(const Table& volumes, const QString& code, const QString& careCl
 /// Whether a row was loaded for the period: its year, and its month alone, with no last month.
 bool holdsVolumesOf(const Record& row, const Period& period);
 
-/// The dental clinics, whose out-of-area dentistry stands on their polyclinic row.
+/// The dental clinics, whose out-of-area dentistry stands on their polyclinic row: every code that sorts from "39" to
+/// "44", such as "3a", and "L8".
 bool isDentalClinic(const QString& code);
+/// The dental clinics named one by one: "39" to "44" and "L8", and no code between them.
+bool isListedDentalClinic(const QString& code);
 
 namespace volumeFields {
 

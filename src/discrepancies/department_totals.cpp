@@ -117,7 +117,7 @@ void previewDepartmentTotals(Session& session) {
     }
     session.reports.preview({"prot_lpu_09_2015",
                              {{"figures", figures.records()}},
-                             {{"organisation", organisation}, {"period", QString()}}});
+                             {{"organisation", organisation}, {"period_heading", QString()}}});
     reportFormed(session.ui);
 }
 

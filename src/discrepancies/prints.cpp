@@ -75,7 +75,7 @@ void addDiscrepancies(Table& printed, const Line& line, const Record& collected,
 }
 
 void preview(Session& session, Report report, int timeout = briefNotice) {
-    report.parameters["period"] = QString();
+    report.parameters["period_heading"] = QString();
     session.reports.preview(report);
     reportFormed(session.ui, timeout);
 }

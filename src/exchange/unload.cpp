@@ -48,9 +48,7 @@ void deliverForm62Package(Session& session, const QString& code, const QString& 
 }
 
 void extractStructure(Session& session) {
-    const FieldList sanatoriaAndOtherCare = form14::otherInstitutionLines() + form14::homeHospitalLines();
-    const FieldList copied =
-        FieldList{"lpu_cod", "data_ras"} + without(form14::structureCounts(), sanatoriaAndOtherCare);
+    const FieldList copied = FieldList{"lpu_cod", "data_ras"} + form14::handedOutStructureCounts();
     Table extract = session.storage.create(session.dataPath(structureExtract), schemas::f14_med_str_s());
     for (const Record& submission : inKeyOrder(session.db.med14_s)) {
         const Record row = extract.append();

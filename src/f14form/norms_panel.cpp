@@ -27,9 +27,9 @@ std::map<QString, QString> figures(const BoxFields& boxes, const Record& row) {
     return texts;
 }
 
-/// One clinic more than the expected values treat as dental.
+/// The listed dental clinics and "38", which the expected values treat as any other organisation.
 bool hasDentalPanel(const QString& code) {
-    return code == "38" || isDentalClinic(code);
+    return code == "38" || isListedDentalClinic(code);
 }
 
 }  // namespace

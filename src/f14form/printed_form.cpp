@@ -50,7 +50,7 @@ PrintedForm::PrintedForm(const Sheets& sheets, const Record& record) {
     }
     contents_.parameters["organisations"] = organisationCount(printed);
     contents_.parameters["for_children"] = childrensOrganisationCount(printed);
-    if (printed) contents_.parameters["period"] = periodText(Period::of(printed));
+    if (printed) contents_.parameters["period_heading"] = periodText(Period::of(printed));
     // A record that its own organisation has just begun has no name yet, and is printed under the signed-in one.
     if (const QString name = printed.trimmed("lpu_name"); !name.isEmpty()) contents_.parameters["organisation"] = name;
 }

@@ -50,7 +50,7 @@ Report recomputeFlows(Session& session, const QString& layout) {
     };
     Report report{layout, {{"f14_lpu", directory.by({"lpu_cod"}).records()}}};
     // The figures are those of the last load, whatever period the panel shows.
-    report.parameters["period"] = LoadedPeriod(session.db.st_nr_s).heading();
+    report.parameters["period_heading"] = LoadedPeriod(session.db.st_nr_s).heading();
     const Records organisations = withoutRegionalRow(directory, "lpu_cod");
     for (const auto& [parameter, field] : totals) report.parameters[parameter] = sumOf(organisations, field);
     return report;

@@ -120,7 +120,7 @@ QString ownerOfExtract(const Session& session) {
 void preview(Session& session, Report report, const Table& printed, const Records& figures) {
     report.tables["lines"] = printed.records();
     report.tables["figures"] = figures;
-    report.parameters["period"] = QString();
+    report.parameters["period_heading"] = QString();
     session.reports.preview(report);
     reportFormed(session.ui);
 }

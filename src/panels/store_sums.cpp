@@ -8,7 +8,7 @@ namespace ezu::panels {
 namespace {
 
 void previewWholeStore(Session& session, const QString& layout) {
-    session.reports.preview({layout, {{"med14_s", inKeyOrder(session.db.med14_s)}}, {{"period", QString()}}});
+    session.reports.preview({layout, {{"med14_s", inKeyOrder(session.db.med14_s)}}, {{"period_heading", QString()}}});
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ public:
         QString period = normatives::LoadedPeriod(session_.db.st_nr_s).heading();
         if (!period.isEmpty()) period.prepend("Данные фонда ");
         session_.reports.preview(
-            {"prot_ns_sum_a", {{"svodka_norm", printed_.records()}}, {{"title", title}, {"period", period}}});
+            {"prot_ns_sum_a", {{"svodka_norm", printed_.records()}}, {{"title", title}, {"period_heading", period}}});
     }
 
 private:

@@ -90,7 +90,7 @@ std::map<QString, Value> layoutParameters(const Database& db, const std::vector<
     const auto total = [&](const auto& figure) {
         return std::transform_reduce(organisations.begin(), organisations.end(), Decimal(), std::plus(), figure);
     };
-    std::map<QString, Value> parameters{{"period", normatives::LoadedPeriod(db.st_nr_s).heading()},
+    std::map<QString, Value> parameters{{"period_heading", normatives::LoadedPeriod(db.st_nr_s).heading()},
                                         {"sum000", total(std::mem_fn(&Organisation::money))},
                                         {"zum01", total(std::mem_fn(&Organisation::accounted))}};
     const std::pair<QString, Decimal Care::*> measures[] = {{"sum000", &Care::money},

@@ -51,7 +51,7 @@ QString periodText(const Table& statement) {
 void preview(Session& session, const Work& work, const QString& layout, const QString& organisation) {
     session.reports.preview({layout,
                              {{work.tableName, work.statement.records()}},
-                             {{"organisation", organisation}, {"period", periodText(work.statement)}}});
+                             {{"organisation", organisation}, {"period_heading", periodText(work.statement)}}});
 }
 
 /// The entry form's buttons also make its record's name the name of the organisation in work.

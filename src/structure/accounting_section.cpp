@@ -69,7 +69,7 @@ void storeAccountingRow(Session& session) {
 void previewAccountingSection(Session& session) {
     numberDirectory(session.db);
     const Records rows = session.db.f14_f_lpu.by({"lpu_cod"}).records();
-    session.reports.preview({"struktr_lpu_bux", {{"f14_f_lpu", rows}}, {{"period", QString()}}});
+    session.reports.preview({"struktr_lpu_bux", {{"f14_f_lpu", rows}}, {{"period_heading", QString()}}});
 }
 
 }  // namespace ezu::structure

@@ -14,7 +14,8 @@ Records numberDirectory(Database& db, const RecordFilter& listed) {
 
 void previewDirectory(Session& session, const QString& layout, const RecordFilter& listed) {
     // The directory belongs to no period.
-    session.reports.preview({layout, {{"f14_lpu", numberDirectory(session.db, listed)}}, {{"period", QString()}}});
+    session.reports.preview(
+        {layout, {{"f14_lpu", numberDirectory(session.db, listed)}}, {{"period_heading", QString()}}});
 }
 
 void previewStatuses(Session& session) {

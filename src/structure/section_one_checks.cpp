@@ -32,7 +32,7 @@ void reportChecked(Dialogs& ui) {
 }
 
 void preview(Session& session, const QString& layout, const Records& records) {
-    session.reports.preview({layout, {{"s_0_0", records}}, {{"period", QString()}}});
+    session.reports.preview({layout, {{"s_0_0", records}}, {{"period_heading", QString()}}});
     reportFormed(session.ui);
 }
 

@@ -81,7 +81,8 @@ Rules polyclinicSheet() {
 }
 
 Rules dentistrySheet() {
-    const Condition atDentalClinic{[](const Facts& facts) { return isDentalClinic(organisationCode(facts.form)); }};
+    const Condition atDentalClinic{
+        [](const Facts& facts) { return isListedDentalClinic(organisationCode(facts.form)); }};
     const Rules lines{
         mustBeOne("стр.18", !isOne("stom_18") && allEmpty({"stom_19"})),
         flag("стр.19", isBelowOne("stom_19") && allEmpty({"stom_18"}), " Должна быть 1,или больше "),

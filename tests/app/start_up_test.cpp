@@ -58,6 +58,22 @@ TEST_F(StartUp, EmptiesTheWorkTablesOfItsEditionAndNoOthers) {
     }
 }
 
+TEST_F(StartUp, ThePeriodTextsAreThoseOfTheDefaultPeriodWhateverIsTypedLater) {
+    writeFile(pathIn(root(), "layouts/period_texts.html"), "[{{period}}][{{period1}}][{{period_heading}}]");
+    for (const Edition edition : {Organisation, Fund}) {
+        Start start(edition, root());
+        ASSERT_TRUE(start.succeeded);
+        EXPECT_EQ(start.session.period, " за 1-е полугодие 2020 года ");
+        EXPECT_EQ(start.session.period1, "  Полугодовая 2020 года");
+        // A layout prints texts without their padding; its heading names the period of the report.
+        start.session.setReportingPeriod({"2021", "3 ", "9 "});
+        start.session.reports.preview({"period_texts"});
+        ASSERT_EQ(start.output.documents.size(), 1u);
+        EXPECT_EQ(start.output.documents.front().html,
+                  "[за 1-е полугодие 2020 года][Полугодовая 2020 года][за 9 месяцев 2021 года]");
+    }
+}
+
 TEST_F(StartUp, AnnouncesTheIndexesInTheEditionsOrder) {
     const QStringList organisation = Start(Organisation, root()).ui.progress;
     EXPECT_EQ(organisation.first(), "Индексация файла  ----> 20%");

@@ -1,3 +1,9 @@
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+
+#include "checks/windows/error_list_form.h"
+#include "platform/ui/windows/form.h"
 #include "support/installation.h"
 
 namespace ezu::checks {
@@ -19,6 +25,30 @@ TEST_F(ErrorList, OpensOverTheEntryFormAndPrintsWhatItsControlsFound) {
     EXPECT_THAT(shown.failures(), testing::IsEmpty());
     EXPECT_THAT(shown.printed("prot_ohib"), HasText("Всего записей: 3"));
     EXPECT_THAT(shown.valuesOf("close", "form"), testing::Contains("form_f14_ohib"));
+}
+
+using FundsErrorList = FundTest;
+
+TEST_F(FundsErrorList, TheFirstRowShowsItsColourAsTheOthersDo) {
+    // Only the first row is an information row: drawn selected, the list would show no green at all.
+    addRow(db.ohib_f14, {{"str0", "ИНФ.№6"}, {"ohib", "Справка по оплате"}});
+    addRow(db.ohib_f14, {{"str0", "стр.16"}, {"ohib", "Строка 16 д.б. не более строки 15"}});
+    run(openErrorList);
+    Form* form = findOpenForm(session.desktop, "form_f14_ohib");
+    ASSERT_TRUE(form);
+    const QImage image = form->grab().toImage();
+    form->close();
+
+    const auto pixelsOf = [&image](QColor colour) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
+        }
+        return count;
+    };
+    EXPECT_GT(pixelsOf(QColor(0, 185, 47)), 0);
+    EXPECT_GT(pixelsOf(QColor(255, 0, 0)), 0);
+    EXPECT_EQ(pixelsOf(form->palette().color(QPalette::Highlight)), 0);
 }
 
 }  // namespace

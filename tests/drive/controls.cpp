@@ -266,6 +266,7 @@ QJsonArray describeControls(const Form& form) {
         if (entry.isEmpty() || control->objectName().startsWith("qt_")) continue;
         entry["name"] = control->objectName();
         entry["enabled"] = control->isEnabled();
+        if (!control->toolTip().isEmpty()) entry["tip"] = control->toolTip();
         if (const auto [frame, index] = pageOf(control); frame) entry["page"] = index + 1;
         controls << entry;
     }

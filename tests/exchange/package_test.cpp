@@ -214,11 +214,14 @@ TEST_F(Packages, TheStructureExportPacksWhatTheStoreHoldsNow) {
 
     EXPECT_EQ(ui.boxes.back(), success(Icon::Question, "ВНИМАНИЕ!!!ЗАПИСЬ ВВЕДЕНА"));
     runTool("unzip", {"-P", "test", session.dataPath("f14_med_str_s.zip"), "-d", root()});
+    // The name, the code, the date and nineteen counts: no sanatoria and no home hospitals.
     EXPECT_EQ(runPython("import sys, dbfread\n"
-                        "for r in dbfread.DBF(sys.argv[1], lowernames=True):\n"
-                        "    print(r['lpu_cod'], r['lpu_name'], r['ds_by_40'], r['dr_yh_43'] or 0)",
+                        "table = dbfread.DBF(sys.argv[1], lowernames=True)\n"
+                        "print(len(table.field_names), [f for f in table.field_names if f[:3] in ('dr_', 's_d')])\n"
+                        "for r in table:\n"
+                        "    print(r['lpu_cod'], r['lpu_name'], r['ds_by_40'], r['stom_33'])",
                         {root() + "/f14_med_str_s.dbf"}),
-              "57 Фонд 1.0 0\n58 Фонд 2.0 0\n");
+              "22 []\n57 Фонд 1.0 0.0\n58 Фонд 2.0 0.0\n");
 }
 
 }  // namespace

@@ -76,6 +76,18 @@ TEST_F(FundsForm, ControlsAnswerToTheirHoldersAndVariables) {
     EXPECT_THAT(run.printed("forma_f14_oms_03f"), HasText("Иванова"));
 }
 
+TEST_F(FundsForm, TheCurrentFormHasRatioBoxesOnTheHospitalSheetOnly) {
+    addSubmission(db.f14_med_foms, "99001");
+    std::map<int, QStringList> ratioBoxes;
+    for (const QJsonValue& entry : drive("run form25_tfoms_n \n dump form25_tfoms_n").controls("form25_tfoms_n")) {
+        const QJsonObject control = entry.toObject();
+        const QString name = control["name"].toString();
+        if (name.contains(".Page")) ratioBoxes[control["page"].toInt()] << name.section('.', -1);
+    }
+    EXPECT_THAT(ratioBoxes[1], testing::IsSupersetOf({"Text8", "Text9", "Text10"}));
+    EXPECT_THAT(ratioBoxes[4], testing::Not(testing::Contains(testing::AnyOf("Text8", "Text9", "Text10"))));
+}
+
 TEST_F(FundsForm, TheErrorListHandsThePanelBackToTheHospital) {
     addSubmission(db.f14_med_foms, "WW");
     addRow(db.st_nr_s_foms, {{"n4", "ww"}, {"otd_cod", "  3"}, {"norm", 30}});

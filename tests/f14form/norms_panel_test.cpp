@@ -114,9 +114,13 @@ TEST_F(NormsPanelTest, ExpectedValuesOfAnOrganisation) {
     }
     EXPECT_THAT(expected({like_2_94, like_3_94}), ElementsAre(0, 108));
 
-    NormsPanel dental = open(form25_n, "38");
-    dental.sheetActivated(1);
-    EXPECT_EQ(shown(dental, {"Text3", "Text2"}), "801.00|104.00");
+    // The dental panel goes by a list: "3a" sorts between "39" and "44" but is not on it.
+    for (const auto& [code, panel] :
+         {std::pair{"38", "801.00|104.00"}, {"l8", "801.00|104.00"}, {"3a", "101.00|104.00"}}) {
+        NormsPanel shownPanel = open(form25_n, code);
+        shownPanel.sheetActivated(1);
+        EXPECT_EQ(shown(shownPanel, {"Text3", "Text2"}), panel) << code;
+    }
 }
 
 TEST_F(NormsPanelTest, TheFundsCodeIsNotCutToAnOrganisations) {

@@ -203,6 +203,7 @@ TEST_F(Merging, WorksFromBothFundPanels) {
     for (const char* code : {"l1", "n6", "r4", "39", "10", "16", "11", "33", "03", "l4", "m4", "02"})
         addPayments(code, 1);
     session.settings.set("organisations/l1", "МСЧ №7");
+    session.settings.set("organisations/22", "ГБ №2");
     const Transcript shown = drive(R"(
         dump fezu2_f14_tfoms
         click fezu2_f14_tfoms Command25
@@ -218,6 +219,7 @@ TEST_F(Merging, WorksFromBothFundPanels) {
     )");
     EXPECT_THAT(shown.failures(), IsEmpty());
     EXPECT_EQ(shown.text("fezu2_f14_tfoms", "Command25"), "Обьед. МСЧ №7");
+    EXPECT_EQ(shown.text("fezu2_f14_tfoms", "Command74"), "Обьед. ГБ №2");
     EXPECT_EQ(shown.boxes().count("Запрос обработан ПОЛНОСТЬЮ"), 9);
     EXPECT_EQ(rowsOf(db.tfoms_2009, "sum_pol").join(' '), "2 0 2 0 2 0 2 0 2 0 1 1");
 }

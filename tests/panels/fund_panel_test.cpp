@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "app/secrets.h"
@@ -35,6 +36,33 @@ TEST_F(FundPanel, EveryButtonNumberStandsOnce) {
     for (int number = 1; number <= 115; ++number) expected.insert(QString("Command%1").arg(number));
     for (const int number : {1, 3, 4, 5, 6}) expected.insert(QString("Commandgroup1.Command%1").arg(number));
     EXPECT_EQ(names, expected);
+}
+
+TEST_F(FundPanel, TooltipsStandOnTheButtonsTheyDescribe) {
+    const std::map<QString, std::vector<int>> buttonsOfTip{
+        {tips::payments, {18}},
+        {tips::control, {24}},
+        {tips::merge, {25, 26, 28, 67, 74, 111, 114, 115}},
+        {tips::workbookImport, {75, 81, 108, 109, 112}},
+        {tips::workbookExport, {76, 82, 83}},
+        {"Загрузка информации по F62-OMS c EXEL файла", {80}},
+        {"Загрузка в EXEL ф.№62-ОМС", {79}},
+        {tips::statistics,
+         {35, 36, 37, 38, 42, 43, 44, 45, 46, 47, 48, 50, 51, 52, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 77, 78}},
+    };
+    std::map<QString, QString> expected, tips;
+    for (const auto& [tip, numbers] : buttonsOfTip) {
+        for (const int number : numbers) expected[QString("Command%1").arg(number)] = tip;
+    }
+    for (const Button& button : buttonsOf(fundButtons(session.settings))) {
+        if (!button.tooltip.isEmpty()) tips[button.name] = button.tooltip;
+    }
+    EXPECT_EQ(tips, expected);
+
+    const Transcript shown = drive("dump fezu2_f14_tfoms");
+    EXPECT_EQ(shown.control("fezu2_f14_tfoms", "Command63")["tip"], tips::statistics);
+    EXPECT_FALSE(shown.control("fezu2_f14_tfoms", "Command41").contains("tip"));
+    EXPECT_EQ(shown.control("fezu2_f14_tfoms", "Text45")["tip"], "*");
 }
 
 TEST_F(FundPanel, EachLoadAndExportHasItsOwnAccessCodeAndEarliestYear) {
@@ -81,6 +109,16 @@ TEST_F(FundPanel, ThePeriodBoxesWarnAndTheListChoosesOnEnter) {
                                          "Не загружены данные с ЛПУ-необходимо загрузить:", "Неправильно задан год:"));
     EXPECT_EQ(run.text("fezu2_f14_tfoms", "Text8"), "Май");
     EXPECT_EQ(run.text("fezu2_f14_tfoms", "Text45"), "58");
+}
+
+TEST_F(FundPanel, TheCheckReadsTheWholeQuarterAndMonth) {
+    const Transcript run = drive(R"(type fezu2_f14_tfoms Text1 2019
+                                    type fezu2_f14_tfoms Text2 2.5
+                                    type fezu2_f14_tfoms Text5 6
+                                    dump fezu2_f14_tfoms
+                                    click fezu2_f14_tfoms Command83)");
+    EXPECT_THAT(run.boxes(), ElementsAre("Неправильно задано соответствие месяц-квартал:"));
+    EXPECT_EQ(run.text("fezu2_f14_tfoms", "Text2"), "2.5");
 }
 
 TEST_F(FundPanel, TheOwnRecordIsFetchedOrOfferedBlank) {

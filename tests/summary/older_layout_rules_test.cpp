@@ -106,6 +106,19 @@ TEST_F(OlderLayoutRules, DentalClinicIsMeasuredByItsAccountsAndItsPolyclinicRow)
                             "стр.22| Строка 22 д.б. равна =       1100.00|       910|       900       200"));
 }
 
+TEST_F(OlderLayoutRules, DentistryAsksForLine172OfTheListedDentalClinicsOnly) {
+    // "3a" sorts between "39" and "44" but is not on the list; both get the polyclinic's own rule.
+    for (const char* code : {"3a", "44"}) addCorrectSubmission(code).set("kol_obr_1", 0);
+    run(calculateRegionAsIn2011);
+    QStringList line172;
+    for (const QString& row : plainRows(db.ohib_f14)) {
+        if (row.startsWith("стр.172|")) line172 << row;
+    }
+    EXPECT_THAT(line172, testing::UnorderedElementsAre("стр.172|Строка 172 не должна быть равна 0 КОД ЛПУ = 3a||",
+                                                       "стр.172|Строка 172 не должна быть равна 0 КОД ЛПУ = 44||",
+                                                       "стр.172|Строка 172 не должна быть равна 0 КОД ЛПУ = 44||"));
+}
+
 TEST_F(OlderLayoutRules, RulesOf2011NameEachWrongLineAndTheOrganisation) {
     expectRows(calculateRegionAsIn2011,
                {

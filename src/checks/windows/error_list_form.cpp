@@ -32,7 +32,9 @@ public:
         constexpr int nameWidth = 100;
         auto* list = new Grid(*this, "Grid1", session.db.ohib_f14, errorColumns);
         list->setTextColour(colourOf);
-        list->setSelectionMode(Grid::NoSelection);  // a highlight would hide the colour of the current row
+        // A highlight would hide the colour of the current row, and the first row is current already.
+        list->setSelectionMode(Grid::NoSelection);
+        list->clearSelection();
         setLayout(column({
             cells({{label("Название  ЛПУ"), box("Text1", boundTo(session.naim00, nameWidth).readOnly())},
                    {label("Почтовый адрес"), box("Text2", boundTo(session.adr00, nameWidth).readOnly())}}),

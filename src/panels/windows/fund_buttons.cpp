@@ -59,7 +59,7 @@ ButtonPage mainRoad(const Settings& settings) {
     const ButtonGroup merging{"Объединение МО", 1, {
         {"Command25", "Обьед. " + merge::displayName(settings, "l1"), merge::mergeMedicalUnit, tips::merge},
         {"Command67", "Обьед. Стомат.", merge::mergeDentalClinics, tips::merge},
-        {"Command74", "Обьед. DEZ1", merge::mergeCityGroups, tips::merge},
+        {"Command74", "Обьед. " + merge::displayName(settings, "22"), merge::mergeCityGroups, tips::merge},
         {"Command111", "Обьед. Б№1(11=33+37) ", merge::mergeFirstCityHospital, tips::merge},
         {"Command114", "Обьед. КАРД(03=03+14) ", merge::mergeCardiologyRowByRow, tips::merge},
         {"Command115", "Обьед. КАРДИО", merge::mergeCardiology, tips::merge},
@@ -92,7 +92,7 @@ ButtonPage mainRoad(const Settings& settings) {
         {"Command17", "ф.14-ФУМБЭП", summary::reviewFederalUnit},
     }, "Label15"};
     const ButtonGroup earlierCalculations{"Прежние расчеты", 4, {
-        {"Command63", "РАСЧЕТ", summary::totalPaymentsAsIn2011},
+        {"Command63", "РАСЧЕТ", summary::totalPaymentsAsIn2011, tips::statistics},
         {"Command41", "РАСЧЕТ СТАРЫЙ", summary::reviewEarlierCalculation},
         {"Command4", "РАСЧЕТ №2", summary::reviewAllOrganisations},
         {"Command71", "Расчет №2", closed("Временно закрыто !!!!", "ВНИМАНИЕ !!!!!")},

@@ -52,7 +52,7 @@ protected:
     ReportSources sources{folder.path(), [this](const QString& name) { return name == "pay" ? &payments : nullptr; },
                           [] {
                               return std::map<QString, Value>{{"organisation", QString("Фонд")},
-                                                              {"period", QString("за 2020 год")},
+                                                              {"period_heading", QString("за 2020 год")},
                                                               {"today", QDate(2020, 7, 3)}};
                           }};
 };
