@@ -82,7 +82,8 @@ public:
     }
 
 private:
-    /// The grid shows the accounting table, which has the one order by code.
+    /// The search finds the directory's row, on which "СТАТУС ЛПУ" acts. The grid goes to the same code in the
+    /// accounting table, which has the one order by code, so that the search is seen to have worked.
     void search(const QString& code, const FieldList& order) override {
         CountsList::search(code, codeOrder());
         searched_ = nearestCode(session_.db.f14_lpu, code, order);
