@@ -114,10 +114,31 @@ std::vector<Undo> readJournal(const QString& path) {
     return undos;
 }
 
+QString committedPath(const QString& journal) {
+    return journal + ".done";
+}
+
 void removeJournal(const QString& path) {
     if (path.isEmpty()) return;
     removeFile(path);
     syncFolderOf(path);
+}
+
+/// The journal keeps its name until every change is made; its renaming is the moment at which they count.
+void markCommitted(const QString& path) {
+    if (!path.isEmpty()) renameFile(path, committedPath(path));
+}
+
+/// Once the changes count, the files they replaced are of no use. What a failure or a kill leaves of them, the renamed
+/// journal still names for the next commit or the next start.
+void forgetReplaced(const std::vector<Undo>& undos, const QString& journal) {
+    bool forgotten = true;
+    for (const Undo& undo : undos) {
+        if (undo.step == Undo::Step::RestoreFile && QFile::exists(asidePath(undo.path))) {
+            forgotten = QFile::remove(asidePath(undo.path)) && forgotten;
+        }
+    }
+    if (forgotten && !journal.isEmpty()) QFile::remove(committedPath(journal));
 }
 
 }  // namespace
@@ -131,22 +152,23 @@ void Journal::apply(const std::vector<FileChange>& changes) const {
     if (!path_.isEmpty()) writeJournal(path_, undos);
     try {
         for (const FileChange& change : changes) make(change);
-        removeJournal(path_);
+        markCommitted(path_);
     } catch (...) {
         // Should this fail too, the journal stays for the next commit or the next start.
         for (const Undo& undo : undos) takeBack(undo);
         removeJournal(path_);
         throw;
     }
-    for (const Undo& undo : undos) {
-        if (undo.step == Undo::Step::RestoreFile) QFile::remove(asidePath(undo.path));
-    }
+    forgetReplaced(undos, path_);
 }
 
 void Journal::recover() const {
-    if (!fileExists(path_)) return;
-    for (const Undo& undo : readJournal(path_)) takeBack(undo);
-    removeJournal(path_);
+    if (path_.isEmpty()) return;
+    if (fileExists(path_)) {
+        for (const Undo& undo : readJournal(path_)) takeBack(undo);
+        removeJournal(path_);
+    }
+    if (fileExists(committedPath(path_))) forgetReplaced(readJournal(committedPath(path_)), path_);
 }
 
 }  // namespace ezu

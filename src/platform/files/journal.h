@@ -23,8 +23,8 @@ struct FileChange {
 /// Changes several files as one.
 ///
 /// The journal file says how to take the changes back. It is on the disk before the first of them is made, and its
-/// removal is the moment at which they count. Taking them back needs no free space: patched bytes are overwritten
-/// where they stand, and a replaced file waits under another name.
+/// renaming is the moment at which they count. Taking them back needs no free space: patched bytes are overwritten
+/// where they stand, and a replaced file waits under another name until the renamed journal is gone.
 class Journal {
 public:
     /// Without a journal file a failed write is still taken back, but a kill is not.
@@ -33,7 +33,7 @@ public:
 
     /// Makes all of the changes, or none and then throws.
     void apply(const std::vector<FileChange>& changes) const;
-    /// Takes back the changes of an `apply` that was cut short.
+    /// Takes back the changes of an `apply` that was cut short, and removes what a finished one left.
     void recover() const;
 
 private:

@@ -81,6 +81,9 @@ void Storage::acquire(const QString& folder) {
         throw Failure("База данных " + QDir::toNativeSeparators(folder) +
                       " уже открыта в другом окне программы. Закройте его и повторите.");
     }
+    // Taking over the lock of a program that was killed goes through this second lock, which a kill in that moment
+    // leaves behind. No program holds it open any more once ours is taken.
+    QLockFile(lock->fileName() + ".rmlock").removeStaleLockFile();
     const Journal journal(database.filePath("ezu.journal"));
     journal.recover();
     state_->journal = journal;

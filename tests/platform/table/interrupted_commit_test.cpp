@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
@@ -100,9 +102,12 @@ struct Database {
         return tables.join(' ');
     }
 
+    /// The tables after a new start, which must also leave nothing of an interrupted commit or lock beside them.
     QString afterRestart() const {
         Storage().acquire(folder.path());
-        return onDisk();
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        const QStringList leftovers = QStringList(files).filter(QRegularExpression("^(?!created$|packed$|patched$)"));
+        return onDisk() + (leftovers.isEmpty() ? "" : " left:" + leftovers.join(','));
     }
 
     QTemporaryDir folder;
