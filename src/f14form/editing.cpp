@@ -74,26 +74,28 @@ void Editing::save() {
     if (!isClean && !variant_.isOlderFundForm()) session_.ui.show(uncheckedWarning(Icon::Information));
     const Upserted stored = store();
     if (isClean) record().set("pr", QString("W"));
-    stampVersion();
+    keep();
     if (variant_.isOlderFundForm()) session_.ui.show(savingReport(isClean, stored.isNew));
 }
 
 void Editing::returnToMenu() {
-    stampVersion();
-    if (!needsStoring()) return;
+    if (!needsStoring()) return stampVersion();
     if (form_ == EntryForm::form25) session_.ui.show(uncheckedWarning(Icon::Information));
     if (form_ == EntryForm::form25_n) session_.ui.show(uncheckedWarning(Icon::Stop, 1000));
     store();
+    keep();
     if (!variant_.isOlderFundForm()) session_.werty = 0;
 }
 
 bool Editing::leaveProgram() {
     const QString question = "ВНИМАНИЕ !!! ВЫ ДЕЙСТВИТЕЛЬНО ЖЕЛАЕТЕ ВЫЙТИ ИЗ МАКЕТА ????";
     if (!session_.ui.confirm({question, Icon::Question, "ВЫЙТИ ИЗ МАКЕТА!!!"})) return false;
-    stampVersion();
-    if (needsStoring()) {
+    if (!needsStoring()) {
+        stampVersion();
+    } else {
         if (form_ == EntryForm::form25) session_.ui.show(uncheckedWarning(Icon::Question));
         store();
+        keep();
         if (form_ == EntryForm::form25) session_.werty = 0;
     }
     session_.desktop.requestEnd();
@@ -102,6 +104,7 @@ bool Editing::leaveProgram() {
 
 void Editing::leaveQuickly() {
     if (!needsStoring()) return;
+    // The box that reports the save commits it.
     offerToStore(session_.ui, [this] { return store(); });
     session_.desktop.requestEnd();
 }
@@ -126,10 +129,15 @@ Upserted Editing::store() {
     const Upserted stored = copyToStore(session_.db, record(), storedFields(variant_.layout));
     form14::totalDentistry(stored.record);
     if (storesDayHospitalTotals_) form14::totalDayHospitals(stored.record);
-    // A failed write must find the form still open, and the record still unsaved.
+    return stored;
+}
+
+/// The figures in the store and the form's status and version reach the disk in one commit. A failed write must find
+/// the form still open, and the record still unsaved.
+void Editing::keep() {
+    stampVersion();
     session_.storage.commit();
     savedValues_ = typedValues();
-    return stored;
 }
 
 /// The fund's loader refuses a package of another version.

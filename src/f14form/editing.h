@@ -29,7 +29,9 @@ private:
     Record record() const { return variant_.buffer(session_.db).first(); }
     std::vector<Value> typedValues() const;
     bool needsStoring() const;
+    /// Copies the record into the store, without committing.
     Upserted store();
+    void keep();
     void stampVersion();
 
     Session& session_;

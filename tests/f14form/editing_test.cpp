@@ -1,6 +1,9 @@
 #include "f14form/editing.h"
 
+#include <QDir>
+
 #include "db/form14_fields.h"
+#include "platform/files/files.h"
 #include "support/installation.h"
 
 namespace ezu::f14form {
@@ -165,6 +168,36 @@ TEST_F(EditingTest, NoExitLosesFiguresTypedAfterTheSave) {
         ui.answers = {Answer::Yes};
         leave(editing);
         EXPECT_EQ(stored().number("staz_1"), 5);
+    }
+}
+
+TEST_F(EditingTest, AFailedWriteOfTheFormLeavesTheStoreAsItWasAndTheRecordUnsaved) {
+    const std::vector<std::function<void(Editing&)>> exits{&Editing::save, &Editing::returnToMenu,
+                                                           &Editing::leaveProgram};
+    for (const auto& leave : exits) {
+        const Record record = begin(form25_n, "*", {{"staz_1", 5}});
+        const QString buffer = db.f14_med.path(), store = db.med14_s.path();
+        Editing editing(session, form25_n);
+        session.storage.commit();
+        const auto attemptToLeave = [&] {
+            ui.answers = {Answer::Yes};
+            return attempt([&](Session&) { leave(editing); });
+        };
+        // The form's status and version cannot be written while a folder stands in place of its file.
+        renameFile(buffer, buffer + ".kept");
+        makeFolder(buffer);
+        EXPECT_FALSE(attemptToLeave());
+        QDir(buffer).removeRecursively();
+        renameFile(buffer + ".kept", buffer);
+
+        EXPECT_THAT(ui.failures, ElementsAre(HasText("f14_med.dbf не удалось записать")));
+        EXPECT_TRUE(Table::read(store).isEmpty() && db.med14_s.isEmpty());
+        EXPECT_EQ(record.text("pr"), "*");
+        EXPECT_FALSE(session.desktop.endRequested());
+
+        EXPECT_TRUE(attemptToLeave());
+        EXPECT_EQ(Table::read(store).first().number("staz_1"), 5);
+        EXPECT_EQ(Table::read(buffer).first().text("ver"), session.versi_p);
     }
 }
 
