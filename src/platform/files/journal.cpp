@@ -168,6 +168,7 @@ void Journal::recover() const {
         for (const Undo& undo : readJournal(path_)) takeBack(undo);
         removeJournal(path_);
     }
+    // Only now: a file that the cut-short commit had put aside may bear a name that the finished one lists.
     if (fileExists(committedPath(path_))) forgetReplaced(readJournal(committedPath(path_)), path_);
 }
 
