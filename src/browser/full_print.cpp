@@ -115,8 +115,11 @@ void previewWorkTables(Session& session) {
 void previewSubmission(Session& session, const Record& directoryRow) {
     Database& db = session.db;
     const SubmissionKey key = chooseRow(session, directoryRow);
-    copyForm14(session, key, db);
-    copyForm62Sections(db, {{&Database::s_62_6, &Database::r_62_6}}, withShortCode(key), session.clock.today());
+    // One copy, whatever the notices on the way.
+    session.storage.atomically([&] {
+        copyForm14(session, key, db);
+        copyForm62Sections(db, {{&Database::s_62_6, &Database::r_62_6}}, withShortCode(key), session.clock.today());
+    });
 
     Report heading = headingOf(db.f14_med.first());
     // Or a form that has no name of its own would pass for the fund's.

@@ -101,19 +101,24 @@ bool prepareSubmission(Session& session, const Record& directoryRow) {
     Database& db = session.db;
     const SubmissionKey key = chooseRow(session, directoryRow);
     announce(session.ui, directoryRow);
-    db.f14_med.clear();
-    const Record stored = requireSubmission(session, key);
-    if (!stored) return false;
+    bool prepared = false;
+    // The work tables are one copy, whatever the notices on the way.
+    session.storage.atomically([&] {
+        db.f14_med.clear();
+        const Record stored = requireSubmission(session, key);
+        if (!stored) return;
 
-    session.naim0 = stored.text("lpu_name");
-    copyForm14(session, key, db);
-    copyForm62Sections(db, form62Copies, withShortCode(key), session.clock.today());
-    if (!gatherPlannedFigures(session, withShortCode(key).code)) return false;
+        session.naim0 = stored.text("lpu_name");
+        copyForm14(session, key, db);
+        copyForm62Sections(db, form62Copies, withShortCode(key), session.clock.today());
+        if (!gatherPlannedFigures(session, withShortCode(key).code)) return;
 
-    checkColumns(session.ui, db.f14_med.first(), db.f14_med_5.first());
-    appendComparisonRows(db, key);
-    checkVolumePeriod(session, key);
-    return true;
+        checkColumns(session.ui, db.f14_med.first(), db.f14_med_5.first());
+        appendComparisonRows(db, key);
+        prepared = true;
+    });
+    if (prepared) checkVolumePeriod(session, key);
+    return prepared;
 }
 
 bool prepareOlderSubmission(Session& session, const Record& listRow) {

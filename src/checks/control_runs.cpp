@@ -33,14 +33,11 @@ public:
         return findings;
     }
 
-    void finish(const Record& form, Icon icon) const {
+    void finish(const Record& form) const {
         if (form && errors_ == 0) form.set("pr", QString("*"));
         // The mark of an earlier run must not let a form that now fails be saved as passed.
         if (errors_ > 0 && form.text("pr") == "*") form.set("pr", QString(" "));
         noteStatus(session_.db, "Наличие ошибок в загружаемом файле= " + countText(errors_));
-        if (errors_ == 0) return;
-        session_.ui.show({"Устраните Ошибки формирования формы-F14: Для просмотра нажмите кл.ПРОСМОТР ОШИБОК", icon,
-                          "Кол-во ошибок =  " + countText(errors_)});
     }
 
 private:
@@ -106,6 +103,12 @@ private:
     bool paymentDiffers_ = false;
 };
 
+void reportErrors(Dialogs& ui, int errors, Icon icon) {
+    if (errors == 0) return;
+    ui.show({"Устраните Ошибки формирования формы-F14: Для просмотра нажмите кл.ПРОСМОТР ОШИБОК", icon,
+             "Кол-во ошибок =  " + countText(errors)});
+}
+
 /// An organisation may have loaded its norms several times, and then the newest count.
 Record outOfAreaNormsOf(const Session& session, const QString& code) {
     const Records rows =
@@ -137,18 +140,24 @@ Record totalInsurersPayments(const Database& db) {
 void checkOrganisationForm(Session& session) {
     Database& db = session.db;
     const QString code = organisationCode(session.codeInWork());
-    ControlRun run(session);
-    OrganisationCheck steps(session, run);
-    for (const Record& form : db.f14_med.records()) {
-        Facts facts = factsOfOrganisation(db, code, form);
-        facts.basicProgramme = db.f14_med_5.first();
-        facts.outOfArea = db.f14_med_55.first();
-        facts.outOfAreaNorms = outOfAreaNormsOf(session, code);
-        facts.like = session.like;
-        steps.check(facts);
-    }
-    if (!db.f14_med.isEmpty()) markDirectory(session, code, run.errors());
-    run.finish(db.f14_med.first(), Icon::Question);
+    int errors = 0;
+    // The error list and the marks are one result, whatever the notices on the way.
+    session.storage.atomically([&] {
+        ControlRun run(session);
+        OrganisationCheck steps(session, run);
+        for (const Record& form : db.f14_med.records()) {
+            Facts facts = factsOfOrganisation(db, code, form);
+            facts.basicProgramme = db.f14_med_5.first();
+            facts.outOfArea = db.f14_med_55.first();
+            facts.outOfAreaNorms = outOfAreaNormsOf(session, code);
+            facts.like = session.like;
+            steps.check(facts);
+        }
+        if (!db.f14_med.isEmpty()) markDirectory(session, code, run.errors());
+        run.finish(db.f14_med.first());
+        errors = run.errors();
+    });
+    reportErrors(session.ui, errors, Icon::Question);
 }
 
 void checkFundForm(Session& session) {
@@ -164,7 +173,8 @@ void checkFundForm(Session& session) {
         facts.like = session.like;
         run.apply(fundFormRules(), facts);
     }
-    run.finish(db.f14_med_foms.first(), Icon::Information);
+    run.finish(db.f14_med_foms.first());
+    reportErrors(session.ui, run.errors(), Icon::Information);
 }
 
 }  // namespace ezu::checks

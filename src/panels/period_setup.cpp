@@ -102,9 +102,14 @@ bool loadVolumes(Session& session, const VolumeLoad& load, const QString& code) 
     return false;
 }
 
-void loadPlannedVolumes(Session& session, const QString& code) {
+/// False when some are missing.
+bool loadPlannedVolumes(Session& session, const QString& code) {
     bool complete = true;
     for (const VolumeLoad& load : volumeLoads) complete = loadVolumes(session, load, code) && complete;
+    return complete;
+}
+
+void reportPlannedVolumes(Session& session, bool complete) {
     if (complete) {
         session.ui.show({" (2018)НОРМАТИВЫ ВВЕДЕНЫ ПО ЛПУ", Icon::Question, "ВНИМАНИЕ !!!!  ", 1000});
     } else {
@@ -134,12 +139,17 @@ bool acceptVolumePeriod(Session& session, const QString& code) {
 }  // namespace
 
 bool setUpPeriod(Session& session) {
-    session.db.f14_med.clear();
-    if (refuseEmptyPeriod(session.ui, session.reportingPeriod(), Icon::Question)) return false;
-
     const SubmissionKey key{organisationCode(session.kod0), session.reportingPeriod()};
-    if (!copySubmission(session, key)) return false;
-    loadPlannedVolumes(session, key.code);
+    bool copied = false, complete = false;
+    // The work tables and the planned volumes are one copy, whatever the notices on the way.
+    session.storage.atomically([&] {
+        session.db.f14_med.clear();
+        if (refuseEmptyPeriod(session.ui, key.period, Icon::Question)) return;
+        copied = copySubmission(session, key);
+        complete = copied && loadPlannedVolumes(session, key.code);
+    });
+    if (!copied) return false;
+    reportPlannedVolumes(session, complete);
     return acceptVolumePeriod(session, key.code);
 }
 

@@ -58,6 +58,19 @@ TEST_F(Opening, CopiesEveryPartOfTheSubmissionOnce) {
     EXPECT_EQ(db.r_62_6g.first().number("str_01_3"), 0);
 }
 
+TEST_F(Opening, AFailedWriteAfterTheNoticeOfAMissingBasicProgrammeLeavesTheEarlierWorkTables) {
+    db.med14_s_5.clear();
+    addSubmission(db.f14_med, "58");
+    session.storage.commit();
+    {
+        const UnwritableFile unwritable(db.f14_med_55.path());
+        EXPECT_FALSE(attempt([&](Session&) { prepareSubmission(session, row); }));
+    }
+    EXPECT_THAT(ui.texts(), testing::Contains("НЕТ ФАЙЛА ПО БАЗОВОЙ ПРОГРАММЕ ОМС за данный год,квартал,месяц"));
+    EXPECT_THAT(ui.failures, ElementsAre(HasText("f14_med_55.dbf не удалось записать")));
+    EXPECT_EQ(Table::read(db.f14_med.path()).first().trimmed("lpu_cod"), "58");
+}
+
 TEST_F(Opening, StopsWithoutASubmissionOrWithoutAnyNormatives) {
     db.f14_med_2015n.clear();
     EXPECT_THAT(open(), ElementsAre("(1)" + noNorms + "по коду 69"));

@@ -173,6 +173,18 @@ TEST_F(OrganisationForm, ColumnsGiveOneRowForEachSheetAndOnlyWithAHospital) {
     EXPECT_EQ(form.text("pr"), "*");
 }
 
+TEST_F(OrganisationForm, AFailedWriteAfterTheNoticeOfAnEmptySheetLeavesTheEarlierErrorList) {
+    addRow(db.ohib_f14, {{"ohib", "of an earlier run"}});
+    form.clear({"staz_6", "staz_7"});
+    session.storage.commit();
+    {
+        const UnwritableFile unwritable(db.f14_lpu.path());
+        EXPECT_FALSE(attempt(checkOrganisationForm));
+    }
+    EXPECT_THAT(ui.failures, ElementsAre(HasText("f14_lpu.dbf не удалось записать")));
+    EXPECT_THAT(plainRows(Table::read(db.ohib_f14.path())), ElementsAre("|of an earlier run||"));
+}
+
 TEST_F(OrganisationForm, EmptyPolyclinicShowsWhereTheHospitalStopped) {
     setInBothColumns("amb_13", 0);
     setInBothColumns("amb_28", 0);

@@ -1,9 +1,6 @@
 #include "f14form/editing.h"
 
-#include <QDir>
-
 #include "db/form14_fields.h"
-#include "platform/files/files.h"
 #include "support/installation.h"
 
 namespace ezu::f14form {
@@ -183,12 +180,10 @@ TEST_F(EditingTest, AFailedWriteOfTheFormLeavesTheStoreAsItWasAndTheRecordUnsave
             ui.answers = {Answer::Yes};
             return attempt([&](Session&) { leave(editing); });
         };
-        // The form's status and version cannot be written while a folder stands in place of its file.
-        renameFile(buffer, buffer + ".kept");
-        makeFolder(buffer);
-        EXPECT_FALSE(attemptToLeave());
-        QDir(buffer).removeRecursively();
-        renameFile(buffer + ".kept", buffer);
+        {
+            const UnwritableFile unwritable(buffer);
+            EXPECT_FALSE(attemptToLeave());
+        }
 
         EXPECT_THAT(ui.failures, ElementsAre(HasText("f14_med.dbf не удалось записать")));
         EXPECT_TRUE(Table::read(store).isEmpty() && db.med14_s.isEmpty());

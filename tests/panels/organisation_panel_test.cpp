@@ -76,6 +76,21 @@ TEST_F(OrganisationPanel, AnEmptyPeriodAndAnotherPeriodsVolumesAreRefused) {
     EXPECT_TRUE(db.f14_med.isEmpty());
 }
 
+TEST_F(OrganisationPanel, AFailedWriteAfterANoticeOfMissingVolumesLeavesTheEarlierWorkTables) {
+    addSubmission(db.f14_med, "57", {{"staz_7", 5}});
+    addSubmission(db.med14_s, "57", {{"staz_7", 20}});
+    addHospitalVolumes("57", "06");
+    session.storage.commit();
+    {
+        // Written after the notice that the volumes of 69 are missing.
+        const UnwritableFile unwritable(db.f14_med_2015w.path());
+        EXPECT_FALSE(attempt([](Session& running) { setUpPeriod(running); }));
+    }
+    EXPECT_THAT(ui.failures, ElementsAre(HasText("f14_med_2015w.dbf не удалось записать")));
+    EXPECT_EQ(Table::read(db.f14_med.path()).first().number("staz_7"), 5);
+    EXPECT_EQ(db.f14_med.first().number("staz_7"), 5);
+}
+
 TEST_F(OrganisationPanel, TheTemplateBecomesTheFirstOrganisationsWorkbook) {
     run(provideOwnWorkbook);
     run(provideOwnWorkbook);

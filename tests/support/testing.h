@@ -22,6 +22,17 @@ QString runPython(const QString& script, const QStringList& arguments = {});
 /// The text of the Failure that `work` throws; empty when it throws none.
 QString failureOf(const std::function<void()>& work);
 
+/// While it lives, a folder stands in the place of the file, so that a commit that would write the file fails.
+class UnwritableFile {
+public:
+    explicit UnwritableFile(const QString& path);
+    UnwritableFile(const UnwritableFile&) = delete;
+    ~UnwritableFile();
+
+private:
+    QString path_;
+};
+
 /// Matches a QString that contains `part`.
 MATCHER_P(HasText, part, "") {
     return arg.contains(part);

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include "platform/text/failure.h"
@@ -28,6 +30,14 @@ QString failureOf(const std::function<void()>& work) {
         return failure.text();
     }
     return {};
+}
+
+UnwritableFile::UnwritableFile(const QString& path) : path_(path) {
+    EXPECT_TRUE(QFile::rename(path_, path_ + ".kept") && QDir().mkdir(path_)) << path_.toStdString();
+}
+
+UnwritableFile::~UnwritableFile() {
+    EXPECT_TRUE(QDir().rmdir(path_) && QFile::rename(path_ + ".kept", path_)) << path_.toStdString();
 }
 
 }  // namespace ezu
