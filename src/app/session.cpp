@@ -65,16 +65,6 @@ Session::Session(Edition edition, const QString& rootFolder, Dialogs& ui, Report
     };
 }
 
-QString typedOrVariable(const QString& typed, const QString& variable) {
-    // Whatever set the variable since the box did, such as a record chosen in a list, has the last word.
-    return padded(typed.left(variable.size()), variable.size()) == variable ? typed : variable;
-}
-
-Period Session::typedPeriod() const {
-    return {typedOrVariable(typed.year, god0), typedOrVariable(typed.quarter, kvart0),
-            typedOrVariable(typed.month, mes0)};
-}
-
 void Session::setReportingPeriod(const Period& period) {
     god0 = period.year;
     kvart0 = period.quarter;

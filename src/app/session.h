@@ -26,9 +26,6 @@ std::optional<Edition> editionNamed(const QString& name);
 inline constexpr auto databaseFolder = "bd_f14";
 inline constexpr auto layoutFolder = "layouts";
 
-/// A period box's whole text while its variable still holds the beginning of it; the variable otherwise.
-QString typedOrVariable(const QString& typed, const QString& variable);
-
 /// One run of the program: its installation, its tables, its user, and all that outlives a single action.
 struct Session {
     Session(Edition edition, const QString& rootFolder, Dialogs& ui, ReportOutput& reportOutput);
@@ -68,13 +65,7 @@ struct Session {
     /// Some actions switch the question of `mayOverwrite` off for the rest of the run.
     bool confirmsOverwrite = true;
 
-    /// The panel's period boxes, whole: the variables take only their first characters, but the period check reads
-    /// all that was typed, so that a quarter of "2.5" is not taken for 2.
-    Period typed;
-
     Period reportingPeriod() const { return {god0, kvart0, mes0}; }
-    /// What the period check reads: each box's text while its variable still holds what the box gave it.
-    Period typedPeriod() const;
     void setReportingPeriod(const Period& period);
 
     /// The code of the organisation whose form is open; see `werty`.

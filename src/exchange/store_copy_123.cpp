@@ -26,7 +26,7 @@ void copyStoreFor123(Session& session) {
     const Period period = session.reportingPeriod();
     ui.show({"ВВОДЯТСЯ ДАННЫЕ ЗА: год,квартал,месяц  " + period.year + "  " + period.quarter + "  " + period.month,
              Icon::Question, " ВНИМАНИЕ !!!!!!"});
-    if (!acceptPeriod(ui, session.typedPeriod(), earliestYear)) return;
+    if (!acceptPeriod(ui, period, earliestYear)) return;
 
     const QString path = session.dataPath("OUT_123/MED14_S_123.dbf");
     if (!fileExists(path)) return ui.show({"НЕТ ФАЙЛА MED14_S_123.dbf на входе", Icon::Stop, missingFileTitle, 3000});

@@ -64,7 +64,6 @@ struct Sheet {
 /// The pages of a form count from 0, blank ones included.
 inline constexpr int pageCount = 8;
 inline constexpr int hospitalPage = 0;
-inline constexpr int dayHospitalPage = 3;
 using Sheets = std::array<Sheet, pageCount>;
 
 // The layouts word and number the same fields differently, so each has a table of its own.

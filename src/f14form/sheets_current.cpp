@@ -222,7 +222,6 @@ Sheets currentSheets(Side side) {
                   sanatorium(side), otherCare(),  Sheet{},     closing(side)};
     if (side == Side::Organisation) return sheets;
     sheets[hospitalPage].ratios = olderSheets(side)[hospitalPage].ratios;  // the fund knows them by the older lines
-    sheets[dayHospitalPage].ratios.reset();                                // and has none for the day hospital
     // The region has no norms for patients insured elsewhere.
     return withoutNorms(sheets, {like_1_91, like_1_94, like_1_95, like_2_91, like_2_92, like_2_94, like_2_95, like_3_91,
                                  like_3_94, like_4_91, like_4_94, like_4_95});

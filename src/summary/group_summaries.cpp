@@ -32,7 +32,7 @@ Records membersOf(const Group& group, Records records) {
 }
 
 bool acceptGroupPeriod(Session& session) {
-    if (!acceptPeriod(session.ui, session.typedPeriod(), earliestYear)) return false;
+    if (!acceptPeriod(session.ui, session.reportingPeriod(), earliestYear)) return false;
     // A text can pass as a whole and still have no number within the width of its key field.
     return !refuseEmptyPeriod(session.ui, {session.god0.left(4), session.kvart0.left(2), session.mes0.left(2)},
                               Icon::Stop);

@@ -111,14 +111,19 @@ TEST_F(FundPanel, ThePeriodBoxesWarnAndTheListChoosesOnEnter) {
     EXPECT_EQ(run.text("fezu2_f14_tfoms", "Text45"), "58");
 }
 
-TEST_F(FundPanel, TheCheckReadsTheWholeQuarterAndMonth) {
-    const Transcript run = drive(R"(type fezu2_f14_tfoms Text1 2019
-                                    type fezu2_f14_tfoms Text2 2.5
-                                    type fezu2_f14_tfoms Text5 6
-                                    dump fezu2_f14_tfoms
-                                    click fezu2_f14_tfoms Command83)");
-    EXPECT_THAT(run.boxes(), ElementsAre("Неправильно задано соответствие месяц-квартал:"));
-    EXPECT_EQ(run.text("fezu2_f14_tfoms", "Text2"), "2.5");
+TEST_F(FundPanel, AFractionalOrNegativeQuarterFitsNoMonth) {
+    // The boxes hold two characters, so a fraction reaches the check as ".5"; it must not be taken for 0 or cut to a
+    // whole quarter.
+    for (const auto& [quarter, month] : {std::pair{".5", "1"}, {"-1", "2"}, {"2", ".5"}}) {
+        const Transcript run = drive(QString(R"(type fezu2_f14_tfoms Text1 2019
+                                                type fezu2_f14_tfoms Text2 %1
+                                                type fezu2_f14_tfoms Text5 %2
+                                                click fezu2_f14_tfoms Command83)")
+                                         .arg(quarter, month));
+        EXPECT_THAT(run.boxes(), ElementsAre("Неправильно задано соответствие месяц-квартал:")) << quarter << month;
+    }
+    const Transcript typed = drive("type fezu2_f14_tfoms Text2 2.5\ndump fezu2_f14_tfoms");
+    EXPECT_EQ(typed.text("fezu2_f14_tfoms", "Text2"), "2.");
 }
 
 TEST_F(FundPanel, TheOwnRecordIsFetchedOrOfferedBlank) {

@@ -10,7 +10,7 @@ ButtonAction closed(const QString& text, const QString& title, int timeout) {
 
 ButtonAction withPeriod(int earliestYear, const Action& action) {
     return [=](Session& session) {
-        if (acceptPeriod(session.ui, session.typedPeriod(), earliestYear)) action(session);
+        if (acceptPeriod(session.ui, session.reportingPeriod(), earliestYear)) action(session);
     };
 }
 

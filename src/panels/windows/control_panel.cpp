@@ -5,16 +5,10 @@
 namespace ezu::panels {
 namespace {
 
-/// The box answers to the variable's name, as another does to its field's. It takes up to `typedWidth` characters
-/// and keeps them in `typed` for the period check; the variable gets the first `width` of them.
-Binding periodVariable(FieldName name, QString& variable, QString& typed, int width, int typedWidth) {
-    Binding binding = boundTo(variable, typedWidth);
+/// The box answers to the variable's name, as another does to its field's.
+Binding periodVariable(FieldName name, QString& variable, int width) {
+    Binding binding = boundTo(variable, width);
     binding.shape.name = name;
-    binding.read = [&variable, &typed] { return Value(typedOrVariable(typed, variable)); };
-    binding.write = [&variable, &typed, width](const Value& value) {
-        typed = trimmedRight(std::get<QString>(value));
-        variable = padded(typed.left(width), width);
-    };
     return binding;
 }
 
@@ -37,11 +31,9 @@ QLayout* ControlPanel::identityLine(const QString& nameLabel) {
 
 QWidget* ControlPanel::periodGroup(QLabel* request, QLabel* monthNameLabel, const QString& monthNameBox,
                                    const LayoutItems& hints) {
-    // A fractional quarter or month must reach the check whole; a year is never longer than its variable.
-    constexpr int typedWidth = 6;
-    yearBox_ = box("Text1", periodVariable("god0", session_.god0, session_.typed.year, 4, 4));
-    TextBox* quarter = box("Text2", periodVariable("kvart0", session_.kvart0, session_.typed.quarter, 2, typedWidth));
-    monthBox_ = box("Text5", periodVariable("mes0", session_.mes0, session_.typed.month, 2, typedWidth));
+    yearBox_ = box("Text1", periodVariable("god0", session_.god0, 4));
+    TextBox* quarter = box("Text2", periodVariable("kvart0", session_.kvart0, 2));
+    monthBox_ = box("Text5", periodVariable("mes0", session_.mes0, 2));
     TextBox* monthName = box(monthNameBox, boundTo(session_.mes_2008, 10))->lock();
 
     const Handler update = [this] { updateMonthName(); };
@@ -49,7 +41,7 @@ QWidget* ControlPanel::periodGroup(QLabel* request, QLabel* monthNameLabel, cons
     onEnter(monthName, update);
     onMousePress(monthName, update);
     onKey(monthName, Qt::Key_Return, [this] {
-        acceptPeriod(session_.ui, session_.typedPeriod(), 2010);
+        acceptPeriod(session_.ui, session_.reportingPeriod(), 2010);
         updateMonthName();
     });
 

@@ -72,7 +72,7 @@ protected:
             if (!polyclinicRow(version_.regionalRowsCode)) {
                 warn("Не загружены данные с ЛПУ-необходимо загрузить:", Icon::Stop);
             }
-            acceptPeriod(session_.ui, session_.typedPeriod(), version_.earliestYear);
+            acceptPeriod(session_.ui, session_.reportingPeriod(), version_.earliestYear);
             updateMonthName();
         });
         return group;
