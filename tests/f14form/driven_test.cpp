@@ -76,16 +76,19 @@ TEST_F(FundsForm, ControlsAnswerToTheirHoldersAndVariables) {
     EXPECT_THAT(run.printed("forma_f14_oms_03f"), HasText("Иванова"));
 }
 
-TEST_F(FundsForm, TheCurrentFormHasRatioBoxesOnTheHospitalSheetOnly) {
-    addSubmission(db.f14_med_foms, "99001");
-    std::map<int, QStringList> ratioBoxes;
-    for (const QJsonValue& entry : drive("run form25_tfoms_n \n dump form25_tfoms_n").controls("form25_tfoms_n")) {
+TEST_F(FundsForm, TheDayHospitalRatioBoxesStandUnfilled) {
+    // The fund's current form has the organisation's ratio boxes on both sheets, but computes only the hospital's.
+    addSubmission(db.f14_med_foms, "99001", {{"ds_by_26", 2}, {"ds_by_27", 4}, {"ds_by_28", 8}});
+    QStringList ratioBoxes;
+    const Transcript run = drive("run form25_tfoms_n \n page form25_tfoms_n 4 \n dump form25_tfoms_n");
+    for (const QJsonValue& entry : run.controls("form25_tfoms_n")) {
         const QJsonObject control = entry.toObject();
-        const QString name = control["name"].toString();
-        if (name.contains(".Page")) ratioBoxes[control["page"].toInt()] << name.section('.', -1);
+        const QString name = control["name"].toString().section('.', -1);
+        if (QStringList{"Text8", "Text9", "Text10"}.contains(name) && control["page"].toInt() == 4) {
+            ratioBoxes << name + "=" + control["text"].toString().trimmed();
+        }
     }
-    EXPECT_THAT(ratioBoxes[1], testing::IsSupersetOf({"Text8", "Text9", "Text10"}));
-    EXPECT_THAT(ratioBoxes[4], testing::Not(testing::Contains(testing::AnyOf("Text8", "Text9", "Text10"))));
+    EXPECT_THAT(ratioBoxes, testing::UnorderedElementsAre("Text8=0.00", "Text9=0.00", "Text10=0.00"));
 }
 
 TEST_F(FundsForm, TheErrorListHandsThePanelBackToTheHospital) {
