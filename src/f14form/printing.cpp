@@ -25,27 +25,14 @@ bool isRecordInWork(const Session& session, const Record& record, Side side) {
            record.text("mes_0").startsWith(session.mes0);
 }
 
-/// The layouts would come out without a figure: the user learns whose record the form holds instead.
-void refuseRecordNotInWork(Session& session, const Record& record) {
-    const QString whose = "ЛПУ «%1» за %2 г., квартал %3, месяц %4";
-    const QString held = record ? whose.arg(record.trimmed("lpu_cod"), record.trimmed("god_0"), record.trimmed("kvart"),
-                                            record.trimmed("mes_0"))
-                                : QString("нет ни одной записи");
-    const QString wanted =
-        whose.arg(session.kod0.trimmed(), session.god0.trimmed(), session.kvart0.trimmed(), session.mes0.trimmed());
-    session.ui.show({QString("НЕТ ДАННЫХ ДЛЯ ПЕЧАТИ: печатается %1, а в форме %2. Форма не напечатана.")
-                         .arg(wanted, record ? "запись " + held : held),
-                     Icon::Information, "ПЕЧАТЬ ФОРМЫ F-14"});
-}
-
 /// Each job is a chain of layouts behind one printer prompt; its last layout goes on with the page numbers.
 void print(Session& session, EntryForm form, const std::vector<QStringList>& jobs) {
     const Variant& variant = variantOf(form);
     const Record record = variant.buffer(session.db).first();
     if (!mayPrint(session.ui, record)) return;
-    if (!record || !isRecordInWork(session, record, variant.side)) return refuseRecordNotInWork(session, record);
-
-    const PrintedForm printed(variant.sheets, record);
+    // The layouts run all the same, over no record, and their pages say that there is no data.
+    const bool isInWork = record && isRecordInWork(session, record, variant.side);
+    const PrintedForm printed(variant.sheets, isInWork ? record : Record());
     for (const QStringList& layouts : jobs) {
         std::vector<Report> chain;
         for (const QString& layout : layouts) chain.push_back(printed.report(layout));

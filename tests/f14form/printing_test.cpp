@@ -73,30 +73,27 @@ TEST_F(Printing, AnyStatusButACleanOneIsAskedAbout) {
     EXPECT_EQ(output.printJobs, 2);
 }
 
-TEST_F(Printing, ARecordOfAnotherOrganisationOrPeriodIsNotPrintedAndTheUserLearnsWhy) {
-    const auto refusal = [](const char* wanted, const char* held) {
-        return QString("НЕТ ДАННЫХ ДЛЯ ПЕЧАТИ: печатается %1, а в форме %2. Форма не напечатана.").arg(wanted, held);
+TEST_F(Printing, ARecordOfAnotherOrganisationOrPeriodGivesPagesWithoutData) {
+    const auto printsNoData = [this](const Action& print, const std::deque<Answer>& answers = {}) {
+        EXPECT_NE(printed(print, answers), "");
+        EXPECT_TRUE(printedHtml().contains("Нет данных"));
+        EXPECT_FALSE(printedHtml().contains("222,00"));
     };
     session.werty = 0;
-    EXPECT_EQ(printed(printOlderForm), "");
-    EXPECT_THAT(ui.texts(), ElementsAre(refusal("ЛПУ «99001» за 2020 г., квартал 2, месяц 6",
-                                                "запись ЛПУ «57» за 2020 г., квартал 2, месяц 6")));
+    printsNoData(printOlderForm);
     session.kod0 = "57";
-    EXPECT_NE(printed(printOlderForm), "");
-    EXPECT_THAT(ui.boxes, IsEmpty());
-    EXPECT_EQ(printed(printEightSheetSummary), "");
-    EXPECT_THAT(ui.texts(), ElementsAre(refusal("ЛПУ «57» за 2020 г., квартал 2, месяц 6",
-                                                "запись ЛПУ «99001» за 2020 г., квартал 2, месяц 6")));
+    printed(printOlderForm);
+    EXPECT_TRUE(printedHtml().contains("222,00"));
+    printsNoData(printEightSheetSummary);
     session.mes0 = "5 ";
-    EXPECT_EQ(printed(printOlderForm), "");
-    EXPECT_THAT(ui.texts(), ElementsAre(refusal("ЛПУ «57» за 2020 г., квартал 2, месяц 5",
-                                                "запись ЛПУ «57» за 2020 г., квартал 2, месяц 6")));
+    printsNoData(printOlderForm);
+    EXPECT_THAT(ui.boxes, IsEmpty());
 
-    // The status question comes first, as for any record; the refusal follows a Yes.
+    // An empty buffer has a blank status: the question comes first, and a Yes prints the pages.
     db.f14_med_foms.clear();
-    EXPECT_EQ(printed(offerEightSheetSummary, {Answer::No, Answer::Yes}), "");
-    EXPECT_EQ(ui.texts().last(), refusal("ЛПУ «57» за 2020 г., квартал 2, месяц 5", "нет ни одной записи"));
-    EXPECT_EQ(ui.boxes.size(), 3);
+    EXPECT_EQ(printed(offerEightSheetSummary, {Answer::No, Answer::No}), "");
+    printsNoData(offerEightSheetSummary, {Answer::No, Answer::Yes});
+    EXPECT_EQ(ui.boxes.size(), 2);
 }
 
 TEST_F(Printing, AnEmptyBufferIsPreviewedWithoutFigures) {

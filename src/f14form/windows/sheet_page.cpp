@@ -134,7 +134,10 @@ QLayout* ratioBoxes(Form& form, const NormsPanel& panel, const Ratios& ratios, i
 QWidget* sheetPage(Form& form, const SheetSources& sources, const Sheet& sheet, int page) {
     LayoutItems parts;
     if (!sheet.title.isEmpty()) parts = {form.heading(sheet.title), form.paragraph(sheet.heading)};
-    parts.push_back(scrolling(SheetGrid(form, sources, page).build(sheet)));
+    QScrollArea* lines = scrolling(SheetGrid(form, sources, page).build(sheet));
+    // A scroll bar that came only once the lines were laid out would cover the column of the norms.
+    lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    parts.push_back(lines);
     if (sheet.ratios) parts.push_back(ratioBoxes(form, sources.panel, *sheet.ratios, page));
 
     auto* widget = new QWidget;

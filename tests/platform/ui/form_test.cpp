@@ -166,8 +166,8 @@ TEST(Progress, GoesBeforeEveryBoxPickerPreviewPrintAndForm) {
 TEST(ScreenBoxes, ShowTheirWholeTitle) {
     ScreenDialogs ui;
     const QString instruction = "ВНИМАНИЕ !!! НАБЕРИТЕ ПАРОЛЬ ВХОДА, (или обратитесь к АБД)";
-    const QString endless = instruction.repeated(10);
-    for (const QString& title : {instruction, endless}) {
+    // A box as wide as its title, one that the box's own limit would cut, and one that no screen could show.
+    for (const QString& title : {instruction, instruction.repeated(2), instruction.repeated(10)}) {
         QMessageBox shown;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -175,8 +175,9 @@ TEST(ScreenBoxes, ShowTheirWholeTitle) {
             shown.resize(box->size());
         });
         ui.ask({"ПРОВЕРЬТЕ ДАННЫЕ", Icon::Stop, title, 100}, Choices::Ok, Answer::Ok);
-        EXPECT_GE(shown.width(), titleWidth(shown, title.left(instruction.size())));
-        EXPECT_EQ(shown.text().startsWith(title), title == endless);
+        const bool isWideEnough = shown.width() >= titleWidth(shown, title);
+        EXPECT_NE(isWideEnough, shown.text().startsWith(title)) << title.size();
+        EXPECT_EQ(isWideEnough, title == instruction);
         EXPECT_TRUE(shown.text().endsWith("ПРОВЕРЬТЕ ДАННЫЕ"));
     }
 }

@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QScreen>
-#include <algorithm>
 
 namespace ezu {
 namespace {
@@ -72,27 +70,12 @@ QScrollArea* scrolling(QLayout* content) {
     return area;
 }
 
-namespace {
-
-int widestWindow(const QWidget& window) {
-    return window.screen()->availableGeometry().width() * 9 / 10;
-}
-
-/// Title bars draw a larger and bolder font than the windows, and their buttons take some sixteen characters.
-int wantedForTitle(const QWidget& window, const QString& title) {
-    constexpr int titleFontPercent = 140, titleBarButtons = 16;
+/// Title bars draw a larger and often bolder font than the windows, and put up to seven buttons beside the title:
+/// both are measured generously, so that the usual window managers show the title whole.
+int titleWidth(const QWidget& window, const QString& title) {
+    constexpr int titleFontPercent = 150, titleBarButtons = 24;
     const QFontMetrics metrics = window.fontMetrics();
     return metrics.horizontalAdvance(title) * titleFontPercent / 100 + metrics.averageCharWidth() * titleBarButtons;
-}
-
-}  // namespace
-
-int titleWidth(const QWidget& window, const QString& title) {
-    return std::min(wantedForTitle(window, title), widestWindow(window));
-}
-
-bool isTitleTooLong(const QWidget& window, const QString& title) {
-    return wantedForTitle(window, title) > widestWindow(window);
 }
 
 }  // namespace ezu

@@ -24,10 +24,8 @@ QGroupBox* group(const QString& title, QLayout* content);
 /// Scroll bars appear when the window is too small for the content.
 QScrollArea* scrolling(QLayout* content);
 
-/// How wide `window` must be for its title bar to show `title` whole, at most nine tenths of the screen.
+/// How wide `window` must be for its title bar to show `title` whole.
 int titleWidth(const QWidget& window, const QString& title);
-/// Whether even the widest window cuts the title.
-bool isTitleTooLong(const QWidget& window, const QString& title);
 
 template <class Widget>
 Widget* bold(Widget* widget) {

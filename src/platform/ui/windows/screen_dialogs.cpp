@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -80,15 +82,23 @@ const std::map<Answer, QMessageBox::StandardButton> buttons{
     {Answer::No, QMessageBox::No},
 };
 
-/// Many boxes carry their instruction in the title: the box is as wide as its title, and a title that no box on the
-/// screen could show whole stands above the text as well.
+/// A message box grows no wider than this, whatever its contents: the limit of the box itself.
+int widestBox(const QWidget& window) {
+    constexpr int smallScreen = 1024, margin = 480, widest = 1000;
+    const int screen = window.screen()->availableGeometry().width();
+    return screen <= smallScreen ? screen : std::min(screen - margin, widest);
+}
+
+/// Many boxes carry their instruction in the title: the box is as wide as its title, and a title that the widest box
+/// would cut stands above the text as well.
 void showWholeTitle(QMessageBox& window, const Box& box) {
     if (box.title.isEmpty()) return;
-    if (isTitleTooLong(window, box.title)) window.setText(box.title + "\n\n" + box.text);
+    const int wanted = titleWidth(window, box.title);
+    if (wanted > widestBox(window)) window.setText(box.title + "\n\n" + box.text);
     // A message box sizes itself from its contents, so the width comes as an empty row beneath them.
     auto* grid = qobject_cast<QGridLayout*>(window.layout());
     if (!grid) return;
-    grid->addItem(new QSpacerItem(titleWidth(window, box.title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+    grid->addItem(new QSpacerItem(std::min(wanted, widestBox(window)), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
