@@ -32,9 +32,13 @@ QString keepPackage(const Session& session, const QString& path, const QString& 
     return kept;
 }
 
+/// An archive that cannot be unpacked leaves nothing to load. One that holds a table twice is refused by name, for
+/// the sender has to pack it anew.
 std::map<QString, QByteArray> unpackOrNothing(const QByteArray& archive, const QString& password) {
     try {
         return zip::unpack(archive, memberFiles(), password, largestMember);
+    } catch (const zip::DoubledMember&) {
+        throw;
     } catch (const Failure&) {
         return {};
     }

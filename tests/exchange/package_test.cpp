@@ -163,6 +163,13 @@ TEST_F(Packages, AFaultInTheLastTableUndoesTheEarlierOnes) {
     EXPECT_EQ(storedRecords(), 0);
 }
 
+TEST_F(Packages, ATablePackedTwiceIsRefusedByItsName) {
+    const zip::Member copy{"copy/F14_MED.DBF", sent.f14_med.fileContent()};
+    EXPECT_FALSE(load(arrive(zip::pack({mainTable(), copy}, "test"))));
+    EXPECT_THAT(ui.failures, ElementsAre(HasText("два файла f14_med.dbf: f14_med.dbf и copy/F14_MED.DBF")));
+    EXPECT_EQ(storedRecords(), 0);
+}
+
 TEST_F(Packages, OnlyAPackagesNameIsAccepted) {
     for (const char* name : {"", "/in/f14r57_00.zip", "/in/F62R57_00.ZIP", "/F14R/57_00.ZIP", "/F14R/-p1234_00.ZIP"}) {
         load(name);

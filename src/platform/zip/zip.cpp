@@ -123,8 +123,8 @@ std::map<QString, QByteArray> unpack(const QByteArray& archive, const QStringLis
             if (bareName(path).compare(wantedName, Qt::CaseInsensitive) != 0) continue;
             // Either of two could be the one that was meant: taking one would load the wrong table.
             if (const auto other = places.find(wantedName); other != places.end() && other->second != index) {
-                throw Failure("В архиве ZIP два файла " + wantedName + ": " + pathOf(opened, other->second) + " и " +
-                              path + ". Запросите архив заново.");
+                throw DoubledMember("В архиве ZIP два файла " + wantedName + ": " + pathOf(opened, other->second) +
+                                    " и " + path + ". Запросите архив заново.");
             }
             places[wantedName] = index;
         }

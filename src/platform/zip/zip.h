@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/text/failure.h"
+
 /// Password-protected ZIP archives, made and read in memory. Whatever goes wrong is a Failure.
 namespace ezu::zip {
 
@@ -16,6 +18,12 @@ struct Member {
 
 /// Whether this build of the library has the traditional encryption, which every archiver reads.
 bool canEncrypt();
+
+/// The refusal of an archive that holds a wanted member twice: either could be the one that was meant.
+class DoubledMember : public Failure {
+public:
+    using Failure::Failure;
+};
 
 QByteArray pack(const std::vector<Member>& members, const QString& password);
 
