@@ -8,7 +8,6 @@ namespace ezu {
 namespace {
 
 using testing::ElementsAre;
-using testing::MatchesRegex;
 
 const Box refusal{"Пароль или имя пользователя не зарегистрировано !", Icon::Stop, "Нарушение"};
 
@@ -57,10 +56,10 @@ TEST_F(SignIn, EveryAttemptIsAppendedToTheLog) {
     session.yearDigits = YearDigits::Two;
     signIn(session, "LPU001", "first");
 
-    const std::string time = " [01][0-9]:[0-9]{2}:[0-9]{2} [AP]M - ";
-    EXPECT_THAT(decode(readFile(logPath), CodePage::Windows1251).toStdString(),
-                MatchesRegex("15.07.2020" + time + "Запуск программы\r\n" + "15.07.2020" + time +
-                             "Ошибочный пароль\r\n" + "15.07.20" + time + "Запуск программы\r\n"));
+    const QString time = " [01][0-9]:[0-9]{2}:[0-9]{2} [AP]M - ";
+    EXPECT_THAT(decode(readFile(logPath), CodePage::Windows1251),
+                MatchesPattern("15.07.2020" + time + "Запуск программы\r\n" + "15.07.2020" + time +
+                               "Ошибочный пароль\r\n" + "15.07.20" + time + "Запуск программы\r\n"));
 }
 
 TEST_F(SignIn, NeedsNoLog) {

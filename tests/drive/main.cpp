@@ -14,12 +14,13 @@ int main(int argc, char** argv) {
     }
     const QString root = QDir().absoluteFilePath(QString::fromLocal8Bit(argv[1]));
 
-    // The smallest screen that the windows must fit.
-    QTemporaryFile screen;
+    // The smallest screen that the windows must fit. Qt splits the platform's options at colons, so the file's path
+    // is relative: one with a drive letter would be cut.
+    QTemporaryFile screen(".ezu-drive-screen-XXXXXX.json");
     screen.open();
     screen.write(R"({"screens": [{"name": "screen", "width": 1366, "height": 768}]})");
     screen.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir().relativeFilePath(screen.fileName()).toLocal8Bit());
     qputenv("QT_LOGGING_RULES", "default.warning=false");
     const QApplication application(argc, argv);
     screen.remove();

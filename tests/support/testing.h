@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -32,6 +33,11 @@ public:
 private:
     QString path_;
 };
+
+/// Matches a text that `pattern`, a regular expression of Qt's, matches whole: GoogleTest's own are poorer on Windows.
+MATCHER_P(MatchesPattern, pattern, "") {
+    return QRegularExpression(QRegularExpression::anchoredPattern(QString(pattern))).match(QString(arg)).hasMatch();
+}
 
 /// Matches a QString that contains `part`.
 MATCHER_P(HasText, part, "") {

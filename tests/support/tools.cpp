@@ -1,14 +1,79 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QOperatingSystemVersion>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
 
+#include "platform/files/files.h"
 #include "platform/text/failure.h"
 #include "support/testing.h"
 
 namespace ezu {
+namespace {
+
+constexpr int patienceMs = 300'000;
+
+/// The Windows build runs its tests under Wine, and the independent readers are Linux programs.
+bool readersAreLinuxPrograms(const QString& program) {
+    return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows &&
+           !QFileInfo::exists(program + ".exe");
+}
+
+/// The Linux folder of a drive of Wine's: C: and Z: as Wine lays them out, any other through its link.
+QString linuxFolderOf(const QString& drive) {
+    const QString wine = qEnvironmentVariable("WINEPREFIX");
+    if (drive == "c") return wine + "/drive_c/";
+    if (drive == "z") return "/";
+    return wine + "/dosdevices/" + drive + ":/";
+}
+
+/// The Linux path of a Windows one ("C:\users\…" or "file:///C:/users/…") in an argument.
+QString linuxArgument(QString argument) {
+    static const QRegularExpression drive(R"((^|=)(file://)?/?([A-Za-z]):[/\\])");
+    const auto match = drive.match(argument);
+    if (!match.hasMatch()) return argument;
+    argument.replace(match.capturedStart(), match.capturedLength(),
+                     match.captured(1) + match.captured(2) + linuxFolderOf(match.captured(3).toLower()));
+    return argument.replace('\\', '/');
+}
+
+QString shellQuoted(QString word) {
+    return '\'' + word.replace('\'', "'\\''") + '\'';
+}
+
+/// Wine starts a Linux program but can neither wait for it nor learn its exit code, so a shell writes both into
+/// files that this side waits for.
+QString runLinuxProgram(const QString& program, const QStringList& arguments, const QByteArray& input) {
+    const QTemporaryDir exchange;
+    const QString there = linuxArgument(exchange.path());
+    QString command = shellQuoted(program);
+    for (const QString& argument : arguments) command += ' ' + shellQuoted(linuxArgument(argument));
+    writeFile(exchange.filePath("input"), input);
+    writeFile(exchange.filePath("run.sh"),
+              QString("export PATH=/usr/bin:/bin LC_ALL=C.UTF-8\n"
+                      "cd %1 || exit 1\n"
+                      "%2 <%3/input >%3/output 2>%3/errors\n"
+                      "echo $? >%3/status.new && mv %3/status.new %3/status\n")
+                  .arg(shellQuoted(linuxArgument(QDir::currentPath())), command, shellQuoted(there))
+                  .toUtf8());
+    const bool started = QProcess::startDetached("Z:/bin/sh", {there + "/run.sh"});
+    QElapsedTimer waited;
+    waited.start();
+    while (started && !fileExists(exchange.filePath("status")) && waited.elapsed() < patienceMs) QThread::msleep(20);
+    const bool succeeded = fileExists(exchange.filePath("status")) && readFile(exchange.filePath("status")) == "0\n";
+    EXPECT_TRUE(succeeded) << program.toStdString() << ": "
+                           << (started ? readFile(exchange.filePath("errors")).toStdString() : "did not start");
+    return fileExists(exchange.filePath("output")) ? QString::fromUtf8(readFile(exchange.filePath("output"))) : "";
+}
+
+}  // namespace
 
 QString runTool(const QString& program, const QStringList& arguments, const QByteArray& input) {
-    constexpr int patienceMs = 300'000;
+    if (readersAreLinuxPrograms(program)) return runLinuxProgram(program, arguments, input);
     QProcess process;
     process.start(program, arguments);
     process.write(input);

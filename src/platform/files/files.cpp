@@ -17,7 +17,8 @@ std::filesystem::path systemPath(const QString& path) {
 }
 
 QString entryIn(const QDir& folder, const QString& name) {
-    if (folder.exists(name)) return folder.filePath(name);
+    if (name == "." || name == "..") return folder.filePath(name);
+    if (folder.exists(name)) return folder.filePath(spellingOnDisk(folder.filePath(name)));
     for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::Hidden, QDir::Name)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
     }

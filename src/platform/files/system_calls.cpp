@@ -1,11 +1,13 @@
 #include "platform/files/system_calls.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -23,10 +25,23 @@ bool syncFile(QFileDevice& file) {
 // The file system keeps its own log of names, and a folder cannot be flushed.
 void syncFolderOf(const QString&) {}
 
+QString spellingOnDisk(const QString& path) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search =
+        FindFirstFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), &found);
+    if (search == INVALID_HANDLE_VALUE) return QFileInfo(path).fileName();
+    FindClose(search);
+    return QString::fromWCharArray(found.cFileName);
+}
+
 #else
 
 bool syncFile(QFileDevice& file) {
     return file.flush() && fsync(file.handle()) == 0;
+}
+
+QString spellingOnDisk(const QString& path) {
+    return QFileInfo(path).fileName();
 }
 
 void syncFolderOf(const QString& path) {

@@ -12,6 +12,10 @@ bool syncFile(QFileDevice& file);
 /// Does the same for the names in the folder of `path`, where the system needs and allows it.
 void syncFolderOf(const QString& path);
 
+/// The name of an existing file or folder as the disk spells it, which a file system that ignores case may not
+/// have been given.
+QString spellingOnDisk(const QString& path);
+
 /// Asks for large memory pages under a buffer that is about to be filled. For a table of many megabytes, setting up
 /// small pages takes longer than reading the file.
 void preferLargePages(QByteArray& buffer);

@@ -1,5 +1,6 @@
 #include "platform/files/files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -44,8 +45,10 @@ TEST_F(FilesTest, ListsFilesByPatternIgnoringCase) {
 TEST_F(FilesTest, ReplacingKeepsPermissionsAndACopyOntoItselfKeepsContent) {
     writeFile(at("a"), "old");
     QFile::setPermissions(at("a"), QFile::ReadOwner | QFile::WriteOwner);
+    // Windows shows no more of them than the read-only mark.
+    const QFile::Permissions ownerOnly = QFile::permissions(at("a"));
     writeFile(at("a"), "new");
-    EXPECT_FALSE(QFile::permissions(at("a")).testFlag(QFile::ReadOther));
+    EXPECT_EQ(QFile::permissions(at("a")), ownerOnly);
 
     copyFile(at("a"), at("./a"));
     writeFile(at("b"), "other");
@@ -55,13 +58,29 @@ TEST_F(FilesTest, ReplacingKeepsPermissionsAndACopyOntoItselfKeepsContent) {
     EXPECT_THAT(listFiles(folder.path(), "*"), ElementsAre("b"));
 }
 
+// Windows refuses to replace a file that another program holds open; Linux replaces it. Neither loses the old content.
+TEST_F(FilesTest, AFileOpenInAnotherProgramIsReplacedWholeOrKeptWithAFailure) {
+    writeFile(at("a.dbf"), "old");
+    QFile reader(at("a.dbf"));
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+    const QString failure = failureOf([&] { writeFile(at("a.dbf"), "new"); });
+    reader.close();
+    if (failure.isEmpty()) {
+        EXPECT_EQ(readFile(at("a.dbf")), "new");
+    } else {
+        EXPECT_THAT(failure, HasText("a.dbf не удалось записать"));
+        EXPECT_EQ(readFile(at("a.dbf")), "old");
+    }
+    EXPECT_THAT(listFiles(folder.path(), "*"), ElementsAre("a.dbf"));
+}
+
 TEST_F(FilesTest, FailuresNameTheFile) {
     writeFile(at("large"), "12345");
     EXPECT_THAT(failureOf([&] { readFile(at("absent")); }), HasText("absent не найден"));
     EXPECT_THAT(failureOf([&] { readFile(at("large"), 4); }), HasText("large слишком велик"));
     EXPECT_THAT(failureOf([&] { writeFile(at("absent/x"), {}); }), HasText("x не удалось записать"));
     EXPECT_THAT(failureOf([&] { renameFile(at("absent"), at("x")); }), HasText("absent не удалось переименовать"));
-    EXPECT_THAT(failureOf([&] { makeFolder(at("large/x")); }), HasText("large/x"));
+    EXPECT_THAT(failureOf([&] { makeFolder(at("large/x")); }), HasText(QDir::toNativeSeparators("large/x")));
 }
 
 }  // namespace

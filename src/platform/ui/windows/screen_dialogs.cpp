@@ -1,7 +1,9 @@
 #include "platform/ui/windows/screen_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -113,6 +115,11 @@ void prepareApplication() {
     QApplication::setStyle("Fusion");
     // Between two forms there may be a moment without any window.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Fonts beside the program, as the Windows package brings them, so that forms and reports look as on Linux.
+    const QDir fonts(QApplication::applicationDirPath() + "/fonts");
+    for (const QString& font : fonts.entryList({"*.ttf"}, QDir::Files)) {
+        QFontDatabase::addApplicationFont(fonts.filePath(font));
+    }
     auto* russian = new QTranslator(qApp);
     if (russian->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(russian);
