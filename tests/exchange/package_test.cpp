@@ -68,9 +68,10 @@ TEST_F(Packages, AReportArrivesWithEveryField) {
     }
     const QString path = unload();
     const QString folder = sender.session.dataPath("OUT_EXEL") + '/';
-    EXPECT_THAT(sender.ui.boxes, ElementsAre(Box{" ВЫХОДНЫЕ ДАННЫЕ БУДУТ ПОМЕЩЕНЫ В ПАПКУ:" + folder, Icon::Question,
-                                                 "ВНИМАНИЕ !!!!*", 1500},
-                                             success(Icon::Question, "ВНИМАНИЕ!!!ЗАПИСЬ ВВЕДЕНА")));
+    EXPECT_THAT(sender.ui.boxes,
+                ElementsAre(Box{" ВЫХОДНЫЕ ДАННЫЕ БУДУТ ПОМЕЩЕНЫ В ПАПКУ:" + QDir::toNativeSeparators(folder),
+                                Icon::Question, "ВНИМАНИЕ !!!!*", 1500},
+                            success(Icon::Question, "ВНИМАНИЕ!!!ЗАПИСЬ ВВЕДЕНА")));
     EXPECT_EQ(runTool("unzip", {"-Z1", folder + "F62R57_00.ZIP"}).count(".dbf"), 14);
 
     ui.picks = {path};

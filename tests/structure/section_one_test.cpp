@@ -19,6 +19,9 @@ const QString stem = "INP_EXEL/f_14med_MO_22015_9900";
 const QString finished = "ОКОНЧАНИЕ ПЕРЕВОДА ИНФОРМАЦИИ С EXEL ПО ЛПУ: ";
 
 TEST_F(SectionOne, LoadsEveryWorkbookIntoTheWorkCopiesOnly) {
+    if (ignoresCase(session.dataPath("INP_EXEL"))) {
+        GTEST_SKIP() << "The workbooks of p3 and P3 cannot both exist where the file system ignores case.";
+    }
     addSubmission(db.f14_lpu, "p3", {{"lpu_name", "Диализ"}});
     addSubmission(db.r_0_0, "p3", {{"str_02_3", 9}, {"data_ras", QDate(2016, 1, 1)}}, loadPeriod);
     putWorkbook(session, stem + "p3.xls", {{{2, 10, 3}, 1}, {{2, 31, 6}, 2}, {{2, 20, 6}, 3}, {{3, 16, 4}, 4}});

@@ -20,6 +20,9 @@ QString runTool(const QString& program, const QStringList& arguments, const QByt
 /// Runs a script in the Python that Debian's dbfread, dbf and xlrd are installed for.
 QString runPython(const QString& script, const QStringList& arguments = {});
 
+/// Whether the file system of `folder` takes "a" and "A" for one name, as Windows does.
+bool ignoresCase(const QString& folder);
+
 /// The text of the Failure that `work` throws; empty when it throws none.
 QString failureOf(const std::function<void()>& work);
 

@@ -88,6 +88,14 @@ QString runPython(const QString& script, const QStringList& arguments) {
     return runTool("/usr/bin/python3", QStringList{"-X", "utf8", "-"} + arguments, script.toUtf8());
 }
 
+bool ignoresCase(const QString& folder) {
+    const QString probe = QDir(folder).filePath("case-probe");
+    writeFile(probe, {});
+    const bool ignores = fileExists(QDir(folder).filePath("CASE-PROBE"));
+    removeFile(probe);
+    return ignores;
+}
+
 QString failureOf(const std::function<void()>& work) {
     try {
         work();

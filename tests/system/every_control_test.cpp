@@ -20,8 +20,11 @@ const QString password = "123456";
 class Conversation {
 public:
     Conversation(const QString& original, Edition edition) {
-        std::filesystem::copy(original.toStdString(), root_.path().toStdString(),
-                              std::filesystem::copy_options::recursive);
+        // Entry by entry: Windows' library refuses to copy a folder onto one that exists.
+        for (const auto& entry : std::filesystem::directory_iterator(original.toStdString())) {
+            std::filesystem::copy(entry.path(), root_.path().toStdString() / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+        }
         process_.start(QCoreApplication::applicationDirPath() + "/ezu-drive",
                        {root_.path(), edition == Edition::Fund ? "fund" : "mo"});
         listen("the start-up");

@@ -15,8 +15,9 @@ QString Root::path(const QString& written) const {
     if ((path + '/').startsWith(conventionalRoot, Qt::CaseInsensitive)) {
         return pathIn(folder_, path.mid(conventionalRoot.size()));
     }
-    const bool namesDriveOrServer = path.indexOf(':') == 1 || path.startsWith("//");
-    if (namesDriveOrServer) return path;
+    if (path.startsWith("//")) return path;
+    // A drive's path is resolved from the drive's root, as a path from "/" is.
+    if (path.indexOf(':') == 1) return pathIn(path.left(2) + '/', path.mid(2));
     return pathIn(path.startsWith('/') ? "/" : folder_, path);
 }
 

@@ -32,7 +32,13 @@ TEST_F(FilesTest, PathsResolveUnderTheRootByExactSpellingThenIgnoringCase) {
         {"c:\\ezu2\\x.dbf", "c:/ezu2/x.dbf"},
         {"a:\\", "a:/"},
     };
-    for (const auto& [written, real] : cases) EXPECT_EQ(Root(folder.path()).path(written), real);
+    // Where the file system ignores case, p3.dbf and P3.dbf are one file.
+    const bool caseMatters = !ignoresCase(folder.path());
+    for (const auto& [written, real] : cases) {
+        if (caseMatters || written != "bd_f14/P3.dbf") {
+            EXPECT_EQ(Root(folder.path()).path(written), real);
+        }
+    }
 }
 
 TEST_F(FilesTest, ListsFilesByPatternIgnoringCase) {

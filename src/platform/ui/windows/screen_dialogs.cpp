@@ -117,9 +117,9 @@ void prepareApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
     // Fonts beside the program, as the Windows package brings them, so that forms and reports look as on Linux.
     const QDir fonts(QApplication::applicationDirPath() + "/fonts");
-    for (const QString& font : fonts.entryList({"*.ttf"}, QDir::Files)) {
-        QFontDatabase::addApplicationFont(fonts.filePath(font));
-    }
+    const QStringList brought = fonts.entryList({"*.ttf"}, QDir::Files);
+    for (const QString& font : brought) QFontDatabase::addApplicationFont(fonts.filePath(font));
+    if (!brought.isEmpty()) QApplication::setFont(QFont("DejaVu Sans", QApplication::font().pointSize()));
     auto* russian = new QTranslator(qApp);
     if (russian->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(russian);
