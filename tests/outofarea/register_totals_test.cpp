@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QDirIterator>
 
 #include "admin/sample/sample.h"
@@ -53,9 +54,11 @@ TEST_F(RegisterTotals, EveryFigureIsItsTotalOfTheRegister) {
 
     run(formOrganisationFigures);
 
-    EXPECT_THAT(ui.boxes, ElementsAre(Box{question.arg(registerPath()), Icon::Question, "ВНИМАНИЕ !!!!!!"},
-                                      Box{"СФОРМИРОВАНЫ ДАННЫЕ ПО ИНОГОРОДНИМ. КОЛИЧЕСТВО ЛПУ: 3", Icon::Information,
-                                          "ВНИМАНИЕ !!!!!!"}));
+    EXPECT_THAT(
+        ui.boxes,
+        ElementsAre(
+            Box{question.arg(QDir::toNativeSeparators(registerPath())), Icon::Question, "ВНИМАНИЕ !!!!!!"},
+            Box{"СФОРМИРОВАНЫ ДАННЫЕ ПО ИНОГОРОДНИМ. КОЛИЧЕСТВО ЛПУ: 3", Icon::Information, "ВНИМАНИЕ !!!!!!"}));
     QStringList formed;
     for (const Record& row : db.f14_mtr_00011n.records()) formed << row.trimmed("lpu_cod") + ": " + figuresOf(row);
     EXPECT_THAT(

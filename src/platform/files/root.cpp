@@ -17,7 +17,10 @@ QString Root::path(const QString& written) const {
     }
     if (path.startsWith("//")) return path;
     // A drive's path is resolved from the drive's root, as a path from "/" is.
-    if (path.indexOf(':') == 1) return pathIn(path.left(2) + '/', path.mid(2));
+    if (path.indexOf(':') == 1) {
+        const QString drive = path.left(2) + '/';
+        return path.size() <= drive.size() ? drive : pathIn(drive, path.mid(drive.size()));
+    }
     return pathIn(path.startsWith('/') ? "/" : folder_, path);
 }
 
