@@ -81,9 +81,12 @@ void Storage::acquire(const QString& folder) {
         throw Failure("База данных " + QDir::toNativeSeparators(folder) +
                       " уже открыта в другом окне программы. Закройте его и повторите.");
     }
-    // Taking over the lock of a program that was killed goes through this second lock, which a kill in that moment
-    // leaves behind. No program holds it open any more once ours is taken.
-    QLockFile(lock->fileName() + ".rmlock").removeStaleLockFile();
+    // Taking over the lock of a program that was killed goes through a second lock "ezu.lock.rmlock", and taking over
+    // a second lock that a kill left goes through a third, and so on; a kill in those moments leaves them behind. No
+    // program holds one open any more once ours is taken.
+    for (const QString& left : database.entryList({"ezu.lock.rmlock*"}, QDir::Files | QDir::Hidden)) {
+        QLockFile(database.filePath(left)).removeStaleLockFile();
+    }
     const Journal journal(database.filePath("ezu.journal"));
     journal.recover();
     state_->journal = journal;
