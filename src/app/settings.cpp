@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSettings>
 
+#include "platform/files/system_calls.h"
 #include "platform/text/failure.h"
 
 namespace ezu {
@@ -30,13 +31,13 @@ bool Settings::has(const QString& key) const {
 }
 
 void Settings::set(const QString& key, const QString& value) {
-    // The file is closed to others before a secret gets into it; rewriting keeps its permissions.
-    constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
-    if (QFile(path_).open(QFile::Append, ownerOnly) && QFile::setPermissions(path_, ownerOnly)) {
+    // The file is closed to others before a secret gets into it. Rewriting it puts a new file in its place, which
+    // keeps its permissions on Linux but takes the folder's access list on Windows: it is closed again.
+    if (QFile(path_).open(QFile::Append, QFile::ReadOwner | QFile::WriteOwner) && makeOwnerOnly(path_)) {
         QSettings file(path_, QSettings::IniFormat);
         file.setValue(key, value);
         file.sync();
-        if (file.status() == QSettings::NoError) return;
+        if (file.status() == QSettings::NoError && makeOwnerOnly(path_)) return;
     }
     throw Failure(QString("Не удалось записать файл настроек %1. Проверьте его содержимое и права доступа.")
                       .arg(QDir::toNativeSeparators(path_)));

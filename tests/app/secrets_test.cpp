@@ -1,10 +1,10 @@
 #include "app/secrets.h"
 
 #include <QFile>
-#include <QOperatingSystemVersion>
 
 #include "app/windows/access_prompt.h"
 #include "platform/files/files.h"
+#include "platform/files/system_calls.h"
 #include "platform/ui/windows/form.h"
 #include "support/installation.h"
 
@@ -12,6 +12,12 @@ namespace ezu {
 namespace {
 
 using testing::ElementsAre;
+
+/// Wine maps a file's access list onto Linux permissions and keeps no list of its own, so it cannot show the one that
+/// was set.
+bool accessListsAreShown() {
+    return !qEnvironmentVariableIsSet("WINEPREFIX");
+}
 
 struct Secrets : FundTest {
     const QString settingsPath = session.root.path(Settings::fileName);
@@ -27,11 +33,24 @@ TEST_F(Secrets, AnAccessCodeMatchesWholeAndOnlyOnceItIsSet) {
     }
     EXPECT_FALSE(isAccessCode(session.settings, AccessCode::InsurerLoad, "code-4711"));
     EXPECT_FALSE(readFile(settingsPath).contains("code-4711"));
-    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows) {
-        GTEST_SKIP()
-            << "ezu.ini is not yet kept to its owner on Windows, whose access lists Qt's permissions do not set";
-    }
-    EXPECT_FALSE(QFile::permissions(settingsPath).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+    if (!accessListsAreShown()) GTEST_SKIP() << "its last check: Wine does not show a file's access list";
+    EXPECT_TRUE(isOwnerOnly(settingsPath));
+}
+
+TEST_F(Secrets, SettingsThatOthersCouldReadAreClosedBeforeASecretGoesInAndStaySoOnEachRewrite) {
+    // A file written by other means: on Windows it takes the folder's access list.
+    writeFile(settingsPath, "[region]\ncode=45\n");
+    QFile::setPermissions(settingsPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    ASSERT_FALSE(isOwnerOnly(settingsPath));
+
+    setExchangePassword(session.settings, "first");
+    const bool closedFirst = isOwnerOnly(settingsPath);
+    setExchangePassword(session.settings, "second");
+    EXPECT_EQ(exchangePassword(session.settings), "second");
+    EXPECT_EQ(session.settings.regionCode(), "45");
+    if (!accessListsAreShown()) GTEST_SKIP() << "its checks of access: Wine does not show a file's access list";
+    EXPECT_TRUE(closedFirst);
+    EXPECT_TRUE(isOwnerOnly(settingsPath));
 }
 
 TEST_F(Secrets, SettingsKeepTheirPunctuation) {

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
+#include <string>
 
 #ifdef Q_OS_WIN
+#include <aclapi.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -34,7 +36,85 @@ QString spellingOnDisk(const QString& path) {
     return QString::fromWCharArray(found.cFileName);
 }
 
+namespace {
+
+std::wstring nativePath(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+/// The current user's TOKEN_USER, which holds the SID; empty when the system would not tell.
+QByteArray currentUser() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    QByteArray user(size, Qt::Uninitialized);
+    const bool told = size > 0 && GetTokenInformation(token, TokenUser, user.data(), size, &size);
+    CloseHandle(token);
+    return told ? user : QByteArray();
+}
+
+PSID sidOf(QByteArray& user) {
+    return reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid;
+}
+
+}  // namespace
+
+bool makeOwnerOnly(const QString& path) {
+    QByteArray user = currentUser();
+    if (user.isEmpty()) return false;
+    EXPLICIT_ACCESS_W access{};
+    access.grfAccessPermissions = FILE_ALL_ACCESS;
+    access.grfAccessMode = SET_ACCESS;
+    access.grfInheritance = NO_INHERITANCE;
+    access.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+    access.Trustee.TrusteeType = TRUSTEE_IS_USER;
+    access.Trustee.ptstrName = static_cast<LPWSTR>(sidOf(user));
+    PACL list = nullptr;
+    if (SetEntriesInAclW(1, &access, nullptr, &list) != ERROR_SUCCESS) return false;
+    // Protected: the entries the folder passes down to its files are dropped and no longer reach this one.
+    std::wstring native = nativePath(path);
+    const DWORD result = SetNamedSecurityInfoW(native.data(), SE_FILE_OBJECT,
+                                               DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
+                                               nullptr, list, nullptr);
+    LocalFree(list);
+    return result == ERROR_SUCCESS;
+}
+
+bool isOwnerOnly(const QString& path) {
+    QByteArray user = currentUser();
+    if (user.isEmpty()) return false;
+    std::wstring native = nativePath(path);
+    PACL list = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoW(native.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list,
+                              nullptr, &descriptor) != ERROR_SUCCESS) {
+        return false;
+    }
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    void* entry = nullptr;
+    // No list at all grants everyone everything.
+    const bool owned = GetSecurityDescriptorControl(descriptor, &control, &revision) && (control & SE_DACL_PROTECTED) &&
+                       list != nullptr && list->AceCount == 1 && GetAce(list, 0, &entry) &&
+                       static_cast<ACE_HEADER*>(entry)->AceType == ACCESS_ALLOWED_ACE_TYPE &&
+                       EqualSid(&static_cast<ACCESS_ALLOWED_ACE*>(entry)->SidStart, sidOf(user));
+    LocalFree(descriptor);
+    return owned;
+}
+
 #else
+
+constexpr auto othersAccess =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+bool makeOwnerOnly(const QString& path) {
+    return QFileInfo(path).isFile() && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool isOwnerOnly(const QString& path) {
+    return QFileInfo(path).isFile() && !QFile::permissions(path).testAnyFlags(othersAccess);
+}
 
 bool syncFile(QFileDevice& file) {
     return file.flush() && fsync(file.handle()) == 0;

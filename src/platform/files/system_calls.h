@@ -16,6 +16,12 @@ void syncFolderOf(const QString& path);
 /// have been given.
 QString spellingOnDisk(const QString& path);
 
+/// Leaves an existing file readable and writable by the current user only; false when that failed. On Windows its
+/// access list then grants the user alone and no longer follows the folder's.
+bool makeOwnerOnly(const QString& path);
+/// Whether nobody but the current user is granted any access to the existing file.
+bool isOwnerOnly(const QString& path);
+
 /// Asks for large memory pages under a buffer that is about to be filled. For a table of many megabytes, setting up
 /// small pages takes longer than reading the file.
 void preferLargePages(QByteArray& buffer);
