@@ -18,7 +18,7 @@ struct Admin : testing::Test {
         QStringList words = QProcess::splitCommand(line);
         words.insert(1, root);
         QProcess process;
-        process.start(QCoreApplication::applicationDirPath() + "/ezu-admin", words);
+        if (!startProgram(process, QCoreApplication::applicationDirPath() + "/ezu-admin", words)) return -1;
         process.write(input);
         process.closeWriteChannel();
         EXPECT_TRUE(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,11 @@ inline void PrintTo(const QString& text, std::ostream* stream) {
 }
 
 namespace ezu {
+
+/// Starts another program and waits until it runs; false, after a failure of the test that says why, if it never
+/// does. Wine now and then fails to create a process that it creates at the next attempt: the program has not run
+/// then, so a second attempt hides nothing that it did.
+bool startProgram(QProcess& process, const QString& program, const QStringList& arguments);
 
 /// Runs another program to its end and gives what it printed; a non-zero exit fails the test.
 QString runTool(const QString& program, const QStringList& arguments, const QByteArray& input = {});

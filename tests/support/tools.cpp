@@ -16,6 +16,8 @@ namespace ezu {
 namespace {
 
 constexpr int patienceMs = 300'000;
+/// Wine now and then fails to create a process that it creates at the next attempt.
+constexpr int startAttempts = 3;
 
 /// The Windows build runs its tests under Wine, and the independent readers are Linux programs.
 bool readersAreLinuxPrograms(const QString& program) {
@@ -60,7 +62,10 @@ QString runLinuxProgram(const QString& program, const QStringList& arguments, co
                       "echo $? >%3/status.new && mv %3/status.new %3/status\n")
                   .arg(shellQuoted(linuxArgument(QDir::currentPath())), command, shellQuoted(there))
                   .toUtf8());
-    const bool started = QProcess::startDetached("Z:/bin/sh", {there + "/run.sh"});
+    bool started = false;
+    for (int attempt = 1; attempt <= startAttempts && !started; ++attempt) {
+        started = QProcess::startDetached("Z:/bin/sh", {there + "/run.sh"});
+    }
     QElapsedTimer waited;
     waited.start();
     while (started && !fileExists(exchange.filePath("status")) && waited.elapsed() < patienceMs) QThread::msleep(20);
@@ -72,10 +77,20 @@ QString runLinuxProgram(const QString& program, const QStringList& arguments, co
 
 }  // namespace
 
+bool startProgram(QProcess& process, const QString& program, const QStringList& arguments) {
+    for (int attempt = 1; attempt <= startAttempts; ++attempt) {
+        process.start(program, arguments);
+        if (process.waitForStarted(patienceMs)) return true;
+        if (process.error() != QProcess::FailedToStart) break;
+    }
+    ADD_FAILURE() << program.toStdString() << " did not start: " << process.errorString().toStdString();
+    return false;
+}
+
 QString runTool(const QString& program, const QStringList& arguments, const QByteArray& input) {
     if (readersAreLinuxPrograms(program)) return runLinuxProgram(program, arguments, input);
     QProcess process;
-    process.start(program, arguments);
+    if (!startProgram(process, program, arguments)) return {};
     process.write(input);
     process.closeWriteChannel();
     const bool succeeded =

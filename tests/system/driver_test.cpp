@@ -28,7 +28,7 @@ TEST_F(Driver, EndsWithStatusTwoOnlyForWhatDoesNotExist) {
     session.storage.release();
     for (const auto& [script, status] : cases) {
         QProcess driver;
-        driver.start(QCoreApplication::applicationDirPath() + "/ezu-drive", {root(), "fund"});
+        ASSERT_TRUE(startProgram(driver, QCoreApplication::applicationDirPath() + "/ezu-drive", {root(), "fund"}));
         driver.write(script);
         driver.closeWriteChannel();
         ASSERT_TRUE(driver.waitForFinished()) << script;

@@ -25,8 +25,8 @@ public:
             std::filesystem::copy(entry.path(), root_.path().toStdString() / entry.path().filename(),
                                   std::filesystem::copy_options::recursive);
         }
-        process_.start(QCoreApplication::applicationDirPath() + "/ezu-drive",
-                       {root_.path(), edition == Edition::Fund ? "fund" : "mo"});
+        startProgram(process_, QCoreApplication::applicationDirPath() + "/ezu-drive",
+                     {root_.path(), edition == Edition::Fund ? "fund" : "mo"});
         listen("the start-up");
         for (const QString& line : signInLines(edition, "LPU001", password).trimmed().split('\n')) say(line);
     }
