@@ -2,12 +2,12 @@
 #include <QCoreApplication>
 #include <cstdlib>
 #include <iostream>
-#include <string>
 
 #include "admin/credentials.h"
 #include "admin/installation.h"
 #include "admin/sample/sample.h"
 #include "app/secrets.h"
+#include "platform/files/system_calls.h"
 
 namespace ezu::admin {
 namespace {
@@ -28,12 +28,13 @@ Passwords and codes are read from the first line of standard input. The names of
 )";
 
 void printUsage(std::ostream& stream) {
-    const auto describe = [&](const QString& name, const QString& text) {
-        stream << "  " << (name.leftJustified(20) + text).toStdString() << '\n';
+    QString text = usage;
+    const auto describe = [&](const QString& name, const QString& what) {
+        text += "  " + name.leftJustified(20) + what + '\n';
     };
-    stream << usage;
     describe(exchangePasswordName, "the password of the archives, the same for the fund and all organisations");
     for (const NamedAccessCode& code : accessCodes()) describe(code.name, "guards " + code.guards);
+    writeText(stream, text);
 }
 
 struct WrongUsage {
@@ -76,9 +77,7 @@ private:
 
 /// Without the blanks around it, which the sign-in drops too.
 QString readSecret() {
-    std::string line;
-    std::getline(std::cin, line);
-    return QString::fromStdString(line).trimmed();
+    return readInputLine().trimmed();
 }
 
 void runCommand(const QStringList& words) {
@@ -113,11 +112,11 @@ int run(const QStringList& words) {
         runCommand(words);
         return EXIT_SUCCESS;
     } catch (const WrongUsage& fault) {
-        std::cerr << "ezu-admin: " << fault.text.toStdString() << "\n\n";
+        writeText(std::cerr, "ezu-admin: " + fault.text + "\n\n");
         printUsage(std::cerr);
         return wrongUsage;
     } catch (const std::exception& error) {
-        std::cerr << "ezu-admin: " << error.what() << '\n';
+        writeText(std::cerr, "ezu-admin: " + QString::fromUtf8(error.what()) + '\n');
         return EXIT_FAILURE;
     }
 }

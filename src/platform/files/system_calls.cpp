@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,35 @@ namespace ezu {
 
 bool syncFile(QFileDevice& file) {
     return file.flush() && _commit(file.handle()) == 0;
+}
+
+QString readInputLine() {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    if (!GetConsoleMode(input, &mode)) {
+        std::string line;
+        std::getline(std::cin, line);
+        return QString::fromStdString(line).remove('\r');
+    }
+    std::wstring line;
+    wchar_t character = 0;
+    DWORD read = 0;
+    while (ReadConsoleW(input, &character, 1, &read, nullptr) && read == 1 && character != L'\n') {
+        if (character != L'\r') line += character;
+    }
+    return QString::fromStdWString(line);
+}
+
+void writeText(std::ostream& stream, const QString& text) {
+    const HANDLE output = GetStdHandle(&stream == &std::cerr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (!GetConsoleMode(output, &mode)) {
+        stream << text.toStdString();
+        return;
+    }
+    stream.flush();
+    DWORD written = 0;
+    WriteConsoleW(output, text.utf16(), DWORD(text.size()), &written, nullptr);
 }
 
 // The file system keeps its own log of names, and a folder cannot be flushed.
@@ -118,6 +148,16 @@ bool isOwnerOnly(const QString& path) {
 
 bool syncFile(QFileDevice& file) {
     return file.flush() && fsync(file.handle()) == 0;
+}
+
+QString readInputLine() {
+    std::string line;
+    std::getline(std::cin, line);
+    return QString::fromStdString(line);
+}
+
+void writeText(std::ostream& stream, const QString& text) {
+    stream << text.toStdString();
 }
 
 QString spellingOnDisk(const QString& path) {

@@ -2,6 +2,7 @@
 
 #include <QFileDevice>
 #include <QString>
+#include <ostream>
 
 // What neither Qt nor the standard library offers. Only this file's source knows the operating system.
 namespace ezu {
@@ -21,6 +22,14 @@ QString spellingOnDisk(const QString& path);
 bool makeOwnerOnly(const QString& path);
 /// Whether nobody but the current user is granted any access to the existing file.
 bool isOwnerOnly(const QString& path);
+
+/// The first line of standard input, without its line end. Typed at a Windows console, it is read as the characters
+/// that were typed, whatever the console's code page; from a file or a pipe, as UTF-8.
+QString readInputLine();
+
+/// Writes to standard output (`std::cout`) or standard error (`std::cerr`). At a Windows console the text shows as it
+/// is, whatever the console's code page; to a file or a pipe it goes as UTF-8.
+void writeText(std::ostream& stream, const QString& text);
 
 /// Asks for large memory pages under a buffer that is about to be filled. For a table of many megabytes, setting up
 /// small pages takes longer than reading the file.
