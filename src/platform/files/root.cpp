@@ -16,10 +16,10 @@ QString Root::path(const QString& written) const {
         return pathIn(folder_, path.mid(conventionalRoot.size()));
     }
     if (path.startsWith("//")) return path;
-    // A drive's path is resolved from the drive's root, as a path from "/" is.
+    // A drive's path is resolved from the drive's root, as a path from "/" is, with or without a "/" after "a:".
     if (path.indexOf(':') == 1) {
-        const QString drive = path.left(2) + '/';
-        return path.size() <= drive.size() ? drive : pathIn(drive, path.mid(drive.size()));
+        const QString drive = path.left(2) + '/', rest = path.mid(2);
+        return QString(rest).remove('/').isEmpty() ? drive : pathIn(drive, rest);
     }
     return pathIn(path.startsWith('/') ? "/" : folder_, path);
 }

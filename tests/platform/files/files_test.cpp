@@ -31,6 +31,8 @@ TEST_F(FilesTest, PathsResolveUnderTheRootByExactSpellingThenIgnoringCase) {
         {at("bd_f14\\p3.dbf"), at("Bd_F14/p3.dbf")},
         {"c:\\ezu2\\x.dbf", "c:/ezu2/x.dbf"},
         {"a:\\", "a:/"},
+        {"a:", "a:/"},
+        {"a:data\\f14", "a:/data/f14"},
     };
     // Where the file system ignores case, p3.dbf and P3.dbf are one file.
     const bool caseMatters = !ignoresCase(folder.path());
