@@ -19,14 +19,14 @@ const QString stem = "INP_EXEL/f_14med_MO_22015_9900";
 const QString finished = "ОКОНЧАНИЕ ПЕРЕВОДА ИНФОРМАЦИИ С EXEL ПО ЛПУ: ";
 
 TEST_F(SectionOne, LoadsEveryWorkbookIntoTheWorkCopiesOnly) {
-    if (ignoresCase(session.dataPath("INP_EXEL"))) {
-        GTEST_SKIP() << "The workbooks of p3 and P3 cannot both exist where the file system ignores case.";
-    }
+    // Codes that differ only by case are two organisations; where file names ignore case, their workbooks cannot
+    // both exist, and the newcomer differs by more.
+    const QString newcomerCode = ignoresCase(session.dataPath("INP_EXEL")) ? "Q3" : "P3";
     addSubmission(db.f14_lpu, "p3", {{"lpu_name", "Диализ"}});
     addSubmission(db.r_0_0, "p3", {{"str_02_3", 9}, {"data_ras", QDate(2016, 1, 1)}}, loadPeriod);
     putWorkbook(session, stem + "p3.xls", {{{2, 10, 3}, 1}, {{2, 31, 6}, 2}, {{2, 20, 6}, 3}, {{3, 16, 4}, 4}});
     renameFile(putWorkbook(session, "other.xls", {{{2, 10, 3}, 7}}),
-               session.dataPath("INP_EXEL") + "/F_14MED_mo_22015_9900P3.XLS");
+               session.dataPath("INP_EXEL") + "/F_14MED_mo_22015_9900" + newcomerCode + ".XLS");
     putWorkbook(session, stem + "XX.xls");
     run(loadSectionWorkbooks);
 
@@ -37,14 +37,14 @@ TEST_F(SectionOne, LoadsEveryWorkbookIntoTheWorkCopiesOnly) {
     EXPECT_EQ(known.number("str_27_3"), 4);
     EXPECT_EQ(known.date("data_ras"), QDate(2016, 1, 1));
     EXPECT_EQ(findSubmission(db.r_0_0a, {"p3", loadPeriod}).number("str_01_6"), 3);
-    const Record newcomer = findSubmission(db.r_0_0, {"P3", loadPeriod});
+    const Record newcomer = findSubmission(db.r_0_0, {newcomerCode, loadPeriod});
     EXPECT_EQ(newcomer.number("str_01_3"), 7);
     EXPECT_EQ(newcomer.date("data_ras"), QDate(2020, 7, 15));
     EXPECT_EQ(db.r_0_0.size(), 2);
     EXPECT_TRUE(db.s_0_0.isEmpty());
 
     EXPECT_EQ(Period::of(findOrganisation(db, "p3")), loadPeriod);
-    EXPECT_EQ(findOrganisation(db, "P3").trimmed("lpu_name"), "    ??????");
+    EXPECT_EQ(findOrganisation(db, newcomerCode).trimmed("lpu_name"), "    ??????");
     EXPECT_EQ(listFiles(session.dataPath("INP/ARX"), "*").size(), 2);
     EXPECT_EQ(listFiles(session.dataPath("INP_EXEL"), "*").size(), 3);
     EXPECT_EQ(ui.texts().front(), "ФАЙЛОВ С АНАЛОГИЧНЫМ НАЗВАНИЕМ = :          3");

@@ -57,7 +57,7 @@ QString runLinuxProgram(const QString& program, const QStringList& arguments, co
     writeFile(exchange.filePath("input"), input);
     writeFile(exchange.filePath("run.sh"),
               QString("export PATH=/usr/bin:/bin LC_ALL=C.UTF-8\n"
-                      "cd %1 || exit 1\n"
+                      "cd %1 || { echo 1 >%3/status; exit 1; }\n"
                       "%2 <%3/input >%3/output 2>%3/errors\n"
                       "echo $? >%3/status.new && mv %3/status.new %3/status\n")
                   .arg(shellQuoted(linuxArgument(QDir::currentPath())), command, shellQuoted(there))
@@ -70,8 +70,11 @@ QString runLinuxProgram(const QString& program, const QStringList& arguments, co
     waited.start();
     while (started && !fileExists(exchange.filePath("status")) && waited.elapsed() < patienceMs) QThread::msleep(20);
     const bool succeeded = fileExists(exchange.filePath("status")) && readFile(exchange.filePath("status")) == "0\n";
-    EXPECT_TRUE(succeeded) << program.toStdString() << ": "
-                           << (started ? readFile(exchange.filePath("errors")).toStdString() : "did not start");
+    const QString errors = exchange.filePath("errors");
+    const std::string why = fileExists(errors) ? readFile(errors).toStdString()
+                            : started          ? "did not run"
+                                               : "did not start";
+    EXPECT_TRUE(succeeded) << program.toStdString() << ": " << why;
     return fileExists(exchange.filePath("output")) ? QString::fromUtf8(readFile(exchange.filePath("output"))) : "";
 }
 
