@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <filesystem>
+#include <iostream>
 #include <set>
 
 #include "admin/credentials.h"
@@ -25,8 +26,7 @@ public:
             std::filesystem::copy(entry.path(), root_.path().toStdString() / entry.path().filename(),
                                   std::filesystem::copy_options::recursive);
         }
-        startProgram(process_, QCoreApplication::applicationDirPath() + "/ezu-drive",
-                     {root_.path(), edition == Edition::Fund ? "fund" : "mo"});
+        start({root_.path(), edition == Edition::Fund ? "fund" : "mo"});
         listen("the start-up");
         for (const QString& line : signInLines(edition, "LPU001", password).trimmed().split('\n')) say(line);
     }
@@ -46,8 +46,23 @@ public:
     QStringList openForms;
 
 private:
+    static constexpr int patienceMs = 120'000;
+
+    /// Now and then a program that Wine has just started ends before its first word, with nothing on its error
+    /// output; it is started again, up to three times, and the log says so.
+    void start(const QStringList& arguments) {
+        constexpr int attempts = 3;
+        for (int attempt = 1; attempt <= attempts; ++attempt) {
+            if (!startProgram(process_, QCoreApplication::applicationDirPath() + "/ezu-drive", arguments)) return;
+            if (process_.waitForReadyRead(patienceMs) || process_.state() != QProcess::NotRunning) return;
+            const QByteArray errors = process_.readAllStandardError();
+            std::cout << "ezu-drive ended before its first word, status 0x" << std::hex << uint(process_.exitCode())
+                      << std::dec << ": " << errors.toStdString() << '\n';
+            if (!errors.isEmpty()) return;
+        }
+    }
+
     Transcript listen(const QString& line) {
-        constexpr int patienceMs = 120'000;
         lastLine_ = line;
         Transcript heard;
         while (process_.canReadLine() || process_.waitForReadyRead(patienceMs)) {
