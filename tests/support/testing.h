@@ -15,6 +15,9 @@ inline void PrintTo(const QString& text, std::ostream* stream) {
 
 namespace ezu {
 
+/// Wine now and then fails to start a program that it starts at the next attempt.
+inline constexpr int startAttempts = 3;
+
 /// Starts another program and waits until it runs; false, after a failure of the test that says why, if it never
 /// does. Wine now and then fails to create a process that it creates at the next attempt: the program has not run
 /// then, so a second attempt hides nothing that it did.

@@ -16,8 +16,6 @@ namespace ezu {
 namespace {
 
 constexpr int patienceMs = 300'000;
-/// Wine now and then fails to create a process that it creates at the next attempt.
-constexpr int startAttempts = 3;
 
 /// The Windows build runs its tests under Wine, and the independent readers are Linux programs.
 bool readersAreLinuxPrograms(const QString& program) {

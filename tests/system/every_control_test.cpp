@@ -49,10 +49,9 @@ private:
     static constexpr int patienceMs = 120'000;
 
     /// Now and then a program that Wine has just started ends before its first word, with nothing on its error
-    /// output; it is started again, up to three times, and the log says so.
+    /// output; it is started again, as often as a start that failed is tried, and the log says so.
     void start(const QStringList& arguments) {
-        constexpr int attempts = 3;
-        for (int attempt = 1; attempt <= attempts; ++attempt) {
+        for (int attempt = 1; attempt <= startAttempts; ++attempt) {
             if (!startProgram(process_, QCoreApplication::applicationDirPath() + "/ezu-drive", arguments)) return;
             if (process_.waitForReadyRead(patienceMs) || process_.state() != QProcess::NotRunning) return;
             const QByteArray errors = process_.readAllStandardError();

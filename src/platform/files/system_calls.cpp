@@ -18,8 +18,42 @@
 #endif
 
 namespace ezu {
+namespace {
+
+/// As a file or a pipe gives it, in UTF-8.
+QString lineOfStandardInput() {
+    std::string line;
+    std::getline(std::cin, line);
+    return QString::fromStdString(line).remove('\r');
+}
+
+}  // namespace
 
 #ifdef Q_OS_WIN
+
+namespace {
+
+std::wstring nativePath(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+/// The current user's TOKEN_USER, which holds the SID; empty when the system would not tell.
+QByteArray currentUser() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    QByteArray user(size, Qt::Uninitialized);
+    const bool told = size > 0 && GetTokenInformation(token, TokenUser, user.data(), size, &size);
+    CloseHandle(token);
+    return told ? user : QByteArray();
+}
+
+PSID sidOf(QByteArray& user) {
+    return reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid;
+}
+
+}  // namespace
 
 bool syncFile(QFileDevice& file) {
     return file.flush() && _commit(file.handle()) == 0;
@@ -28,11 +62,7 @@ bool syncFile(QFileDevice& file) {
 QString readInputLine() {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     DWORD mode = 0;
-    if (!GetConsoleMode(input, &mode)) {
-        std::string line;
-        std::getline(std::cin, line);
-        return QString::fromStdString(line).remove('\r');
-    }
+    if (!GetConsoleMode(input, &mode)) return lineOfStandardInput();
     std::wstring line;
     wchar_t character = 0;
     DWORD read = 0;
@@ -59,36 +89,11 @@ void syncFolderOf(const QString&) {}
 
 QString spellingOnDisk(const QString& path) {
     WIN32_FIND_DATAW found;
-    const HANDLE search =
-        FindFirstFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), &found);
+    const HANDLE search = FindFirstFileW(nativePath(path).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return QFileInfo(path).fileName();
     FindClose(search);
     return QString::fromWCharArray(found.cFileName);
 }
-
-namespace {
-
-std::wstring nativePath(const QString& path) {
-    return QDir::toNativeSeparators(path).toStdWString();
-}
-
-/// The current user's TOKEN_USER, which holds the SID; empty when the system would not tell.
-QByteArray currentUser() {
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
-    DWORD size = 0;
-    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-    QByteArray user(size, Qt::Uninitialized);
-    const bool told = size > 0 && GetTokenInformation(token, TokenUser, user.data(), size, &size);
-    CloseHandle(token);
-    return told ? user : QByteArray();
-}
-
-PSID sidOf(QByteArray& user) {
-    return reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid;
-}
-
-}  // namespace
 
 bool makeOwnerOnly(const QString& path) {
     QByteArray user = currentUser();
@@ -151,9 +156,7 @@ bool syncFile(QFileDevice& file) {
 }
 
 QString readInputLine() {
-    std::string line;
-    std::getline(std::cin, line);
-    return QString::fromStdString(line);
+    return lineOfStandardInput();
 }
 
 void writeText(std::ostream& stream, const QString& text) {
