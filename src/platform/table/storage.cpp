@@ -84,8 +84,8 @@ void Storage::acquire(const QString& folder) {
                           " уже открыта в другом окне программы. Закройте его и повторите.");
     }
     // An earlier version took over the lock of a program that was killed through a second lock "ezu.lock.rmlock",
-    // and a second lock that a kill left through a third, and so on; a kill in those moments left them behind. No
-    // program uses one any more once ours is taken.
+    // and a second lock that a kill left through a third, and so on; a kill in those moments left them behind. None
+    // is of use once ours is taken.
     for (const QString& left : database.entryList({"ezu.lock.rmlock*"}, QDir::Files | QDir::Hidden)) {
         QFile::remove(database.filePath(left));
     }
