@@ -51,8 +51,8 @@ TEST(RacingStarts, AfterAKillExactlyOneOfTheStartsTakesTheDatabase) {
     writeFile(folder.filePath("ezu.lock"), "99999999\nezu1_lg5_f14\n" + QSysInfo::machineHostName().toUtf8() + '\n');
     writeFile(folder.filePath("ezu.lock.rmlock"), {});
     writeFile(folder.filePath("ezu.lock.rmlock.rmlock"), {});
-    // The first start of a round that holds one back waits between opening the lock and taking it, while the others
-    // race past it.
+    // In a round that holds one back, the first start waits between opening the lock and taking it while the others
+    // race past it: the moment at which two starts could once both take the database.
     const struct {
         int starts;
         int lockDelayMs;
