@@ -1,12 +1,16 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <memory>
 #include <vector>
 
 #include "platform/files/files.h"
+#include "platform/table/storage.h"
 #include "support/testing.h"
 
 namespace ezu {
@@ -77,6 +81,21 @@ TEST(RacingStarts, AfterAKillExactlyOneOfTheStartsTakesTheDatabase) {
         for (Start* taker : takers) taker->kill();
     }
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("ezu.lock"));
+}
+
+TEST(RacingStarts, AStartWhoseLockAnEarlierVersionRemovedMeanwhileTakesNothing) {
+    if (QDir::separator() == '\\') GTEST_SKIP() << "Windows removes no file that a program holds open";
+    const QTemporaryDir folder;
+    const QString lock = folder.filePath("ezu.lock");
+    Start late(folder.path(), 300);
+    QElapsedTimer waited;
+    waited.start();
+    while (!fileExists(lock) && waited.elapsed() < patienceMs) QThread::msleep(5);
+    // As an earlier version took over a lock that it found stale: it removed the file and made its own.
+    ASSERT_TRUE(QFile::remove(lock));
+    Storage earlier;
+    earlier.acquire(folder.path());
+    EXPECT_THAT(late.outcome(), HasText("уже открыта в другом окне программы"));
 }
 
 }  // namespace
