@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,8 +25,10 @@ struct Undo {
     std::vector<Patch> patches;
 };
 
+constexpr QLatin1StringView asideEnding(".undo");
+
 QString asidePath(const QString& path) {
-    return path + ".undo";
+    return path + asideEnding;
 }
 
 void patchFile(const QString& path, const std::vector<Patch>& patches, std::optional<qint64> cutTo = {}) {
@@ -93,8 +96,20 @@ void writeJournal(const QString& path, const std::vector<Undo>& undos) {
     writeFile(path, content);
 }
 
+/// The journal's folder holds every file that it names, and a journal that names another is not followed.
+QString pathInFolder(const QString& journal, const QString& named) {
+    const QString folder = QDir::cleanPath(QFileInfo(journal).absolutePath());
+    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(named));
+    if (!path.startsWith(folder + '/')) {
+        throw fileFailure(journal, "поврежден: в нем назван файл вне папки базы данных (" +
+                                       QDir::toNativeSeparators(path) +
+                                       "). Ничего не изменено. Восстановите базу данных из резервной копии.");
+    }
+    return path;
+}
+
+/// All of it, before anything is taken back.
 std::vector<Undo> readJournal(const QString& path) {
-    const QDir folder = QFileInfo(path).dir();
     QDataStream stream(readFile(path));
     stream.setVersion(journalFormat);
     std::vector<Undo> undos;
@@ -102,7 +117,7 @@ std::vector<Undo> readJournal(const QString& path) {
         Undo& undo = undos.emplace_back();
         quint32 patchCount = 0;
         stream >> undo.path >> undo.step >> undo.size >> patchCount;
-        undo.path = folder.filePath(undo.path);
+        if (stream.status() == QDataStream::Ok) undo.path = pathInFolder(path, undo.path);
         while (undo.patches.size() < patchCount && stream.status() == QDataStream::Ok) {
             Patch& patch = undo.patches.emplace_back();
             stream >> patch.offset >> patch.bytes;
@@ -129,16 +144,36 @@ void markCommitted(const QString& path) {
     if (!path.isEmpty()) renameFile(path, committedPath(path));
 }
 
-/// Once the changes count, the files they replaced are of no use. What a failure or a kill leaves of them, the renamed
-/// journal still names for the next commit or the next start.
-void forgetReplaced(const std::vector<Undo>& undos, const QString& journal) {
+/// Once the changes count, the files they replaced are of no use. Should one of them stay, so does the renamed
+/// journal, for the next commit or the next start.
+void forgetReplaced(const QStringList& asides, const QString& journal) {
     bool forgotten = true;
-    for (const Undo& undo : undos) {
-        if (undo.step == Undo::Step::RestoreFile && QFile::exists(asidePath(undo.path))) {
-            forgotten = QFile::remove(asidePath(undo.path)) && forgotten;
-        }
+    for (const QString& aside : asides) {
+        if (QFile::exists(aside)) forgotten = QFile::remove(aside) && forgotten;
     }
     if (forgotten && !journal.isEmpty()) QFile::remove(committedPath(journal));
+}
+
+QStringList asidesOf(const std::vector<Undo>& undos) {
+    QStringList asides;
+    for (const Undo& undo : undos) {
+        if (undo.step == Undo::Step::RestoreFile) asides << asidePath(undo.path);
+    }
+    return asides;
+}
+
+/// The files put aside in the journal's folder and below, each beside the file that replaced it. There is one journal
+/// at a time, so once it is taken back or counts, every one of them is left over; the renamed journal need not be read,
+/// which a power cut may have left empty or damaged.
+QStringList leftAsides(const QString& journal) {
+    QStringList asides;
+    for (QDirIterator found(QFileInfo(journal).path(), {"*" + asideEnding}, QDir::Files | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+         found.hasNext();) {
+        const QString aside = found.next();
+        if (fileExists(aside.chopped(asideEnding.size()))) asides << aside;
+    }
+    return asides;
 }
 
 }  // namespace
@@ -159,7 +194,7 @@ void Journal::apply(const std::vector<FileChange>& changes) const {
         removeJournal(path_);
         throw;
     }
-    forgetReplaced(undos, path_);
+    forgetReplaced(asidesOf(undos), path_);
 }
 
 void Journal::recover() const {
@@ -168,8 +203,8 @@ void Journal::recover() const {
         for (const Undo& undo : readJournal(path_)) takeBack(undo);
         removeJournal(path_);
     }
-    // Only now: a file that the cut-short commit had put aside may bear a name that the finished one lists.
-    if (fileExists(committedPath(path_))) forgetReplaced(readJournal(committedPath(path_)), path_);
+    // Only now: until the cut-short commit is taken back, the files that it put aside are needed.
+    if (fileExists(committedPath(path_))) forgetReplaced(leftAsides(path_), path_);
 }
 
 }  // namespace ezu

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <aclapi.h>
@@ -13,7 +14,9 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -138,6 +141,23 @@ bool isOwnerOnly(const QString& path) {
     return owned;
 }
 
+FileLock::Outcome FileLock::take(const QString& path) {
+    release();
+    // Others may read it, but none may write or remove it while it is open; an earlier version held its lock the
+    // same way, so neither takes the database from the other.
+    const HANDLE file = CreateFileW(nativePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return GetLastError() == ERROR_SHARING_VIOLATION ? Outcome::HeldElsewhere : Outcome::Failed;
+    }
+    handle_ = reinterpret_cast<qintptr>(file);
+    return Outcome::Taken;
+}
+
+void FileLock::release() {
+    if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(std::exchange(handle_, -1)));
+}
+
 #else
 
 constexpr auto othersAccess =
@@ -174,7 +194,59 @@ void syncFolderOf(const QString& path) {
     close(folder);
 }
 
+namespace {
+
+bool isOneFile(const struct stat& first, const struct stat& second) {
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
+FileLock::Outcome FileLock::take(const QString& path) {
+    release();
+    const QByteArray name = QFile::encodeName(path);
+    // An earlier version removed its lock by name when taking it over after a kill. If one does so while this one
+    // is on its way, the lock taken is that of a file that nobody else will open: then the new file is tried.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const int file = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (file < 0) return Outcome::Failed;
+        // The lock of an open file, not of a process, so that a second holder in this program is refused as well. An
+        // earlier version holds one of this kind on the same file while it runs.
+        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+            const bool held = errno == EWOULDBLOCK;
+            close(file);
+            return held ? Outcome::HeldElsewhere : Outcome::Failed;
+        }
+        struct stat locked {};
+        struct stat named {};
+        if (fstat(file, &locked) == 0 && stat(name.constData(), &named) == 0 && isOneFile(locked, named)) {
+            handle_ = file;
+            return Outcome::Taken;
+        }
+        close(file);
+    }
+    return Outcome::HeldElsewhere;
+}
+
+void FileLock::release() {
+    if (handle_ != -1) close(int(std::exchange(handle_, -1)));
+}
+
 #endif
+
+FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        handle_ = std::exchange(other.handle_, -1);
+    }
+    return *this;
+}
+
+FileLock::~FileLock() {
+    release();
+}
 
 void preferLargePages([[maybe_unused]] QByteArray& buffer) {
 #ifdef MADV_HUGEPAGE

@@ -23,6 +23,26 @@ bool makeOwnerOnly(const QString& path);
 /// Whether nobody but the current user is granted any access to the existing file.
 bool isOwnerOnly(const QString& path);
 
+/// The system's lock on a file, which is made where it is missing and never removed: a program that removed it could
+/// not know whether another had opened it meanwhile. One holder at a time, in this program or any other; the end of
+/// the holder's program, a kill included, gives it up.
+class FileLock {
+public:
+    enum class Outcome { Taken, HeldElsewhere, Failed };
+
+    FileLock() = default;
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    ~FileLock();
+
+    /// Gives up the lock held so far, if any, and takes the one on `path`.
+    Outcome take(const QString& path);
+    void release();
+
+private:
+    qintptr handle_ = -1;  // a file descriptor, or Windows' HANDLE
+};
+
 /// The first line of standard input, without its line end. Typed at a Windows console, it is read as the characters
 /// that were typed, whatever the console's code page; from a file or a pipe, as UTF-8.
 QString readInputLine();

@@ -1,8 +1,8 @@
 #include "platform/table/storage.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <map>
@@ -10,6 +10,7 @@
 #include "platform/files/file_failures.h"
 #include "platform/files/files.h"
 #include "platform/files/journal.h"
+#include "platform/files/system_calls.h"
 #include "platform/table/table_data.h"
 
 namespace ezu {
@@ -43,7 +44,7 @@ void load(TableData& table, const std::function<CodePage(const QString&)>& askCo
 }  // namespace
 
 struct Storage::State {
-    std::unique_ptr<QLockFile> lock;
+    FileLock lock;
     Journal journal;
     std::map<QString, SharedTable> tables;
     bool holdingChanges = false;
@@ -73,19 +74,20 @@ Storage::~Storage() = default;
 void Storage::acquire(const QString& folder) {
     release();
     const QDir database(identityOf(folder));
-    auto lock = std::make_unique<QLockFile>(database.filePath("ezu.lock"));
-    // Neither its age nor the machine named in it makes a lock stale: it can be removed once no program holds it open.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock() && !(lock->removeStaleLockFile() && lock->tryLock())) {
-        if (lock->error() != QLockFile::LockFailedError) throw writeFailure(lock->fileName());
-        throw Failure("База данных " + QDir::toNativeSeparators(folder) +
-                      " уже открыта в другом окне программы. Закройте его и повторите.");
+    const QString lockPath = database.filePath("ezu.lock");
+    FileLock lock;
+    switch (lock.take(lockPath)) {
+        case FileLock::Outcome::Taken: break;
+        case FileLock::Outcome::Failed: throw writeFailure(lockPath);
+        case FileLock::Outcome::HeldElsewhere:
+            throw Failure("База данных " + QDir::toNativeSeparators(folder) +
+                          " уже открыта в другом окне программы. Закройте его и повторите.");
     }
-    // Taking over the lock of a program that was killed goes through a second lock "ezu.lock.rmlock", and taking over
-    // a second lock that a kill left goes through a third, and so on; a kill in those moments leaves them behind. No
-    // program holds one open any more once ours is taken.
+    // An earlier version took over the lock of a program that was killed through a second lock "ezu.lock.rmlock",
+    // and a second lock that a kill left through a third, and so on; a kill in those moments left them behind. None
+    // is of use once ours is taken.
     for (const QString& left : database.entryList({"ezu.lock.rmlock*"}, QDir::Files | QDir::Hidden)) {
-        QLockFile(database.filePath(left)).removeStaleLockFile();
+        QFile::remove(database.filePath(left));
     }
     const Journal journal(database.filePath("ezu.journal"));
     journal.recover();
@@ -97,7 +99,7 @@ void Storage::release() {
     rollback();
     state_->tables.clear();
     state_->journal = {};
-    state_->lock.reset();
+    state_->lock.release();
 }
 
 Table Storage::open(const QString& path) {

@@ -102,11 +102,13 @@ struct Database {
         return tables.join(' ');
     }
 
-    /// The tables after a new start, which must also leave nothing of an interrupted commit or lock beside them.
+    /// The tables after a new start, which must also leave nothing of an interrupted commit beside them: only the
+    /// lock, which stays.
     QString afterRestart() const {
         Storage().acquire(folder.path());
         const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
-        const QStringList leftovers = QStringList(files).filter(QRegularExpression("^(?!created$|packed$|patched$)"));
+        const QStringList leftovers =
+            QStringList(files).filter(QRegularExpression("^(?!created$|packed$|patched$|ezu\\.lock$)"));
         return onDisk() + (leftovers.isEmpty() ? "" : " left:" + leftovers.join(','));
     }
 

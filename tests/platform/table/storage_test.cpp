@@ -115,10 +115,15 @@ TEST_F(StorageTest, AFileReplacedBehindItsBackIsNotPatchedUntilReloaded) {
 
 TEST_F(StorageTest, OneProgramOwnsTheDatabase) {
     Storage second;
-    EXPECT_THAT(failureOf([&] { second.acquire(folder.path()); }), HasText("уже открыта"));
+    EXPECT_THAT(failureOf([&] { second.acquire(folder.path()); }), HasText("уже открыта в другом окне программы"));
     storage.release();
+    // As an earlier version left them: its lock, with the program that held it, and second locks.
     writeFile(folder.filePath("ezu.lock"), "1\nezu\na machine that lost its power\n");
+    for (const char* name : {"ezu.lock.rmlock", "ezu.lock.rmlock.rmlock"}) writeFile(folder.filePath(name), {});
     EXPECT_NO_THROW(second.acquire(folder.path()));
+    EXPECT_THAT(failureOf([&] { storage.acquire(folder.path()); }), HasText("уже открыта в другом окне программы"));
+    second.release();
+    EXPECT_THAT(listFiles(folder.path(), "ezu*"), ElementsAre("ezu.lock"));
 }
 
 }  // namespace
