@@ -25,10 +25,6 @@ QString storedPath(const Session& session, FieldName field) {
     return written.isEmpty() ? written : session.root.path(written);
 }
 
-QString withSeparator(const QString& folder) {
-    return QDir::toNativeSeparators(QDir::cleanPath(folder) + '/');
-}
-
 QString diskettePath(const Session& session) {
     return pathIn(session.root.path(session.settings.text(disketteFolderKey, "a:\\")), "f14_med_a.dbf");
 }

@@ -167,8 +167,9 @@ TEST_F(FundImport, OnlyAWorkbookOfTheExactNameInItsFolderIsTaken) {
     const QString wrongFolder = " ВХОДНЫЕ ДАННЫЕ ДОЛЖНЫ РАСПОЛОЖЕНЫ В ПАПКЕ INP_EXEL (у ВАС другая папка !!!):";
     const QString inSubfolder = putWorkbook(session, "INP_EXEL/old/f_14med_MO_22018_990057.xls");
     import(inSubfolder);
-    run(importPickedWorkbook);
-    EXPECT_THAT(ui.texts(), ElementsAre(wrongFolder + inSubfolder, wrongFolder));
+    run(importPickedWorkbook);  // cancelled: nothing more is said, and the choice before is remembered
+    EXPECT_THAT(ui.texts(), ElementsAre(wrongFolder + inSubfolder));
+    EXPECT_EQ(db.prom_f14.first().trimmed("per6"), inSubfolder);
 
     for (const char* name : {"f_14med_MO_22018_990057 (2).xls", "f_14med_MO_22018_880057.xls",
                              "f_14med_MO_22018_9900.xls", "f_14med_MO_22018_99005_.xls"}) {
