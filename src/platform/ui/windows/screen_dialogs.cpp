@@ -117,8 +117,8 @@ void prepareApplication() {
     // Between two forms there may be a moment without any window.
     QApplication::setQuitOnLastWindowClosed(false);
     // Fonts beside the program, as the Windows package brings them, so that forms and reports look as on Linux. They
-    // are handed over as data: Windows, given their path, fails on a folder named in letters outside its code page,
-    // and the reports then come out without text.
+    // are handed over as data: a font database that opens a file by its path may spell it in the system's code page,
+    // which cannot name every folder, and the reports then come out without text.
     const QDir fonts(QApplication::applicationDirPath() + "/fonts");
     const QStringList brought = fonts.entryList({"*.ttf"}, QDir::Files);
     for (const QString& name : brought) {
