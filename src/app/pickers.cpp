@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/files/files.h"
-
 namespace ezu {
 namespace {
 
@@ -15,7 +13,7 @@ struct Picker {
     QString title;
     /// Where it opens, under the database folder, unless it remembers an existing folder.
     QString folder;
-    /// Of a file picker: "Пакеты ЛПУ (F14r*_00.zip)".
+    /// Of a file picker: "Таблицы (*.dbf)".
     QString pattern;
     /// The field of `prom_f14` that keeps the choice; empty for none.
     FieldName remembered;

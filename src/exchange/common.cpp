@@ -1,6 +1,5 @@
 #include "exchange/common.h"
 
-#include <QDir>
 #include <algorithm>
 
 #include "db/directory.h"
