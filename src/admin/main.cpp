@@ -126,5 +126,5 @@ int run(const QStringList& words) {
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
-    return ezu::admin::run(QCoreApplication::arguments().mid(1));
+    return ezu::admin::run(ezu::programArguments(argc, argv));
 }

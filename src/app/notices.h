@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+
 #include "platform/ui/dialogs.h"
 
 // Boxes that several features show.
@@ -22,7 +24,8 @@ inline void showIndexing(Dialogs& ui) {
 
 /// Says where a load is about to read from.
 inline void announceSource(Dialogs& ui, const QString& path) {
-    ui.show({" ВХОДНЫЕ ДАННЫЕ БУДЕТ ПОМЕЩЕНЫ C ДИСКА:" + path, Icon::Question, chooseFolderTitle});
+    ui.show({" ВХОДНЫЕ ДАННЫЕ БУДЕТ ПОМЕЩЕНЫ C ДИСКА:" + QDir::toNativeSeparators(path), Icon::Question,
+             chooseFolderTitle});
 }
 
 /// For a worksheet written into the folder `out`; `name` is without its extension.

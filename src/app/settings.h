@@ -24,7 +24,7 @@ public:
     QString required(const QString& key) const;
     bool has(const QString& key) const;
 
-    /// Written at once. The file is readable by its owner only.
+    /// Written at once, on its own line; the other lines stay as they are. The file is readable by its owner only.
     void set(const QString& key, const QString& value);
 
 private:

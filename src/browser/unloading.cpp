@@ -1,10 +1,10 @@
 #include "browser/unloading.h"
 
 #include "app/notices.h"
+#include "app/pickers.h"
 #include "browser/work_copies.h"
 #include "db/directory.h"
 #include "db/grid_cells.h"
-#include "db/settings_record.h"
 #include "exchange/common.h"
 #include "exchange/exchange.h"
 
@@ -43,10 +43,7 @@ void unloadTo(Session& session, const QString& folder) {
 void chooseFolderAndUnload(Session& session, const Record& directoryRow) {
     if (!directoryRow) return;
     session.lpucod = directoryRow.text("lpu_cod");
-    const auto folder = session.ui.pickFolder({}, {});
-    if (!folder) return;
-    notePickedPath(session.db, exchange::withSeparator(*folder));
-    unloadTo(session, *folder);
+    if (const auto folder = pick(session, Pick::SubmissionFolder)) unloadTo(session, *folder);
 }
 
 void unloadSubmission(Session& session) {

@@ -12,9 +12,4 @@ inline void noteStatus(Database& db, const QString& status) {
     db.prom_f14.first().set("per_1", status);
 }
 
-/// The file or folder last picked for a load or an unloading, in `per6`.
-inline void notePickedPath(Database& db, const QString& path) {
-    db.prom_f14.first().set("per6", path);
-}
-
 }  // namespace ezu

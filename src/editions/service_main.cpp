@@ -3,10 +3,11 @@
 #include "editions/edition.h"
 #include "editions/service.h"
 #include "editions/workstation.h"
+#include "platform/files/system_calls.h"
 
 int main(int argc, char** argv) {
     constexpr int wrongUsage = 2;
-    QStringList modules(argv + 1, argv + argc);
+    QStringList modules = ezu::programArguments(argc, argv);
     const auto edition = ezu::editionNamed(modules.isEmpty() ? QString() : modules.takeFirst());
     if (!edition) {
         std::cerr << "usage: ezu-service mo|fund MODULE...\n";

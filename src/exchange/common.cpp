@@ -1,6 +1,5 @@
 #include "exchange/common.h"
 
-#include <QDir>
 #include <algorithm>
 
 #include "db/directory.h"
@@ -23,10 +22,6 @@ bool mayLoadOver(Dialogs& ui, Icon refusalIcon) {
 QString storedPath(const Session& session, FieldName field) {
     const QString written = session.db.prom_f14.first().text(field).trimmed();
     return written.isEmpty() ? written : session.root.path(written);
-}
-
-QString withSeparator(const QString& folder) {
-    return QDir::toNativeSeparators(QDir::cleanPath(folder) + '/');
 }
 
 QString diskettePath(const Session& session) {

@@ -19,8 +19,6 @@ bool mayLoadOver(Dialogs& ui, Icon refusalIcon);
 
 /// The real path of what the settings record names in `per6` or `per7`; empty when it names nothing.
 QString storedPath(const Session& session, FieldName field);
-/// A folder as `per6` keeps it.
-QString withSeparator(const QString& folder);
 /// The table on the diskette, whose folder is a setting.
 QString diskettePath(const Session& session);
 

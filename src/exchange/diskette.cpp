@@ -77,7 +77,10 @@ void writeDiskette(Session& session, const Table& buffer) {
 void writeDisketteTableToFolder(Session& session, const Table& buffer) {
     const QString folder = storedPath(session, "per7");
     const QString path = pathIn(folder.isEmpty() ? session.dataPath() : folder, "F14_MED_A.DBF");
-    if (fileExists(path)) session.ui.show({"ФАЙЛ УЖЕ СУЩЕСТВУЕТ НА ДИСКЕ И БУДЕТ УДАЛЕН. ", Icon::Information, path});
+    if (fileExists(path)) {
+        session.ui.show(
+            {"ФАЙЛ УЖЕ СУЩЕСТВУЕТ НА ДИСКЕ И БУДЕТ УДАЛЕН. ", Icon::Information, QDir::toNativeSeparators(path)});
+    }
     writeDisketteTable(session, buffer, path);
 }
 

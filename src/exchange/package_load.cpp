@@ -2,10 +2,10 @@
 #include <optional>
 
 #include "app/notices.h"
+#include "app/pickers.h"
 #include "db/directory.h"
 #include "db/form14_fields.h"
 #include "db/grid_cells.h"
-#include "db/settings_record.h"
 #include "exchange/common.h"
 #include "exchange/exchange.h"
 #include "exchange/package.h"
@@ -120,10 +120,8 @@ void loadPackageFrom(Session& session, const QString& path) {
 }  // namespace
 
 void chooseAndLoadPackage(Session& session) {
-    const QString path = session.ui.pickFile({}).value_or("");
-    notePickedPath(session.db, path);
     // The path as picked: the field could cut it, or lose characters that its code page lacks.
-    loadPackageFrom(session, path);
+    if (const auto path = pick(session, Pick::Package)) loadPackageFrom(session, *path);
 }
 
 void loadPackage(Session& session) {

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "app/notices.h"
+#include "app/pickers.h"
 #include "app/secrets.h"
 #include "db/form14_fields.h"
 #include "db/schemas.h"
-#include "db/settings_record.h"
 #include "exchange/common.h"
 #include "exchange/exchange.h"
 #include "exchange/package.h"
@@ -88,10 +88,7 @@ void unloadPackages(Session& session) {
 
 void exportStructure(Session& session) {
     extractStructure(session);
-    const auto picked = session.ui.pickFolder({}, {});
-    const QString folder = picked ? withSeparator(*picked) : "";
-    notePickedPath(session.db, folder);
-    unloadStructureExtractTo(session, folder);
+    if (const auto folder = pick(session, Pick::StructureFolder)) unloadStructureExtractTo(session, *folder);
 }
 
 void unloadStructureExtract(Session& session) {

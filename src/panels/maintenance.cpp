@@ -1,8 +1,8 @@
 #include "panels/maintenance.h"
 
 #include "app/notices.h"
+#include "app/pickers.h"
 #include "db/schemas.h"
-#include "db/settings_record.h"
 #include "exchange/common.h"
 #include "platform/files/files.h"
 #include "workbooks/workbook_files.h"
@@ -47,7 +47,7 @@ void readDepartmentStatistics(Session& session) {
 }
 
 void chooseAndLoadAccountingForm(Session& session) {
-    notePickedPath(session.db, session.ui.pickFile({}).value_or(QString()));
+    if (!pick(session, Pick::AccountingForm)) return;
     session.storage.commit();
     loadAccountingForm(session);
 }

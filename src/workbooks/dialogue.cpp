@@ -1,5 +1,6 @@
 #include "workbooks/dialogue.h"
 
+#include "app/pickers.h"
 #include "workbooks/workbook_files.h"
 
 namespace ezu::workbooks {
@@ -25,8 +26,7 @@ void showLoading(Session& session, const QString& digitAndYear) {
 }
 
 bool confirmFixedTemplate(Session& session) {
-    const FilePicker picker{"Выберите книгу Microsoft Excel", session.dataPath(fixedTemplate.folder), "*.xls", "Выбор"};
-    return session.ui.pickFile(picker).has_value();
+    return pick(session, Pick::FixedTemplate).has_value();
 }
 
 Box stageBox(const QString& text, int timeout) {

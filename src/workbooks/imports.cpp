@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "app/notices.h"
+#include "app/pickers.h"
 #include "db/directory.h"
-#include "db/settings_record.h"
 #include "platform/files/files.h"
 #include "platform/text/failure.h"
 #include "workbooks/care_sheets.h"
@@ -51,13 +51,12 @@ void run(Session& session, const StagedLoad& load) {
 
 /// The real path of the file that the user picks, as it is spelt on the disk; empty after a refusal.
 QString pickIncomingWorkbook(Session& session) {
+    const auto picked = pick(session, Pick::IncomingWorkbook);
+    if (!picked) return {};
     const QString folder = session.dataPath(fundImport.folder);
-    const QString picked = session.ui.pickFile({{}, folder}).value_or(QString()).trimmed();
-    notePickedPath(session.db, picked);
-
-    const QFileInfo file(session.root.path(picked));
-    if (picked.isEmpty() || !isSameFile(file.path(), folder)) {
-        session.ui.show({" ВХОДНЫЕ ДАННЫЕ ДОЛЖНЫ РАСПОЛОЖЕНЫ В ПАПКЕ INP_EXEL (у ВАС другая папка !!!):" + picked,
+    const QFileInfo file(session.root.path(*picked));
+    if (!isSameFile(file.path(), folder)) {
+        session.ui.show({" ВХОДНЫЕ ДАННЫЕ ДОЛЖНЫ РАСПОЛОЖЕНЫ В ПАПКЕ INP_EXEL (у ВАС другая папка !!!):" + *picked,
                          Icon::Stop, "ВНИМАНИЕ !!!!, ПОМЕСТИТЕ ВХОДНЫЕ ДАННЫЕ В НУЖНУЮ ПАПКУ !!!(нажм.кл.)"});
         return {};
     }
@@ -69,7 +68,7 @@ QString pickIncomingWorkbook(Session& session) {
                          Icon::Stop, notProcessedTitle});
         return {};
     }
-    announceSource(session.ui, picked);
+    announceSource(session.ui, *picked);
     return pathIn(folder, file.fileName());
 }
 

@@ -4,15 +4,17 @@
 #include <iostream>
 
 #include "drive/driver.h"
+#include "platform/files/system_calls.h"
 #include "platform/ui/windows/screen_dialogs.h"
 
 int main(int argc, char** argv) {
-    const std::string edition = argc == 3 ? argv[2] : "";
+    const QStringList arguments = ezu::programArguments(argc, argv);
+    const QString edition = arguments.size() == 2 ? arguments[1] : "";
     if (edition != "mo" && edition != "fund") {
         std::cerr << "usage: ezu-drive ROOT mo|fund\n";
         return 2;
     }
-    const QString root = QDir().absoluteFilePath(QString::fromLocal8Bit(argv[1]));
+    const QString root = QDir().absoluteFilePath(arguments[0]);
 
     // The smallest screen that the windows must fit. Qt splits the platform's options at colons, so the file's path
     // is relative: one with a drive letter would be cut.

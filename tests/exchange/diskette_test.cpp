@@ -1,3 +1,5 @@
+#include <QDir>
+
 #include "db/directory.h"
 #include "db/form14_fields.h"
 #include "exchange/exchange.h"
@@ -45,9 +47,10 @@ TEST_F(Diskettes, TheTableIsInCodePage866AndItsReplacementIsAnnounced) {
 
     EXPECT_EQ(asOthersRead(path), "cp866 198 ['Больница 1']\n");
     const Box written = success(Icon::Information, "ВНИМАНИЕ !!!");
-    EXPECT_THAT(
-        ui.boxes,
-        ElementsAre(written, Box{"ФАЙЛ УЖЕ СУЩЕСТВУЕТ НА ДИСКЕ И БУДЕТ УДАЛЕН. ", Icon::Information, path}, written));
+    EXPECT_THAT(ui.boxes, ElementsAre(written,
+                                      Box{"ФАЙЛ УЖЕ СУЩЕСТВУЕТ НА ДИСКЕ И БУДЕТ УДАЛЕН. ", Icon::Information,
+                                          QDir::toNativeSeparators(path)},
+                                      written));
 
     db.prom_f14.first().set("per7", "");
     run(write);

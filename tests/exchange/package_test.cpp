@@ -86,7 +86,7 @@ TEST_F(Packages, AReportArrivesWithEveryField) {
         return heading + padded(name, 54) + "КОД: = " + code + " за период: 2020 2  6 ";
     };
     EXPECT_THAT(ui.texts(),
-                ElementsAre(" ВХОДНЫЕ ДАННЫЕ БУДЕТ ПОМЕЩЕНЫ C ДИСКА:" + path,
+                ElementsAre(" ВХОДНЫЕ ДАННЫЕ БУДЕТ ПОМЕЩЕНЫ C ДИСКА:" + QDir::toNativeSeparators(path),
                             announced("ЗАГРУЗКА №1 ЛПУ : ", "Больница 1", "57    "),
                             "ВНИМАНИЕ !!! БУДЕТ ВВЕДЕНО В СПРАВОЧНИК ЛПУ - НОВОЕ ЛПУ !!!!",
                             announced("ЗАГРУЗКА №2 ЛПУ: ", "Больница 2", "57    "),

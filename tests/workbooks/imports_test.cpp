@@ -1,5 +1,7 @@
 #include "workbooks/imports.h"
 
+#include <QDir>
+
 #include "db/directory.h"
 #include "db/grid_cells.h"
 #include "fixture.h"
@@ -165,10 +167,12 @@ TEST_F(FundImport, OnlyAWorkbookOfTheExactNameInItsFolderIsTaken) {
     const QString proper = putWorkbook(session, incomingFile);
     makeFolder(session.dataPath("INP_EXEL/old"));
     const QString wrongFolder = " ВХОДНЫЕ ДАННЫЕ ДОЛЖНЫ РАСПОЛОЖЕНЫ В ПАПКЕ INP_EXEL (у ВАС другая папка !!!):";
-    const QString inSubfolder = putWorkbook(session, "INP_EXEL/old/f_14med_MO_22018_990057.xls");
+    const QString inSubfolder =
+        QDir::toNativeSeparators(putWorkbook(session, "INP_EXEL/old/f_14med_MO_22018_990057.xls"));
     import(inSubfolder);
-    run(importPickedWorkbook);
-    EXPECT_THAT(ui.texts(), ElementsAre(wrongFolder + inSubfolder, wrongFolder));
+    run(importPickedWorkbook);  // cancelled: nothing more is said, and the choice before is remembered
+    EXPECT_THAT(ui.texts(), ElementsAre(wrongFolder + inSubfolder));
+    EXPECT_EQ(db.prom_f14.first().trimmed("per6"), inSubfolder);
 
     for (const char* name : {"f_14med_MO_22018_990057 (2).xls", "f_14med_MO_22018_880057.xls",
                              "f_14med_MO_22018_9900.xls", "f_14med_MO_22018_99005_.xls"}) {

@@ -1,7 +1,6 @@
 #include "f14form/windows/buttons.h"
 
-#include <QDir>
-
+#include "app/pickers.h"
 #include "checks/control_runs.h"
 #include "checks/windows/error_list_form.h"
 #include "exchange/exchange.h"
@@ -40,12 +39,7 @@ void unloadToFolder(Session& session) {
 }
 
 void chooseDisketteFolder(Session& session) {
-    const Record settings = session.db.prom_f14.first();
-    QString folder = session.ui.pickFolder("Куда Копировать", settings.trimmed("per7")).value_or("").trimmed();
-    if (folder.isEmpty()) return;
-    // The file's name is appended as it stands.
-    if (!folder.endsWith('/') && !folder.endsWith('\\')) folder += QDir::separator();
-    settings.set("per7", folder);
+    pick(session, Pick::DisketteFolder);
 }
 
 Action ownStatement(const auto& variant) {

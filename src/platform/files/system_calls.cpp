@@ -11,6 +11,7 @@
 #ifdef Q_OS_WIN
 #include <aclapi.h>
 #include <io.h>
+#include <shellapi.h>
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -85,6 +86,15 @@ void writeText(std::ostream& stream, const QString& text) {
     stream.flush();
     DWORD written = 0;
     WriteConsoleW(output, text.utf16(), DWORD(text.size()), &written, nullptr);
+}
+
+QStringList programArguments(int, char**) {
+    int count = 0;
+    wchar_t** const words = CommandLineToArgvW(GetCommandLineW(), &count);
+    QStringList arguments;
+    for (int i = 1; i < count; ++i) arguments.append(QString::fromWCharArray(words[i]));
+    LocalFree(words);
+    return arguments;
 }
 
 // The file system keeps its own log of names, and a folder cannot be flushed.
@@ -185,6 +195,12 @@ void writeText(std::ostream& stream, const QString& text) {
 
 QString spellingOnDisk(const QString& path) {
     return QFileInfo(path).fileName();
+}
+
+QStringList programArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
 }
 
 void syncFolderOf(const QString& path) {

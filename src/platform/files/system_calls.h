@@ -2,6 +2,7 @@
 
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
 #include <ostream>
 
 // What neither Qt nor the standard library offers. Only this file's source knows the operating system.
@@ -46,6 +47,10 @@ private:
 /// The first line of standard input, without its line end. Typed at a Windows console, it is read as the characters
 /// that were typed, whatever the console's code page; from a file or a pipe, as UTF-8.
 QString readInputLine();
+
+/// The program's arguments after its name, as typed. On Windows they come from the wide command line, since `argv`
+/// holds only what the system's code page can spell: a folder named in other letters would not be found.
+QStringList programArguments(int argc, char** argv);
 
 /// Writes to standard output (`std::cout`) or standard error (`std::cerr`). At a Windows console the text shows as it
 /// is, whatever the console's code page; to a file or a pipe it goes as UTF-8.

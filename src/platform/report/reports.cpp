@@ -1,6 +1,7 @@
 #include "platform/report/reports.h"
 
 #include "platform/report/layout.h"
+#include "platform/text/failure.h"
 
 namespace ezu {
 
@@ -17,7 +18,13 @@ bool Reports::print(const std::vector<Report>& chain) {
     std::vector<Document> documents;
     for (const Report& report : chain) documents.push_back(fillLayout(report, sources_));
     ui_.readyForUser();
-    return output_.print(documents);
+    try {
+        return output_.print(documents);
+    } catch (const Failure& failure) {
+        // A missing printer undoes nothing: what the action did before is still to be printed.
+        ui_.show({failure.text(), Icon::Stop, "ПЕЧАТЬ НЕ ВЫПОЛНЕНА"});
+        return false;
+    }
 }
 
 }  // namespace ezu

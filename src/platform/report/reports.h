@@ -34,7 +34,7 @@ public:
     virtual ~ReportOutput() = default;
     /// Waits until the user closes the preview.
     virtual void preview(const Document& document) = 0;
-    /// One job with one prompt; false when the user cancels it.
+    /// One job with one prompt; false when the user cancels it. A Failure when there is no printer or it fails.
     virtual bool print(const std::vector<Document>& documents) = 0;
 };
 
@@ -52,7 +52,8 @@ public:
     Reports(Dialogs& ui, ReportOutput& output, ReportSources sources);
 
     void preview(const Report& report);
-    /// False when the user cancels the printer prompt.
+    /// False when the user cancels the printer prompt, or when nothing could be printed: a box then says why, and the
+    /// action goes on with what it did before the print.
     bool print(const std::vector<Report>& chain);
 
 private:

@@ -3,6 +3,8 @@
 #include "platform/files/files.h"
 #include "platform/report/layout.h"
 #include "platform/report/windows/pdf.h"
+#include "platform/report/windows/printer_output.h"
+#include "support/recording.h"
 #include "support/testing.h"
 
 namespace ezu {
@@ -167,6 +169,21 @@ TEST_F(Layouts, ChainRestartsOrContinuesPageNumbersAndTurnsThePaper) {
                 ElementsAre("a Стр. 1 из 3", "b Стр. 2 из 3", "c Стр. 3 из 3", "a Стр. 1 из 2", "b Стр. 2 из 2"));
     EXPECT_THAT(runTool("pdfinfo", {"-l", "5", folder.filePath("sample.pdf")}).simplified(),
                 AllOf(HasText("2 size: 595 x 842"), HasText("3 size: 842 x 595"), HasText("4 size: 595 x 842")));
+}
+
+TEST_F(Layouts, APrintWithoutAPrinterSaysSoAndTheActionGoesOn) {
+    // No print server, whatever this machine has: the case of a workstation without a printer.
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    fill(paymentList);
+    RecordingDialogs ui;
+    PrinterOutput printer;
+    Reports reports(ui, printer, sources);
+
+    EXPECT_FALSE(reports.print({{"sample"}, {"sample"}}));
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].icon, Icon::Stop);
+    EXPECT_THAT(ui.boxes[0].text, AllOf(HasText("не напечатан"), HasText("не установлен принтер")));
+    EXPECT_TRUE(ui.failures.isEmpty());
 }
 
 }  // namespace

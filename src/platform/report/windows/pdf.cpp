@@ -1,6 +1,7 @@
 #include "platform/report/windows/pdf.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QPdfWriter>
 
 #include "platform/files/files.h"
@@ -15,7 +16,7 @@ void writePdf(const std::vector<Document>& documents, const QString& path) {
     content.open(QIODevice::WriteOnly);
     QPdfWriter writer(&content);
     writer.setPageLayout(pages.pageLayout());
-    if (!pages.paintOn(writer)) throw Failure("Не удалось сформировать файл " + path + ".");
+    if (!pages.paintOn(writer)) throw Failure("Не удалось сформировать файл " + QDir::toNativeSeparators(path) + ".");
     writeFile(path, content.data());
 }
 

@@ -24,6 +24,15 @@ Failure printerFailure() {
     return Failure("Не удалось напечатать документ. Проверьте принтер и повторите печать.");
 }
 
+/// Without a printer Qt prints into a file, and Windows' own printer prompt then closes at once, before the user
+/// could see it; a file that nobody asked for is no print either.
+void requirePrinter(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.isValid()) return;
+    throw Failure(
+        "Документ не напечатан: в системе не установлен принтер. Установите принтер, выберите его принтером "
+        "по умолчанию и повторите печать.");
+}
+
 }  // namespace
 
 void PrinterOutput::preview(const Document& document) {
@@ -50,12 +59,13 @@ bool PrinterOutput::print(const std::vector<Document>& documents) {
     const PrintedPages pages(documents);
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, pages, documents.front().layout);
+    requirePrinter(printer);
 
     QPrintDialog prompt(&printer, QApplication::activeWindow());
     prompt.setWindowTitle("Печать");
     prompt.setMinMax(1, pages.count());
     if (prompt.exec() != QDialog::Accepted) return false;
-    if (!pages.paintOn(printer)) throw printerFailure();
+    if (!printer.isValid() || !pages.paintOn(printer)) throw printerFailure();
     return true;
 }
 

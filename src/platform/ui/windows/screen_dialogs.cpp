@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -115,10 +116,15 @@ void prepareApplication() {
     QApplication::setStyle("Fusion");
     // Between two forms there may be a moment without any window.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Fonts beside the program, as the Windows package brings them, so that forms and reports look as on Linux.
+    // Fonts beside the program, as the Windows package brings them, so that forms and reports look as on Linux. They
+    // are handed over as data: a font database that opens a file by its path may spell it in the system's code page,
+    // which cannot name every folder, and the reports then come out without text.
     const QDir fonts(QApplication::applicationDirPath() + "/fonts");
     const QStringList brought = fonts.entryList({"*.ttf"}, QDir::Files);
-    for (const QString& font : brought) QFontDatabase::addApplicationFont(fonts.filePath(font));
+    for (const QString& name : brought) {
+        QFile font(fonts.filePath(name));
+        if (font.open(QIODevice::ReadOnly)) QFontDatabase::addApplicationFontFromData(font.readAll());
+    }
     if (!brought.isEmpty()) QApplication::setFont(QFont("DejaVu Sans", QApplication::font().pointSize()));
     auto* russian = new QTranslator(qApp);
     if (russian->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

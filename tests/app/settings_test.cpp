@@ -1,0 +1,96 @@
+#include "app/settings.h"
+
+#include <QTemporaryDir>
+
+#include "platform/files/files.h"
+#include "support/testing.h"
+
+namespace ezu {
+namespace {
+
+struct SettingsFile : testing::Test {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("ezu.ini");
+    Settings settings{path};
+};
+
+TEST_F(SettingsFile, AHandWrittenValueIsReadAsWrittenAndNeverJoinsTheNextLine) {
+    const QStringList lines{
+        "; the diskette drive",
+        "[exchange]",
+        "diskette_folder=a:\\",
+        "password = demo",
+        "[paths]",
+        "ending=c:\\Мои документы\\ezu\\",
+        "doubled=c:\\\\ezu\\\\disk",
+        "forward=c:/ezu/disk",
+        "tab=c:\\temp\\new",
+        "quoted=\"  c:\\Program Files\\ezu\\ \"",
+        "quoted_folder=\"a:\\\"",
+        "[Organisations]",
+        "22=Больница \"Центр\", №2",
+    };
+    const std::vector<std::pair<QString, QString>> expected{
+        {"exchange/diskette_folder", "a:\\"},
+        {"exchange/password", "demo"},
+        {"paths/ending", "c:\\Мои документы\\ezu\\"},
+        {"paths/doubled", "c:\\ezu\\disk"},
+        {"paths/forward", "c:/ezu/disk"},
+        {"paths/tab", "c:\\temp\\new"},
+        {"paths/quoted", "  c:\\Program Files\\ezu\\ "},
+        {"paths/quoted_folder", "a:\\"},
+        {"organisations/22", "Больница \"Центр\", №2"},
+    };
+    for (const QString lineEnd : {"\n", "\r\n"}) {
+        for (const QString start : {"", "\uFEFF"}) {
+            writeFile(path, (start + lines.join(lineEnd) + lineEnd).toUtf8());
+            for (const auto& [key, value] : expected)
+                EXPECT_EQ(settings.text(key), value) << key.toStdString() << lineEnd.size();
+        }
+    }
+    EXPECT_FALSE(settings.has("exchange/ending"));
+    EXPECT_EQ(settings.text("paths/missing", "a:\\"), "a:\\");
+}
+
+TEST_F(SettingsFile, WhatTheEarlierProgramWroteReadsAsBefore) {
+    // Backslashes and quotes doubled, a leading "@" doubled, punctuation and edge blanks in quotes.
+    writeFile(path,
+              "[region]\r\ncode=45\r\n\r\n[exchange]\r\npassword=\"@@a,\\\"; \"\r\nsecond=a\\\\b\\\"c\\\\\r\n\r\n"
+              "[access]\r\nfund-load=0a1b:2c3d\r\n\r\n[organisations]\r\nl1=МСЧ №1\r\n");
+    EXPECT_EQ(settings.regionCode(), "45");
+    EXPECT_EQ(settings.text("exchange/password"), "@a,\"; ");
+    EXPECT_EQ(settings.text("exchange/second"), "a\\b\"c\\");
+    EXPECT_EQ(settings.text("access/fund-load"), "0a1b:2c3d");
+    EXPECT_EQ(settings.text("organisations/l1"), "МСЧ №1");
+}
+
+TEST_F(SettingsFile, AWrittenValueReadsBackAndLeavesEveryOtherLineAsItWas) {
+    const QByteArray handWritten = "; written by hand\r\n[exchange]\r\ndiskette_folder=a:\\\r\npassword=old\r\n";
+    writeFile(path, handWritten);
+    for (const QString value : {"a\\b", "a:\\", "\\\\server\\share", "\"x\"", " spaced ", "@at", "Пароль;,=#", ""}) {
+        settings.set("exchange/password", value);
+        EXPECT_EQ(settings.text("exchange/password", "(empty)"), value.isEmpty() ? "(empty)" : value);
+        EXPECT_TRUE(settings.has("exchange/password"));
+        EXPECT_EQ(readFile(path).count("password="), 1);
+    }
+    EXPECT_EQ(settings.text("exchange/diskette_folder"), "a:\\");
+
+    settings.set("exchange/password", "new");
+    settings.set("Exchange/Added", "1");
+    settings.set("region/code", "45");
+    EXPECT_EQ(readFile(path),
+              "; written by hand\r\n[exchange]\r\ndiskette_folder=a:\\\r\npassword=new\r\nAdded=1\r\n\r\n"
+              "[region]\r\ncode=45\r\n");
+    EXPECT_EQ(settings.regionCode(), "45");
+}
+
+TEST_F(SettingsFile, ANewFileHoldsItsSettingsAndALineBreakIsRefused) {
+    settings.set("region/code", "45");
+    settings.set("exchange/password", "a:\\");
+    EXPECT_EQ(readFile(path), "[region]\ncode=45\n\n[exchange]\npassword=a:\\\\\n");
+    EXPECT_THAT(failureOf([&] { settings.set("exchange/password", "demo\ncode=12"); }), HasText("exchange/password"));
+    EXPECT_EQ(settings.text("exchange/password"), "a:\\");
+}
+
+}  // namespace
+}  // namespace ezu
