@@ -66,16 +66,18 @@ namespace ezu {
 namespace {
 
 const Schema schema = Schema().text("code", 40);
-const QString allOld = "created: packed:a,b,c patched:a,b,c";
-const QString allNew = "created:n packed:b,c patched:x,b,y,z";
+const QString allOld = "created: packed:a,b,c patched:a,b,c package:arrived";
+const QString allNew = "created:n packed:b,c patched:x,b,y,z package:kept";
+const QByteArray package = "package";
 
-/// A database with one table to patch and extend, one to rewrite and one to create.
+/// A database with one table to patch and extend, one to rewrite and one to create, and a file to move.
 struct Database {
     Database() {
         Table table(schema);
         for (const char* code : {"a", "b", "c"}) table.append().set("code", code);
         table.write(folder.filePath("patched"));
         table.write(folder.filePath("packed"));
+        writeFile(folder.filePath("arrived"), package);
     }
 
     void change(Storage& storage) const {
@@ -87,6 +89,7 @@ struct Database {
         packed.first().markDeleted();
         packed.pack();
         storage.create(folder.filePath("created"), schema).append().set("code", "n");
+        storage.move(folder.filePath("arrived"), folder.filePath("kept"));
     }
 
     QString onDisk() const {
@@ -99,14 +102,19 @@ struct Database {
             }
             tables << name + ":" + codes.join(',');
         }
-        return tables.join(' ');
+        QString place = "package:";
+        for (const QString name : {"arrived", "kept"}) {
+            if (fileExists(folder.filePath(name)) && readFile(folder.filePath(name)) == package) place += name;
+        }
+        return tables.join(' ') + ' ' + place;
     }
 
     /// The tables after a new start, which must also leave nothing of an interrupted commit or lock beside them.
     QString afterRestart() const {
         Storage().acquire(folder.path());
         const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
-        const QStringList leftovers = QStringList(files).filter(QRegularExpression("^(?!created$|packed$|patched$)"));
+        const QStringList leftovers =
+            QStringList(files).filter(QRegularExpression("^(?!created$|packed$|patched$|arrived$|kept$)"));
         return onDisk() + (leftovers.isEmpty() ? "" : " left:" + leftovers.join(','));
     }
 
