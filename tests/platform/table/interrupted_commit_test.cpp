@@ -158,6 +158,7 @@ TEST(InterruptedCommit, AKillAtAnyWriteLeavesAllOldOrAllNewEvenIfRecoveryIsKille
 }
 
 TEST(InterruptedCommit, AFailureAtAnyWriteChangesNothingAndTheActionCanBeRepeated) {
+    int failedRenames = 0;
     for (const Mishap mishap : {Mishap::OneFailure, Mishap::LastingFailure}) {
         int call = 0;
         for (bool struck = true; struck; ++call) {
@@ -167,9 +168,15 @@ TEST(InterruptedCommit, AFailureAtAnyWriteChangesNothingAndTheActionCanBeRepeate
             storage.acquire(database.folder.path());
             database.change(storage);
             disk = {mishap, call};
-            const bool failed = !failureOf([&] { storage.commit(); }).isEmpty();
+            const QString failure = failureOf([&] { storage.commit(); });
+            const bool failed = !failure.isEmpty();
             struck = disk.callsBeforeMishap < 0;
             disk = {};
+            // The disk is full at every mishap; a rename can say so.
+            if (failure.contains("переименовать")) {
+                EXPECT_THAT(failure, HasText(": на диске нет места."));
+                ++failedRenames;
+            }
 
             if (mishap == Mishap::OneFailure) {
                 EXPECT_EQ(database.onDisk(), failed ? allOld : allNew);
@@ -184,6 +191,7 @@ TEST(InterruptedCommit, AFailureAtAnyWriteChangesNothingAndTheActionCanBeRepeate
         }
         EXPECT_GT(call, 15);
     }
+    EXPECT_GT(failedRenames, 0);
 }
 
 TEST(Commit, SavingOneRecordWritesThatRecordOnly) {
