@@ -4,6 +4,7 @@
 #include <QDir>
 #include <cstdlib>
 
+#include "app/staff_log.h"
 #include "platform/files/files.h"
 #include "platform/report/windows/printer_output.h"
 #include "platform/ui/windows/screen_dialogs.h"
@@ -24,6 +25,7 @@ int runOnWorkstation(int argc, char** argv, Edition edition, const std::function
     ScreenDialogs ui;
     PrinterOutput printer;
     Session session(edition, installationFolder(), ui, printer);
+    const QtWarningsToLog warnings(session);
     return run(session) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
