@@ -4,50 +4,75 @@
 #include <QLocale>
 #include <QMutex>
 #include <QScopedValueRollback>
+#include <utility>
+#include <vector>
 
 #include "platform/text/code_page.h"
 
 namespace ezu {
 namespace {
 
-// Qt takes a plain function, which finds the session here.
-const Session* loggingSession = nullptr;
-QtMessageHandler earlierHandler = nullptr;
+bool appendToLog(const QString& path, const QDateTime& now, YearDigits yearDigits, const QString& event) {
+    const QString line =
+        QString("%1 %2 - %3\r\n")
+            .arg(dateText(now.date(), yearDigits), QLocale::c().toString(now.time(), "hh:mm:ss AP"), event);
+    QFile log(path);
+    const QByteArray bytes = encode(line, CodePage::Windows1251);
+    return log.open(QFile::Append) && log.write(bytes) == bytes.size();
+}
+
+struct Warning {
+    QtMsgType type;
+    QString text;
+};
+
+// Qt takes a plain function, which finds its state here.
 QMutex loggingMutex;
+QtMessageHandler standardError = nullptr;
+QString logPath;
+std::vector<Warning> waiting;
+/// A warning about the log itself is not written to it.
+thread_local bool writing = false;
+
+/// Under the lock.
+bool logged(const QString& message) {
+    return !logPath.isEmpty() &&
+           appendToLog(logPath, QDateTime::currentDateTime(), YearDigits::Four, "Qt: " + message.simplified());
+}
 
 void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    // A warning about the log itself is not written to it.
-    static thread_local bool writing = false;
     if (!writing) {
         const QScopedValueRollback guard(writing, true);
         const QMutexLocker lock(&loggingMutex);
-        if (loggingSession && writeToLog(*loggingSession, "Qt: " + message.simplified())) return;
+        if (logPath.isEmpty() && type != QtFatalMsg) return waiting.push_back({type, message});
+        if (logged(message)) return;
     }
-    earlierHandler(type, context, message);
+    standardError(type, context, message);
 }
 
 }  // namespace
 
 bool writeToLog(const Session& session, const QString& event) {
-    const QDateTime now = session.clock.now();
-    const QString line =
-        QString("%1 %2 - %3\r\n")
-            .arg(dateText(now.date(), session.yearDigits), QLocale::c().toString(now.time(), "hh:mm:ss AP"), event);
-    QFile log(session.dataPath("InStaff.log"));
-    const QByteArray bytes = encode(line, CodePage::Windows1251);
-    return log.open(QFile::Append) && log.write(bytes) == bytes.size();
+    return appendToLog(session.dataPath("InStaff.log"), session.clock.now(), session.yearDigits, event);
 }
 
-QtWarningsToLog::QtWarningsToLog(const Session& session) {
+QtWarningsToLog::QtWarningsToLog() {
     const QMutexLocker lock(&loggingMutex);
-    loggingSession = &session;
-    earlierHandler = qInstallMessageHandler(logQtMessage);
+    standardError = qInstallMessageHandler(logQtMessage);
 }
 
 QtWarningsToLog::~QtWarningsToLog() {
     const QMutexLocker lock(&loggingMutex);
-    qInstallMessageHandler(earlierHandler);
-    loggingSession = nullptr;
+    qInstallMessageHandler(standardError);
+    for (const Warning& warning : std::exchange(waiting, {})) standardError(warning.type, {}, warning.text);
+    logPath.clear();
+}
+
+void QtWarningsToLog::logInto(const QString& path) {
+    const QScopedValueRollback guard(writing, true);
+    const QMutexLocker lock(&loggingMutex);
+    logPath = path;
+    std::erase_if(waiting, [](const Warning& warning) { return logged(warning.text); });
 }
 
 }  // namespace ezu

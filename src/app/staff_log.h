@@ -11,13 +11,18 @@ namespace ezu {
 bool writeToLog(const Session& session, const QString& event);
 
 /// While it lives, Qt's warnings go to the log, for nobody reads the standard error of a program started from the
-/// desktop. One that the log cannot take goes to standard error after all.
+/// desktop. Those that come before the log is known wait for it; one that the log cannot take goes to standard error
+/// after all.
 class QtWarningsToLog {
 public:
-    explicit QtWarningsToLog(const Session& session);
+    QtWarningsToLog();
+    /// Standard error gets the warnings back, and any that are still waiting.
     ~QtWarningsToLog();
     QtWarningsToLog(const QtWarningsToLog&) = delete;
     QtWarningsToLog& operator=(const QtWarningsToLog&) = delete;
+
+    /// Writes the waiting warnings into this log, and those that follow.
+    void logInto(const QString& path);
 };
 
 }  // namespace ezu

@@ -20,12 +20,13 @@ QString installationFolder() {
 }  // namespace
 
 int runOnWorkstation(int argc, char** argv, Edition edition, const std::function<bool(Session&)>& run) {
+    QtWarningsToLog warnings;
     const QApplication application(argc, argv);
     prepareApplication();
     ScreenDialogs ui;
     PrinterOutput printer;
     Session session(edition, installationFolder(), ui, printer);
-    const QtWarningsToLog warnings(session);
+    warnings.logInto(session.dataPath("InStaff.log"));
     return run(session) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
