@@ -156,7 +156,7 @@ private:
         return partials_[name];
     }
 
-    /// The passes over the sections of this name in the template at hand, and the text of a value.
+    /// What the sections of this name in the template at hand print at most for the answer, and a value its text.
     qint64 workOf(const QString& name, const LayoutData::Answer& found) const {
         const auto section = outlines_.back().sectionLengths.find(name);
         const qint64 length = section == outlines_.back().sectionLengths.end() ? 0 : section->second;
