@@ -25,16 +25,16 @@ QString entryIn(const QDir& folder, const QString& name) {
     return folder.filePath(name);
 }
 
-/// The cause that the system gives, in the users' words where it is a common one.
+/// The cause that the system gives, in the users' words and with what to do where it is a common one.
 QString causeOf(const std::error_code& error) {
-    if (error == std::errc::no_space_on_device) return "на диске нет места";
-    if (error == std::errc::no_such_file_or_directory) return "файл или папка не найдены";
+    if (error == std::errc::no_space_on_device) return "на диске нет места. Освободите место и повторите.";
+    if (error == std::errc::no_such_file_or_directory) return "файл или папка не найдены. Проверьте путь.";
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
-        return "нет прав доступа, или файл открыт другой программой";
+        return "нет доступа. Проверьте права доступа и закройте файл в других программах.";
     }
-    if (error == std::errc::read_only_file_system) return "диск защищен от записи";
-    if (error == std::errc::device_or_resource_busy) return "файл открыт другой программой";
-    return QString::fromLocal8Bit(error.message()).trimmed();
+    if (error == std::errc::read_only_file_system) return "диск защищен от записи.";
+    if (error == std::errc::device_or_resource_busy) return "файл открыт другой программой. Закройте его и повторите.";
+    return QString::fromLocal8Bit(error.message()).trimmed() + '.';
 }
 
 }  // namespace
@@ -94,8 +94,7 @@ void renameFile(const QString& from, const QString& to) {
         copyFile(from, to);
         removeFile(from);
     } else if (error) {
-        throw fileFailure(from,
-                          "не удалось переименовать в " + QDir::toNativeSeparators(to) + ": " + causeOf(error) + '.');
+        throw fileFailure(from, "не удалось переименовать в " + QDir::toNativeSeparators(to) + ": " + causeOf(error));
     }
     syncFolderOf(to);
 }

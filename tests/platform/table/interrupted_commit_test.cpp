@@ -174,7 +174,7 @@ TEST(InterruptedCommit, AFailureAtAnyWriteChangesNothingAndTheActionCanBeRepeate
             disk = {};
             // The disk is full at every mishap; a rename can say so.
             if (failure.contains("переименовать")) {
-                EXPECT_THAT(failure, HasText(": на диске нет места."));
+                EXPECT_THAT(failure, HasText(": на диске нет места. Освободите место и повторите."));
                 ++failedRenames;
             }
 
