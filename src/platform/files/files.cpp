@@ -88,8 +88,7 @@ void copyFile(const QString& source, const QString& target) {
 }
 
 void renameFile(const QString& from, const QString& to) {
-    std::error_code error;
-    std::filesystem::rename(systemPath(from), systemPath(to), error);
+    const std::error_code error = renameEntry(from, to);
     if (error == std::errc::cross_device_link) {
         copyFile(from, to);
         removeFile(from);
