@@ -9,41 +9,48 @@
 namespace ezu {
 namespace {
 
-using StaffLog = OrganisationTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 // The tests keep Qt's default category quiet, and this one speaks in its place.
 const QLoggingCategory qt("qt.test");
 
-/// What a warning leaves on standard error.
-QString warnedOnStandardError(const QString& warning) {
-    testing::internal::CaptureStderr();
-    qCWarning(qt).noquote() << warning;
-    return QString::fromStdString(testing::internal::GetCapturedStderr());
+/// What Qt's own handler was given, which writes to standard error (on Windows to the debugger, without a console).
+QStringList onStandardError;
+
+void catchMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    onStandardError << message;
 }
 
-TEST_F(StaffLog, QtsWarningsWaitForTheLogAndGoToStandardErrorOnlyWhenItCannotTakeThem) {
+struct StaffLog : OrganisationTest {
+    StaffLog() : qtsOwnHandler(qInstallMessageHandler(catchMessage)) { onStandardError.clear(); }
+    ~StaffLog() override { qInstallMessageHandler(qtsOwnHandler); }
+
+    const QtMessageHandler qtsOwnHandler;
     const QString logPath = session.dataPath("InStaff.log");
+};
+
+TEST_F(StaffLog, QtsWarningsWaitForTheLogAndGoToStandardErrorOnlyWhenItCannotTakeThem) {
     const QString time = " [0-9:]{8} [AP]M - Qt: ";
     {
         QtWarningsToLog warnings;
-        EXPECT_EQ(warnedOnStandardError("While the application starts"), "");
+        qCWarning(qt) << "While the application starts";
         warnings.logInto(logPath);
-        EXPECT_EQ(warnedOnStandardError("Broken filename passed to function"), "");
+        qCWarning(qt) << "Broken filename passed to function";
+        EXPECT_THAT(onStandardError, IsEmpty());
         EXPECT_THAT(decode(readFile(logPath), CodePage::Windows1251),
                     MatchesPattern("[0-9.]{10}" + time + "While the application starts\r\n[0-9.]{10}" + time +
                                    "Broken filename passed to function\r\n"));
         removeFile(logPath);
         makeFolder(logPath);
-        EXPECT_THAT(warnedOnStandardError("On standard error"), HasText("On standard error"));
+        qCWarning(qt) << "Not in the log";
     }
-    EXPECT_THAT(warnedOnStandardError("Once more"), HasText("Once more"));
-
-    testing::internal::CaptureStderr();
+    qCWarning(qt) << "Once more";
     {
         const QtWarningsToLog warnings;
         qCWarning(qt) << "Never logged";
     }
-    EXPECT_THAT(QString::fromStdString(testing::internal::GetCapturedStderr()), HasText("Never logged"));
+    EXPECT_THAT(onStandardError, ElementsAre("Not in the log", "Once more", "Never logged"));
 }
 
 }  // namespace
