@@ -4,6 +4,7 @@
 #include <QDir>
 #include <cstdlib>
 
+#include "app/staff_log.h"
 #include "platform/files/files.h"
 #include "platform/report/windows/printer_output.h"
 #include "platform/ui/windows/screen_dialogs.h"
@@ -19,11 +20,13 @@ QString installationFolder() {
 }  // namespace
 
 int runOnWorkstation(int argc, char** argv, Edition edition, const std::function<bool(Session&)>& run) {
+    QtWarningsToLog warnings;
     const QApplication application(argc, argv);
     prepareApplication();
     ScreenDialogs ui;
     PrinterOutput printer;
     Session session(edition, installationFolder(), ui, printer);
+    warnings.logInto(session.dataPath("InStaff.log"));
     return run(session) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

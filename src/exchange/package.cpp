@@ -21,17 +21,6 @@ QStringList memberFiles() {
     return files;
 }
 
-/// The chosen file goes only when its copy is safe, and stays when it is that copy.
-QString keepPackage(const Session& session, const QString& path, const QString& name) {
-    // By exact spelling: "p3" and "P3" are two organisations.
-    const QString kept = QDir(session.dataPath("INP/ARX")).filePath(name);
-    if (!isSameFile(path, kept)) {
-        copyFile(path, kept);
-        removeFile(path);
-    }
-    return kept;
-}
-
 /// An archive that cannot be unpacked leaves nothing to load. One that holds a table twice is refused by name, for
 /// the sender has to pack it anew.
 std::map<QString, QByteArray> unpackOrNothing(const QByteArray& archive, const QString& password) {
@@ -56,13 +45,13 @@ std::optional<QString> packageName(const QString& path) {
     return stem + packageNameEnding;
 }
 
-std::optional<Package> receivePackage(Session& session, const QString& path, const QString& name) {
+std::optional<Package> receivePackage(Session& session, const QString& path) {
     const QString password = exchangePassword(session.settings);
     const QStringList files = memberFiles();
     // Packages are unpacked in memory, so any such table in the incoming folder is a stale one.
     for (const QString& file : files) removeFile(session.dataPath("INP/" + file));
 
-    const auto members = unpackOrNothing(readFile(keepPackage(session, path, name)), password);
+    const auto members = unpackOrNothing(readFile(path), password);
     if (!members.contains(files.first())) {
         warnOfMissingPackage(session.ui);
         return std::nullopt;
@@ -73,6 +62,12 @@ std::optional<Package> receivePackage(Session& session, const QString& path, con
             Table::parse(content, file, [&session, file = file] { return session.storage.askCodePage(file); });
     }
     return package;
+}
+
+void keepPackage(Session& session, const QString& path, const QString& name) {
+    // By exact spelling: "p3" and "P3" are two organisations.
+    const QString kept = QDir(session.dataPath("INP/ARX")).filePath(name);
+    if (!isSameFile(path, kept)) session.storage.move(path, kept);
 }
 
 void warnOfMissingPackage(Dialogs& ui) {

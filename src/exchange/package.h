@@ -19,9 +19,11 @@ using Package = std::array<Table, form14Members.size()>;
 /// The name under which a package is kept, cut from its path; nothing when the path cannot be a package's.
 std::optional<QString> packageName(const QString& path);
 
-/// Moves the chosen file among the kept packages in `INP/ARX` and reads it. Without a "ВСЕГО" table, be it for a
-/// wrong password or a damaged archive, the user is warned and there is nothing.
-std::optional<Package> receivePackage(Session& session, const QString& path, const QString& name);
+/// Reads the chosen file. Without a "ВСЕГО" table, be it for a wrong password or a damaged archive, the user is warned
+/// and there is nothing.
+std::optional<Package> receivePackage(Session& session, const QString& path);
+/// Moves the chosen file among the kept packages in `INP/ARX` with the commit of the load, unless it is that copy.
+void keepPackage(Session& session, const QString& path, const QString& name);
 void warnOfMissingPackage(Dialogs& ui);
 
 }  // namespace ezu::exchange

@@ -102,7 +102,7 @@ void loadPackageFrom(Session& session, const QString& path) {
         acceptPath(session, path, "НЕТ НЕОБХОДИМОГО УПАКОВАННОГО ФАЙЛА ДАННОЙ КОНСТРУКЦИИ(F14r) ДЛЯ РАБОТЫ !!!!!");
     if (!name) return;
     if (!fileExists(path)) return warnOfMissingPackage(session.ui);
-    const auto package = receivePackage(session, path, *name);
+    const auto package = receivePackage(session, path);
     if (!package) return;
 
     const Record report = package->front().first();
@@ -111,6 +111,7 @@ void loadPackageFrom(Session& session, const QString& path) {
     if (!acceptVersion(session, report, bothVersions)) return;
 
     session.storage.atomically([&] {
+        keepPackage(session, path, *name);
         storeMainTable(session, package->front());
         storeFurtherTables(session, *package);
     });
@@ -133,7 +134,7 @@ void loadPackageMainTable(Session& session) {
     const auto name =
         acceptPath(session, path, "НЕТ НЕОБХОДИМОГО УПАКОВАННОГО ФАЙЛА ДАННОЙ КОНСТРУКЦИИ ДЛЯ РАБОТЫ !!!!!");
     if (!name || !fileExists(path)) return;
-    const auto package = receivePackage(session, path, *name);
+    const auto package = receivePackage(session, path);
     if (!package) return;
 
     const Record report = package->front().first();
@@ -146,6 +147,7 @@ void loadPackageMainTable(Session& session) {
     if (corrects && !mayLoadOver(session.ui, Icon::Stop)) return;
 
     session.storage.atomically([&] {
+        keepPackage(session, path, *name);
         for (const Record& incoming : package->front().records()) {
             storeAsSent(session, incoming, form14::baseFields(), Icon::Question, briefly);
         }

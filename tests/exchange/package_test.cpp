@@ -57,6 +57,12 @@ protected:
         EXPECT_EQ(storedRecords(), 6);
     }
 
+    /// A load that lands nothing leaves the chosen file where the user picked it.
+    void expectLeftWhereItArrived() {
+        EXPECT_TRUE(fileExists(root() + "/F14R57_00.ZIP"));
+        EXPECT_THAT(listFiles(session.dataPath("INP/ARX"), "*"), IsEmpty());
+    }
+
     RunningEdition sender{Edition::Organisation};
     Database& sent = sender.db;
     int seed = 0;
@@ -153,6 +159,7 @@ TEST_F(Packages, AnUnsoundPackageLeavesTheStoresAlone) {
         EXPECT_TRUE(load(arrive(archive)));
         EXPECT_THAT(ui.texts(), ElementsAre(testing::_, HasText(warning)));
         EXPECT_EQ(storedRecords(), 0);
+        expectLeftWhereItArrived();
     }
     EXPECT_EQ(ui.boxes.back().title,
               "ВНИМАНИЕ !!! ВЕРСИЯ ЛПУ = V-1.9.5 от 01.02.14ВЕРСИЯ ZEZOR = V-1.9.6 от 16.07.14нажм.кл.");
@@ -162,6 +169,7 @@ TEST_F(Packages, AFaultInTheLastTableUndoesTheEarlierOnes) {
     EXPECT_FALSE(load(arrive(zip::pack({mainTable(), {"r_0_0a.dbf", sent.f14_med.fileContent()}}, "test"))));
     EXPECT_THAT(ui.failures, ElementsAre(HasText("r_0_0a.dbf")));
     EXPECT_EQ(storedRecords(), 0);
+    expectLeftWhereItArrived();
 }
 
 TEST_F(Packages, ATablePackedTwiceIsRefusedByItsName) {
@@ -169,6 +177,7 @@ TEST_F(Packages, ATablePackedTwiceIsRefusedByItsName) {
     EXPECT_FALSE(load(arrive(zip::pack({mainTable(), copy}, "test"))));
     EXPECT_THAT(ui.failures, ElementsAre(HasText("два файла f14_med.dbf: f14_med.dbf и copy/F14_MED.DBF")));
     EXPECT_EQ(storedRecords(), 0);
+    expectLeftWhereItArrived();
 }
 
 TEST_F(Packages, OnlyAPackagesNameIsAccepted) {
@@ -196,9 +205,12 @@ TEST_F(Packages, TheOlderLoaderAsksOnceAndWritesEachRecordUnderItsOwnKey) {
     addFullSubmission(sent.f14_med, "58", 8);
     const Record stored = addSubmission(db.med14_s, "57", {{"lpu_name", "Прежнее имя"}, {"staz_4_1", 9}});
 
-    load(unload(), loadPackageMainTable);
+    const QString path = unload();
+    load(path, loadPackageMainTable);
     EXPECT_EQ(ui.boxes.back(), (Box{"ЗАПРОС НЕОБРАБОТАН :", Icon::Stop, "ВНИМАНИЕ!!!"}));
     EXPECT_EQ(storedRecords(), 1);
+    EXPECT_TRUE(fileExists(path));
+    EXPECT_THAT(listFiles(session.dataPath("INP/ARX"), "*"), IsEmpty());
 
     ui.answers = {Answer::Ok};
     load(unload(), loadPackageMainTable);
@@ -209,6 +221,8 @@ TEST_F(Packages, TheOlderLoaderAsksOnceAndWritesEachRecordUnderItsOwnKey) {
     EXPECT_EQ(findSubmission(db.med14_s, {"58", june}).text("copy_0"), "B");
     EXPECT_EQ(findOrganisation(db, "58").trimmed("lpu_name"), "Больница 8");
     EXPECT_EQ(db.med14_s_5.size(), 0);
+    EXPECT_FALSE(fileExists(path));
+    EXPECT_THAT(listFiles(session.dataPath("INP/ARX"), "*"), ElementsAre("F14R57_00.ZIP"));
 }
 
 TEST_F(Packages, TheStructureExportPacksWhatTheStoreHoldsNow) {

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -8,11 +9,13 @@
 #include "panels/own_record.h"
 #include "panels/store_sums.h"
 #include "panels/windows/buttons.h"
+#include "platform/files/files.h"
 #include "support/installation.h"
 
 namespace ezu::panels {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -162,6 +165,20 @@ TEST_F(FundPanel, TheRunningTotalOfVisitsPassesOverTheFundsRecord) {
     EXPECT_EQ(last.number("sum_2010"), 107);
     EXPECT_EQ(own.number("sum_2010"), 7);
     EXPECT_THAT(output.layouts(), ElementsAre("prot_ns_sbod_2009"));
+}
+
+TEST_F(FundPanel, AStoreReportThatNestsItsTableInItselfAnswersAtOnce) {
+    for (const char* code : {"57", "58", "59", "60"}) addSubmission(db.med14_s, code, {});
+    const QString layout = session.root.path(layoutFolder) + "/prot_ns_sbod_0.html";
+    writeFile(layout, ("{{> portrait}}" + QString("{{#med14_s}}").repeated(20) + "{{lpu_cod}} " +
+                       QString("{{/med14_s}}").repeated(20))
+                          .toUtf8());
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(attempt(previewStore));
+    EXPECT_LT(clock.elapsed(), 10'000);
+    EXPECT_THAT(ui.failures, ElementsAre(AllOf(HasText("prot_ns_sbod_0.html"), HasText("100 000 000"))));
+    EXPECT_THAT(output.layouts(), IsEmpty());
 }
 
 TEST_F(FundPanel, TheCostExtractHoldsThePeriodAndIsNotAnnouncedWhenDeclined) {

@@ -25,6 +25,18 @@ QString entryIn(const QDir& folder, const QString& name) {
     return folder.filePath(name);
 }
 
+/// The cause that the system gives, in the users' words and with what to do where it is a common one.
+QString causeOf(const std::error_code& error) {
+    if (error == std::errc::no_space_on_device) return "на диске нет места. Освободите место и повторите.";
+    if (error == std::errc::no_such_file_or_directory) return "файл или папка не найдены. Проверьте путь.";
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+        return "нет доступа. Проверьте права доступа и закройте файл в других программах.";
+    }
+    if (error == std::errc::read_only_file_system) return "диск защищен от записи.";
+    if (error == std::errc::device_or_resource_busy) return "файл открыт другой программой. Закройте его и повторите.";
+    return QString::fromLocal8Bit(error.message()).trimmed() + '.';
+}
+
 }  // namespace
 
 QString pathIn(const QString& folder, const QString& relative) {
@@ -76,14 +88,12 @@ void copyFile(const QString& source, const QString& target) {
 }
 
 void renameFile(const QString& from, const QString& to) {
-    std::error_code error;
-    std::filesystem::rename(systemPath(from), systemPath(to), error);
+    const std::error_code error = renameEntry(from, to);
     if (error == std::errc::cross_device_link) {
         copyFile(from, to);
         removeFile(from);
     } else if (error) {
-        throw fileFailure(from, "не удалось переименовать в " + QDir::toNativeSeparators(to) +
-                                    ". Проверьте, что он существует и не открыт другой программой.");
+        throw fileFailure(from, "не удалось переименовать в " + QDir::toNativeSeparators(to) + ": " + causeOf(error));
     }
     syncFolderOf(to);
 }

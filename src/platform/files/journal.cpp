@@ -66,6 +66,8 @@ Undo preparePatching(const FileChange& change) {
 }
 
 void make(const FileChange& change) {
+    // A removed file waits aside as a replaced one does.
+    if (change.removes) return renameFile(change.path, asidePath(change.path));
     if (!change.content) return patchFile(change.path, change.patches);
     if (!fileExists(change.path)) return writeFile(change.path, *change.content);
     renameFile(change.path, asidePath(change.path));
@@ -182,7 +184,7 @@ void Journal::apply(const std::vector<FileChange>& changes) const {
     recover();
     std::vector<Undo> undos;
     for (const FileChange& change : changes) {
-        undos.push_back(change.content ? prepareReplacing(change.path) : preparePatching(change));
+        undos.push_back(change.content || change.removes ? prepareReplacing(change.path) : preparePatching(change));
     }
     if (!path_.isEmpty()) writeJournal(path_, undos);
     try {

@@ -12,12 +12,13 @@ struct Patch {
     QByteArray bytes;
 };
 
-/// A file's whole new content, or else patches to a file that must still be `knownSize` bytes long.
+/// A file's whole new content, or else patches to a file that must still be `knownSize` bytes long; or its removal.
 struct FileChange {
     QString path;
     std::optional<QByteArray> content;
     std::vector<Patch> patches;
     qint64 knownSize = 0;
+    bool removes = false;
 };
 
 /// Changes several files as one.

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -99,6 +101,13 @@ QStringList programArguments(int, char**) {
 
 // The file system keeps its own log of names, and a folder cannot be flushed.
 void syncFolderOf(const QString&) {}
+
+std::error_code renameEntry(const QString& from, const QString& to) {
+    if (MoveFileExW(nativePath(from).c_str(), nativePath(to).c_str(), MOVEFILE_REPLACE_EXISTING)) return {};
+    const DWORD error = GetLastError();
+    if (error == ERROR_NOT_SAME_DEVICE) return std::make_error_code(std::errc::cross_device_link);
+    return {static_cast<int>(error), std::system_category()};
+}
 
 QString spellingOnDisk(const QString& path) {
     WIN32_FIND_DATAW found;
@@ -201,6 +210,11 @@ QStringList programArguments(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+std::error_code renameEntry(const QString& from, const QString& to) {
+    if (rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return {};
+    return {errno, std::generic_category()};
 }
 
 void syncFolderOf(const QString& path) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <ostream>
+#include <system_error>
 
 // What neither Qt nor the standard library offers. Only this file's source knows the operating system.
 namespace ezu {
@@ -13,6 +14,10 @@ bool syncFile(QFileDevice& file);
 
 /// Does the same for the names in the folder of `path`, where the system needs and allows it.
 void syncFolderOf(const QString& path);
+
+/// Gives a file another name, in place of any file of that name; the system's error, which names the cause, if that
+/// failed. A move to another drive fails with `std::errc::cross_device_link`.
+std::error_code renameEntry(const QString& from, const QString& to);
 
 /// The name of an existing file or folder as the disk spells it, which a file system that ignores case may not
 /// have been given.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/text/failure.h"
+#include "platform/text/text.h"
 
 namespace ezu {
 namespace {
@@ -30,7 +31,7 @@ struct ColumnList {
 
 ListedColumn parseColumn(const QString& line) {
     const QStringList parts = line.split(QRegularExpression("\\s*\\|\\s*"));
-    if (parts.size() < 2) throw Failure("в строке \"" + line + "\" нужны заголовок и поле, разделенные знаком |.");
+    if (parts.size() < 2) throw Failure("в строке " + quoted(line) + " нужны заголовок и поле, разделенные знаком |.");
     ListedColumn column{parts[0].split(QRegularExpression("\\s+/\\s+")), parts[1]};
     for (const QString& option : parts.mid(2)) {
         if (option == "total") {
@@ -38,7 +39,7 @@ ListedColumn parseColumn(const QString& line) {
         } else if (option.endsWith('%')) {
             column.width = option;
         } else if (!option.isEmpty()) {
-            throw Failure("непонятно \"" + option + "\" в строке \"" + line + "\".");
+            throw Failure("непонятно " + quoted(option) + " в строке " + quoted(line) + ".");
         }
     }
     return column;

@@ -20,19 +20,38 @@ constexpr size_t deepestNesting = 40;
 /// Real layouts, with their partials filled in, stay far below both: under 5 000 characters, three sections deep.
 constexpr qsizetype longestText = 250'000;
 constexpr int deepestSections = 20;
+/// A section within a section of the same table passes over every row for each row, so that a short layout could
+/// otherwise print rows to the power of its depth. Each pass counts its text, less the sections within it, which count
+/// their own passes; each printed value counts its length. That bounds what is printed and the time that it takes. The
+/// largest shipped report counts under 500 000 on the sample region, and under 11 000 000 on one of 400 organisations.
+constexpr qint64 mostWork = 100'000'000;
 
 QString readTemplate(const QString& path) {
     return QString::fromUtf8(readFile(path));
 }
 
-/// How deep the sections of a template nest, following its changes of delimiters as Mustache does.
-int sectionDepth(const QString& text) {
+/// How a template's sections nest, following its changes of delimiters as Mustache does.
+struct Outline {
+    int depth = 0;
+    /// For each name, the longest text of one of its sections from the opening tag to the closing one, less the
+    /// sections within it.
+    std::map<QString, qsizetype> sectionLengths;
+};
+
+struct OpenSection {
+    QString name;
+    qsizetype start = 0;
+    qsizetype nested = 0;
+};
+
+Outline outline(const QString& text) {
     static const QRegularExpression blanks("\\s+");
     QString open = "{{";
     QString close = "}}";
-    int depth = 0;
-    int deepest = 0;
+    Outline outline;
+    std::vector<OpenSection> openSections;
     for (qsizetype start = text.indexOf(open); start >= 0; start = text.indexOf(open, start)) {
+        const qsizetype tagStart = start;
         start += open.size();
         const qsizetype end = text.indexOf(close, start);
         if (end < 0) break;
@@ -45,17 +64,25 @@ int sectionDepth(const QString& text) {
                 close = delimiters[1];
             }
         } else if (tag.startsWith('#') || tag.startsWith('^')) {
-            deepest = std::max(deepest, ++depth);
-        } else if (tag.startsWith('/')) {
-            --depth;
+            openSections.push_back({tag.sliced(1).trimmed(), tagStart});
+            outline.depth = std::max(outline.depth, static_cast<int>(openSections.size()));
+        } else if (tag.startsWith('/') && !openSections.empty()) {
+            const OpenSection section = openSections.back();
+            openSections.pop_back();
+            const qsizetype length = start - section.start;
+            qsizetype& longest = outline.sectionLengths[section.name];
+            longest = std::max(longest, length - section.nested);
+            if (!openSections.empty()) openSections.back().nested += length;
         }
     }
-    return deepest;
+    return outline;
 }
 
-void requireBounded(const QString& text) {
+Outline boundedOutline(const QString& text) {
     if (text.size() > longestText) throw Failure("текст макета с его частями длиннее 250 000 знаков");
-    if (sectionDepth(text) > deepestSections) throw Failure("разделы макета вложены друг в друга глубже 20 уровней");
+    Outline sections = outline(text);
+    if (sections.depth > deepestSections) throw Failure("разделы макета вложены друг в друга глубже 20 уровней");
+    return sections;
 }
 
 /// `$content` is the whole text of the section that calls the partial; `$1` to `$9` are its parts between bars.
@@ -73,10 +100,12 @@ public:
 
     std::string render(const QString& text) const {
         if (++nesting_ > deepestNesting) throw Failure("части макета включают друг друга без конца");
-        requireBounded(text);
+        outlines_.push_back(boundedOutline(text));
+        count(text.size());
         mustache::mustache parsed(text.toStdString());
         const std::string html = parsed.is_valid() ? parsed.render(const_cast<Context&>(*this)) : std::string();
         if (!parsed.is_valid()) throw Failure(QString::fromStdString(parsed.error_message()));
+        outlines_.pop_back();
         --nesting_;
         return html;
     }
@@ -84,14 +113,26 @@ public:
     void push(const mustache::data* item) override {
         const auto found = scopeOfItem_.find(item);
         data_.enter(found == scopeOfItem_.end() ? Scope() : found->second);
+        answersBeforePass_.push_back(answers_.size());
     }
 
-    void pop() override { data_.leave(); }
+    /// Mustache is done with what the tags of the pass were answered with, which would otherwise pile up.
+    void pop() override {
+        data_.leave();
+        while (answers_.size() > answersBeforePass_.back()) {
+            if (answers_.back().is_list()) {
+                for (const mustache::data& item : answers_.back().list_value()) scopeOfItem_.erase(&item);
+            }
+            answers_.pop_back();
+        }
+        answersBeforePass_.pop_back();
+    }
 
     const mustache::data* get(const std::string& tag) const override {
         const QString name = QString::fromStdString(tag);
         if (name == "list") return block(tableTemplate);
         if (const auto found = data_.lookUp(name)) {
+            count(workOf(name, *found));
             return std::visit([this](const auto& value) { return answer(value); }, *found);
         }
         return block([&text = partial(name)](const QString& content) { return withArguments(text, content); });
@@ -100,6 +141,8 @@ public:
     /// Rendered here, where the nesting is counted; the braces of the result must not be read as tags again.
     const mustache::data* get_partial(const std::string& name) const override {
         const QString html = QString::fromStdString(render(partial(QString::fromStdString(name))));
+        // Mustache prints it once more.
+        count(html.size());
         return &answers_.emplace_back(QString(html).replace("{{", "&#123;&#123;").toStdString());
     }
 
@@ -111,6 +154,23 @@ private:
             partials_[name] = readTemplate(path);
         }
         return partials_[name];
+    }
+
+    /// What the sections of this name in the template at hand print at most for the answer, and a value its text.
+    qint64 workOf(const QString& name, const LayoutData::Answer& found) const {
+        const auto section = outlines_.back().sectionLengths.find(name);
+        const qint64 length = section == outlines_.back().sectionLengths.end() ? 0 : section->second;
+        if (const auto* passes = std::get_if<std::vector<Scope>>(&found)) return length * qint64(passes->size());
+        if (const auto* text = std::get_if<QString>(&found)) return length + text->size();
+        return length;
+    }
+
+    void count(qint64 work) const {
+        work_ += work;
+        if (work_ > mostWork) {
+            throw Failure(
+                "отчет по макету выходит длиннее 100 000 000 знаков: не повторяет ли макет таблицу внутри нее самой?");
+        }
     }
 
     const mustache::data* answer(bool truth) const { return &answers_.emplace_back(truth); }
@@ -139,7 +199,11 @@ private:
     // Mustache holds plain pointers to what it is given.
     mutable std::deque<mustache::data> answers_;
     mutable std::map<const mustache::data*, Scope> scopeOfItem_;
+    std::vector<size_t> answersBeforePass_;
     mutable size_t nesting_ = 0;
+    /// Of the templates being rendered, the innermost last.
+    mutable std::vector<Outline> outlines_;
+    mutable qint64 work_ = 0;
 };
 
 }  // namespace

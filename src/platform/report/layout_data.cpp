@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "platform/report/printed_text.h"
+#include "platform/text/text.h"
 
 namespace ezu {
 namespace {
@@ -44,7 +45,7 @@ int decimalsOf(const Record& record, FieldName field) {
 }  // namespace
 
 Failure unknownName(const QString& name) {
-    return Failure("нет поля, таблицы, параметра или части макета \"" + name + "\".");
+    return Failure("нет поля, таблицы, параметра или части макета " + quoted(name) + ".");
 }
 
 LayoutData::LayoutData(const Report& report, const ReportSources& sources)
@@ -93,7 +94,7 @@ QString LayoutData::formatted(const QString& expression, const QStringList& form
         } else if (format.size() == 1 && format[0].isDigit()) {
             decimals = format.toInt();
         } else {
-            throw Failure("неизвестный формат \"" + format + "\".");
+            throw Failure("неизвестный формат " + quoted(format) + ".");
         }
     }
     return printedText(value, decimals);
@@ -113,7 +114,7 @@ LayoutData::Figure LayoutData::evaluate(const QString& expression) const {
         const Figure term = termBefore(sign + 1, next);
         const auto* first = std::get_if<Decimal>(&sum.value);
         const auto* second = std::get_if<Decimal>(&term.value);
-        if (!first || !second) throw Failure("в \"" + expression + "\" не все слагаемые числа.");
+        if (!first || !second) throw Failure("в " + quoted(expression) + " не все слагаемые числа.");
         sum = {expression[sign] == '+' ? *first + *second : *first - *second, std::max(sum.decimals, term.decimals)};
         sign = next;
     }

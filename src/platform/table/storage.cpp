@@ -47,6 +47,8 @@ struct Storage::State {
     FileLock lock;
     Journal journal;
     std::map<QString, SharedTable> tables;
+    /// Files to move with the next commit, from and to.
+    std::vector<std::pair<QString, QString>> moves;
     bool holdingChanges = false;
 
     /// So that their memory is freed, and the next `open` sees the file as it is then.
@@ -122,6 +124,10 @@ void Storage::reload(Table& table) {
     load(table.data(), askCodePage);
 }
 
+void Storage::move(const QString& from, const QString& to) {
+    state_->moves.emplace_back(identityOf(from), identityOf(to));
+}
+
 void Storage::commit() {
     if (state_->holdingChanges) return;
     std::vector<TableData*> changed;
@@ -132,12 +138,18 @@ void Storage::commit() {
         changes.push_back(table->change());
         changes.back().path = identity;
     }
+    for (const auto& [from, to] : state_->moves) {
+        changes.push_back({.path = to, .content = readFile(from)});
+        changes.push_back({.path = from, .removes = true});
+    }
     if (!changes.empty()) state_->journal.apply(changes);
+    state_->moves.clear();
     for (size_t i = 0; i < changed.size(); ++i) changed[i]->markCommitted(sizeAfter(changes[i]));
     state_->forgetUnusedTables();
 }
 
 void Storage::rollback() {
+    state_->moves.clear();
     for (const auto& [identity, table] : state_->tables) {
         const bool created = !table->hasFile() && table->isChanged();
         table->undo();

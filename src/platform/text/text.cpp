@@ -12,4 +12,16 @@ QString trimmedRight(const QString& text) {
     return text.left(length);
 }
 
+QString quoted(const QString& text) {
+    QString shown = "\"";
+    for (const QChar character : text) {
+        if (character.category() != QChar::Other_Control) {
+            shown += character;
+        } else {
+            shown += "\\x" + QString::number(character.unicode(), 16).rightJustified(2, '0').toUpper();
+        }
+    }
+    return shown + '"';
+}
+
 }  // namespace ezu

@@ -12,6 +12,9 @@ QString padded(const QString& text, int width);
 /// Without trailing blanks. Leading blanks are data.
 QString trimmedRight(const QString& text);
 
+/// In quotes for a message, a control character written as `\x00`: a name from a file shows whole and legible.
+QString quoted(const QString& text);
+
 /// The usual form of a count in a message: a whole number aligned right in ten characters.
 inline QString countText(const Decimal& count) {
     return count.text(10, 0);

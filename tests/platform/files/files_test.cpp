@@ -87,7 +87,9 @@ TEST_F(FilesTest, FailuresNameTheFile) {
     EXPECT_THAT(failureOf([&] { readFile(at("absent")); }), HasText("absent не найден"));
     EXPECT_THAT(failureOf([&] { readFile(at("large"), 4); }), HasText("large слишком велик"));
     EXPECT_THAT(failureOf([&] { writeFile(at("absent/x"), {}); }), HasText("x не удалось записать"));
-    EXPECT_THAT(failureOf([&] { renameFile(at("absent"), at("x")); }), HasText("absent не удалось переименовать"));
+    EXPECT_THAT(failureOf([&] { renameFile(at("absent"), at("x")); }),
+                HasText("absent не удалось переименовать в " + QDir::toNativeSeparators(at("x")) +
+                        ": файл или папка не найдены"));
     EXPECT_THAT(failureOf([&] { makeFolder(at("large/x")); }), HasText(QDir::toNativeSeparators("large/x")));
 }
 

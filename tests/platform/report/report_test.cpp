@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "platform/files/files.h"
@@ -93,6 +94,8 @@ TEST_F(Layouts, FaultsNameTheLayoutAndTheCause) {
         {"{{#nothing}}x{{/nothing}}", "nothing"},
         {"{{#pay}}", "pay"},
         {"{{> absent}}", "absent"},
+        {"{{> ab" + QString(QChar(0)) + "sent}}", "\"ab\\x00sent\"."},
+        {"{{#pay}}{{sum:" + QString(QChar(0x1f)) + "}}{{/pay}}", "формат \"\\x1F\"."},
         {"{{> loop}}", "без конца"},
         {"{{#list}}@rows pay\nСумма{{/list}}", "Сумма"},
         {QString(250'001, 'x'), "длиннее 250 000 знаков"},
@@ -107,11 +110,31 @@ TEST_F(Layouts, FaultsNameTheLayoutAndTheCause) {
     EXPECT_THAT(failureOf([&] { fillLayout({"absent"}, sources); }), HasText("absent.html"));
 }
 
+TEST_F(Layouts, ALayoutThatWouldPrintWithoutEndIsRefusedAtOnce) {
+    writeFile(folder.filePath("partials/long.html"), QString(200'000, 'x').toUtf8());
+    const QString cases[] = {
+        // Three rows to the power of twenty passes, printing a letter in each.
+        QString("{{#pay}}").repeated(20) + "x" + QString("{{/pay}}").repeated(20),
+        // Three rows to the power of twelve, which is 531 441 passes of 1 000 characters.
+        QString("{{#pay}}").repeated(12) + QString(1000, 'x') + QString("{{/pay}}").repeated(12),
+        // 200 000 characters, printed 20 000 times.
+        QString("{{> long}}").repeated(20'000),
+    };
+    for (const QString& layout : cases) {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_THAT(failureOf([&] { fill(layout); }), AllOf(HasText("sample.html"), HasText("100 000 000 знаков")));
+        EXPECT_LT(clock.elapsed(), 10'000);
+    }
+}
+
 TEST_F(Layouts, ALongSumAndDeepSectionsWithinTheLimitsAreFilledIn) {
     const Report ones{.parameters = {{"n", Decimal(1)}}};
     EXPECT_EQ(fill("{{n" + QString("+n").repeated(99'999) + "-n-n}}", ones).html.simplified(), "99 998");
     EXPECT_EQ(fill(QString("{{#n?}}").repeated(20) + "x" + QString("{{/n?}}").repeated(20), ones).html, "x");
     EXPECT_EQ(fill(QString(250'000, 'x')).html.size(), 250'000);
+    // 3 to the power of 10 is 59 049.
+    EXPECT_EQ(fill(QString("{{#pay}}").repeated(10) + "x" + QString("{{/pay}}").repeated(10)).html.count('x'), 59'049);
 }
 
 const QString paymentList = R"({{> portrait}}{{#heading}}Платежи{{/heading}}

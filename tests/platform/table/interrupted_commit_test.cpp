@@ -66,16 +66,18 @@ namespace ezu {
 namespace {
 
 const Schema schema = Schema().text("code", 40);
-const QString allOld = "created: packed:a,b,c patched:a,b,c";
-const QString allNew = "created:n packed:b,c patched:x,b,y,z";
+const QString allOld = "created: packed:a,b,c patched:a,b,c package:arrived";
+const QString allNew = "created:n packed:b,c patched:x,b,y,z package:kept";
+const QByteArray package = "package";
 
-/// A database with one table to patch and extend, one to rewrite and one to create.
+/// A database with one table to patch and extend, one to rewrite and one to create, and a file to move.
 struct Database {
     Database() {
         Table table(schema);
         for (const char* code : {"a", "b", "c"}) table.append().set("code", code);
         table.write(folder.filePath("patched"));
         table.write(folder.filePath("packed"));
+        writeFile(folder.filePath("arrived"), package);
     }
 
     void change(Storage& storage) const {
@@ -87,6 +89,7 @@ struct Database {
         packed.first().markDeleted();
         packed.pack();
         storage.create(folder.filePath("created"), schema).append().set("code", "n");
+        storage.move(folder.filePath("arrived"), folder.filePath("kept"));
     }
 
     QString onDisk() const {
@@ -99,7 +102,11 @@ struct Database {
             }
             tables << name + ":" + codes.join(',');
         }
-        return tables.join(' ');
+        QString place = "package:";
+        for (const QString name : {"arrived", "kept"}) {
+            if (fileExists(folder.filePath(name)) && readFile(folder.filePath(name)) == package) place += name;
+        }
+        return tables.join(' ') + ' ' + place;
     }
 
     /// The tables after a new start, which must also leave nothing of an interrupted commit beside them: only the
@@ -108,7 +115,7 @@ struct Database {
         Storage().acquire(folder.path());
         const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
         const QStringList leftovers =
-            QStringList(files).filter(QRegularExpression("^(?!created$|packed$|patched$|ezu\\.lock$)"));
+            QStringList(files).filter(QRegularExpression("^(?!created$|packed$|patched$|arrived$|kept$|ezu\\.lock$)"));
         return onDisk() + (leftovers.isEmpty() ? "" : " left:" + leftovers.join(','));
     }
 
@@ -152,6 +159,7 @@ TEST(InterruptedCommit, AKillAtAnyWriteLeavesAllOldOrAllNewEvenIfRecoveryIsKille
 }
 
 TEST(InterruptedCommit, AFailureAtAnyWriteChangesNothingAndTheActionCanBeRepeated) {
+    int failedRenames = 0;
     for (const Mishap mishap : {Mishap::OneFailure, Mishap::LastingFailure}) {
         int call = 0;
         for (bool struck = true; struck; ++call) {
@@ -161,9 +169,15 @@ TEST(InterruptedCommit, AFailureAtAnyWriteChangesNothingAndTheActionCanBeRepeate
             storage.acquire(database.folder.path());
             database.change(storage);
             disk = {mishap, call};
-            const bool failed = !failureOf([&] { storage.commit(); }).isEmpty();
+            const QString failure = failureOf([&] { storage.commit(); });
+            const bool failed = !failure.isEmpty();
             struck = disk.callsBeforeMishap < 0;
             disk = {};
+            // The disk is full at every mishap; a rename can say so.
+            if (failure.contains("переименовать")) {
+                EXPECT_THAT(failure, HasText(": на диске нет места. Освободите место и повторите."));
+                ++failedRenames;
+            }
 
             if (mishap == Mishap::OneFailure) {
                 EXPECT_EQ(database.onDisk(), failed ? allOld : allNew);
@@ -178,6 +192,7 @@ TEST(InterruptedCommit, AFailureAtAnyWriteChangesNothingAndTheActionCanBeRepeate
         }
         EXPECT_GT(call, 15);
     }
+    EXPECT_GT(failedRenames, 0);
 }
 
 TEST(Commit, SavingOneRecordWritesThatRecordOnly) {
