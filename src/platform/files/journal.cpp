@@ -165,15 +165,20 @@ QStringList asidesOf(const std::vector<Undo>& undos) {
 }
 
 /// The files put aside in the journal's folder and below, each beside the file that replaced it. There is one journal
-/// at a time, so once it is taken back or counts, every one of them is left over; the renamed journal need not be read,
-/// which a power cut may have left empty or damaged.
+/// at a time, so once it is taken back or counts, every one of them is left over. The renamed journal also names those
+/// of files that were moved away; but a power cut may have left it empty or damaged, and then it is not needed for
+/// the rest.
 QStringList leftAsides(const QString& journal) {
     QStringList asides;
+    try {
+        asides = asidesOf(readJournal(committedPath(journal)));
+    } catch (const Failure&) {
+    }
     for (QDirIterator found(QFileInfo(journal).path(), {"*" + asideEnding}, QDir::Files | QDir::Hidden,
                             QDirIterator::Subdirectories);
          found.hasNext();) {
         const QString aside = found.next();
-        if (fileExists(aside.chopped(asideEnding.size()))) asides << aside;
+        if (fileExists(aside.chopped(asideEnding.size())) && !asides.contains(aside)) asides << aside;
     }
     return asides;
 }
