@@ -94,6 +94,10 @@ QStringList programArguments(int, char**) {
     return arguments;
 }
 
+bool printPromptPrintsToFile() {
+    return false;
+}
+
 // The file system keeps its own log of names, and a folder cannot be flushed.
 void syncFolderOf(const QString&) {}
 
@@ -181,6 +185,10 @@ QStringList programArguments(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+bool printPromptPrintsToFile() {
+    return true;
 }
 
 void syncFolderOf(const QString& path) {
