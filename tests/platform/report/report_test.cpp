@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QTemporaryDir>
@@ -109,7 +110,8 @@ TEST_F(Layouts, FaultsNameTheLayoutAndTheCause) {
         EXPECT_THAT(failureOf([&] { fill(layout); }).toLower(),
                     AllOf(HasText("sample.html"), HasText(cause.toLower())));
     }
-    EXPECT_THAT(failureOf([&] { fillLayout({"absent"}, sources); }), HasText("absent.html"));
+    EXPECT_THAT(failureOf([&] { fillLayout({"absent"}, sources); }),
+                HasText(QDir::toNativeSeparators(folder.filePath("absent.html"))));
 }
 
 TEST_F(Layouts, ALongSumAndDeepSectionsWithinTheLimitsAreFilledIn) {
