@@ -65,20 +65,28 @@ std::optional<QString> keyOn(const QString& line) {
     return line.left(equals).trimmed();
 }
 
+/// Whether every backslash of `written` is doubled or stands before a double quote, as the program writes them.
+bool isEscaped(const QString& written) {
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (written[i] != '\\') continue;
+        if (i + 1 == written.size() || !QString("\\\"").contains(written[++i])) return false;
+    }
+    return true;
+}
+
 /// A value stands as written to the end of its line, blanks around it aside: a setting never goes on to the next
-/// line, and a backslash is itself ("a:\", "c:\Мои документы\ezu"). Double quotes around the value keep its blanks.
-/// Two backslashes stand for one and a backslash before a double quote for the quote, and a leading "@@" for "@":
-/// so the program writes these characters, as it always has.
+/// line, and a backslash is itself ("a:\", "c:\Мои документы\ezu", "\\server\share"). Double quotes around the
+/// value keep its blanks. A value in which every backslash is doubled or stands before a double quote is read as the
+/// program writes it, and as it always has: two backslashes for one, a backslash and a quote for the quote. A leading
+/// "@@" stands for "@".
 QString valueOn(const QString& line) {
     QString written = line.mid(line.indexOf('=') + 1).trimmed();
     if (written.size() >= 2 && written.startsWith('"') && written.endsWith('"')) {
         written = written.mid(1, written.size() - 2);
     }
     QString value;
-    for (qsizetype i = 0; i < written.size(); ++i) {
-        const bool isEscape = written[i] == '\\' && i + 1 < written.size() && QString("\\\"").contains(written[i + 1]);
-        value += written[isEscape ? ++i : i];
-    }
+    const bool escaped = isEscaped(written);
+    for (qsizetype i = 0; i < written.size(); ++i) value += written[escaped && written[i] == '\\' ? ++i : i];
     return value.startsWith("@@") ? value.mid(1) : value;
 }
 

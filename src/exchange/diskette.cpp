@@ -31,7 +31,8 @@ public:
     Diskette(const QString& path, const FieldList& fields)
         : received_(Table::read(path, [] { return CodePage::Dos866; })), fields_(fields) {
         received_.require(fields);
-        if (received_.isEmpty()) throw Failure("В файле " + path + " нет ни одной записи. Запросите его заново.");
+        if (received_.isEmpty())
+            throw Failure("В файле " + QDir::toNativeSeparators(path) + " нет ни одной записи. Запросите его заново.");
         report_ = Table(received_.schema()).append(received_.first());
         // Diskette submissions have always been stored under "01" to "09", another key than "1 " to "9 ".
         const QString month = report_.trimmed("mes_0");

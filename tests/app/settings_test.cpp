@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "platform/files/files.h"
@@ -25,6 +26,7 @@ TEST_F(SettingsFile, AHandWrittenValueIsReadAsWrittenAndNeverJoinsTheNextLine) {
         "doubled=c:\\\\ezu\\\\disk",
         "forward=c:/ezu/disk",
         "tab=c:\\temp\\new",
+        "network=\\\\server\\share\\ezu\\",
         "quoted=\"  c:\\Program Files\\ezu\\ \"",
         "quoted_folder=\"a:\\\"",
         "[Organisations]",
@@ -37,6 +39,7 @@ TEST_F(SettingsFile, AHandWrittenValueIsReadAsWrittenAndNeverJoinsTheNextLine) {
         {"paths/doubled", "c:\\ezu\\disk"},
         {"paths/forward", "c:/ezu/disk"},
         {"paths/tab", "c:\\temp\\new"},
+        {"paths/network", "\\\\server\\share\\ezu\\"},
         {"paths/quoted", "  c:\\Program Files\\ezu\\ "},
         {"paths/quoted_folder", "a:\\"},
         {"organisations/22", "Больница \"Центр\", №2"},
@@ -62,6 +65,23 @@ TEST_F(SettingsFile, WhatTheEarlierProgramWroteReadsAsBefore) {
     EXPECT_EQ(settings.text("exchange/second"), "a\\b\"c\\");
     EXPECT_EQ(settings.text("access/fund-load"), "0a1b:2c3d");
     EXPECT_EQ(settings.text("organisations/l1"), "МСЧ №1");
+}
+
+TEST_F(SettingsFile, AFileThatQtsSettingsWroteReadsTheSame) {
+    // As the earlier program and administration tool wrote their file.
+    const QStringList values{
+        "a\\b",     "a:\\", "\\\\server\\share\\", "c:\\temp\\new", "\"x\"",
+        " spaced ", "@at",  "Пароль;,=#\\",        "0a1b:2c3d",     "МСЧ \"№1\", корп. 2",
+    };
+    {
+        QSettings written(path, QSettings::IniFormat);
+        for (qsizetype i = 0; i < values.size(); ++i) written.setValue(QString("exchange/v%1").arg(i), values[i]);
+        written.setValue("region/code", "45");
+    }
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(settings.text(QString("exchange/v%1").arg(i)), values[i]) << readFile(path).toStdString();
+    }
+    EXPECT_EQ(settings.regionCode(), "45");
 }
 
 TEST_F(SettingsFile, AWrittenValueReadsBackAndLeavesEveryOtherLineAsItWas) {

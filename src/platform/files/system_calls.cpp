@@ -99,6 +99,10 @@ QStringList programArguments(int, char**) {
     return arguments;
 }
 
+bool printPromptPrintsToFile() {
+    return false;
+}
+
 // The file system keeps its own log of names, and a folder cannot be flushed.
 void syncFolderOf(const QString&) {}
 
@@ -215,6 +219,10 @@ QStringList programArguments(int argc, char** argv) {
 std::error_code renameEntry(const QString& from, const QString& to) {
     if (rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return {};
     return {errno, std::generic_category()};
+}
+
+bool printPromptPrintsToFile() {
+    return true;
 }
 
 void syncFolderOf(const QString& path) {

@@ -57,6 +57,10 @@ QString readInputLine();
 /// holds only what the system's code page can spell: a folder named in other letters would not be found.
 QStringList programArguments(int argc, char** argv);
 
+/// Whether the print prompt can print into a file on a machine without a printer. Qt's own prompt can; the prompt of
+/// Windows cannot, and closes at once.
+bool printPromptPrintsToFile();
+
 /// Writes to standard output (`std::cout`) or standard error (`std::cerr`). At a Windows console the text shows as it
 /// is, whatever the console's code page; to a file or a pipe it goes as UTF-8.
 void writeText(std::ostream& stream, const QString& text);

@@ -1,5 +1,6 @@
 #include "platform/report/layout.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <deque>
 #include <kainjow/mustache.hpp>
@@ -211,14 +212,15 @@ private:
 Document fillLayout(const Report& report, const ReportSources& sources) {
     const QString path = pathIn(sources.layoutFolder, report.layout + ".html");
     if (!fileExists(path)) {
-        throw Failure("Нет макета отчета " + path + ". Восстановите файл из поставки программы.");
+        throw Failure("Нет макета отчета " + QDir::toNativeSeparators(path) +
+                      ". Восстановите файл из поставки программы.");
     }
     try {
         const std::string html = Context(report, sources).render(readTemplate(path));
         return {report.layout, QString::fromStdString(html), report.continuesPageNumbers};
     } catch (const Failure& failure) {
         // The fault may as well lie in a table that the layout reads.
-        throw Failure("Не удалось заполнить макет отчета " + path + ": " + failure.text() +
+        throw Failure("Не удалось заполнить макет отчета " + QDir::toNativeSeparators(path) + ": " + failure.text() +
                       "\nЕсли ошибка в самом макете, исправьте его или восстановите из поставки программы.");
     }
 }

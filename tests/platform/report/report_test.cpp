@@ -1,7 +1,13 @@
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/files/files.h"
+#include "platform/files/system_calls.h"
 #include "platform/report/layout.h"
 #include "platform/report/windows/pdf.h"
 #include "platform/report/windows/printer_output.h"
@@ -107,7 +113,8 @@ TEST_F(Layouts, FaultsNameTheLayoutAndTheCause) {
         EXPECT_THAT(failureOf([&] { fill(layout); }).toLower(),
                     AllOf(HasText("sample.html"), HasText(cause.toLower())));
     }
-    EXPECT_THAT(failureOf([&] { fillLayout({"absent"}, sources); }), HasText("absent.html"));
+    EXPECT_THAT(failureOf([&] { fillLayout({"absent"}, sources); }),
+                HasText(QDir::toNativeSeparators(folder.filePath("absent.html"))));
 }
 
 TEST_F(Layouts, ALayoutThatWouldPrintWithoutEndIsRefusedAtOnce) {
@@ -194,18 +201,33 @@ TEST_F(Layouts, ChainRestartsOrContinuesPageNumbersAndTurnsThePaper) {
                 AllOf(HasText("2 size: 595 x 842"), HasText("3 size: 842 x 595"), HasText("4 size: 595 x 842")));
 }
 
-TEST_F(Layouts, APrintWithoutAPrinterSaysSoAndTheActionGoesOn) {
+TEST_F(Layouts, APrintWithoutAPrinterGoesToAFileWhereThePromptOffersOneAndElseSaysSo) {
     // No print server, whatever this machine has: the case of a workstation without a printer.
     qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
     fill(paymentList);
     RecordingDialogs ui;
     PrinterOutput printer;
     Reports reports(ui, printer, sources);
+    const QString printed = folder.filePath("printed.pdf");
+    QTimer::singleShot(0, [&] {
+        auto* prompt = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        auto* fileName = prompt ? prompt->findChild<QLineEdit*>("filename") : nullptr;
+        if (fileName) fileName->setText(printed);
+        if (prompt) prompt->accept();
+    });
 
-    EXPECT_FALSE(reports.print({{"sample"}, {"sample"}}));
-    ASSERT_EQ(ui.boxes.size(), 1);
-    EXPECT_EQ(ui.boxes[0].icon, Icon::Stop);
-    EXPECT_THAT(ui.boxes[0].text, AllOf(HasText("не напечатан"), HasText("не установлен принтер")));
+    const bool done = reports.print({{"sample"}, {"sample"}});
+    if (printPromptPrintsToFile()) {
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(ui.boxes.empty());
+        EXPECT_THAT(runTool("pdftotext", {printed, "-"}), HasText("Больница <№1> & {{K}}"));
+    } else {
+        EXPECT_FALSE(done);
+        ASSERT_EQ(ui.boxes.size(), 1);
+        EXPECT_EQ(ui.boxes[0].icon, Icon::Stop);
+        EXPECT_THAT(ui.boxes[0].text, AllOf(HasText("не напечатан"), HasText("не установлен принтер")));
+        EXPECT_FALSE(fileExists(printed));
+    }
     EXPECT_TRUE(ui.failures.isEmpty());
 }
 

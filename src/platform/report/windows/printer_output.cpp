@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include "platform/files/system_calls.h"
 #include "platform/report/windows/pages.h"
 #include "platform/text/failure.h"
 
@@ -24,10 +25,10 @@ Failure printerFailure() {
     return Failure("Не удалось напечатать документ. Проверьте принтер и повторите печать.");
 }
 
-/// Without a printer Qt prints into a file, and Windows' own printer prompt then closes at once, before the user
-/// could see it; a file that nobody asked for is no print either.
+/// Without a printer Qt prints into a file. Where the prompt lets the user name that file, the user chooses; elsewhere
+/// the prompt closes at once, before the user could see it, and a file that nobody asked for is no print either.
 void requirePrinter(const QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::NativeFormat && printer.isValid()) return;
+    if (printPromptPrintsToFile() || (printer.outputFormat() == QPrinter::NativeFormat && printer.isValid())) return;
     throw Failure(
         "Документ не напечатан: в системе не установлен принтер. Установите принтер, выберите его принтером "
         "по умолчанию и повторите печать.");
