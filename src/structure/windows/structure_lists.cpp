@@ -39,7 +39,6 @@ protected:
     CountsList(Session& session, const QString& name, const QString& caption, const Table& organisations,
                const Columns& columns)
         : OrganisationList(session, name, caption, organisations, columns) {
-        keepBeneath();
     }
 
     /// Without `printStructure` its button is left out.

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/ui/windows/layouts.h"
+#include "platform/ui/windows/on_screen.h"
 
 namespace ezu {
 
@@ -146,7 +147,7 @@ void ScreenDialogs::waitUntil(const std::function<bool()>& done) {
 }
 
 Answer ScreenDialogs::showBox(const Box& box, Choices choices, Answer byDefault) {
-    QMessageBox window(icons.at(box.icon), box.title, box.text, buttonSets.at(choices));
+    QMessageBox window(icons.at(box.icon), box.title, box.text, buttonSets.at(choices), waitingWindow());
     window.setTextFormat(Qt::PlainText);
     window.setDefaultButton(buttons.at(byDefault));
     showWholeTitle(window, box);
@@ -159,14 +160,14 @@ Answer ScreenDialogs::showBox(const Box& box, Choices choices, Answer byDefault)
 }
 
 std::optional<QString> ScreenDialogs::showFilePicker(const FilePicker& picker) {
-    QFileDialog dialog(nullptr, picker.title, picker.folder, picker.pattern);
+    QFileDialog dialog(waitingWindow(), picker.title, picker.folder, picker.pattern);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!picker.buttonCaption.isEmpty()) dialog.setLabelText(QFileDialog::Accept, picker.buttonCaption);
     return chosenIn(dialog);
 }
 
 std::optional<QString> ScreenDialogs::showFolderPicker(const QString& title, const QString& startFolder) {
-    QFileDialog dialog(nullptr, title, startFolder);
+    QFileDialog dialog(waitingWindow(), title, startFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return chosenIn(dialog);
