@@ -94,4 +94,13 @@ int titleWidth(const QWidget& window, const QString& title) {
     return metrics.horizontalAdvance(title) * titleFontPercent / 100 + metrics.averageCharWidth() * titleBarButtons;
 }
 
+/// The title bar's own bold font, as far as the platform tells it, with room for the icon and three buttons.
+int leastTitleWidth(const QString& title) {
+    constexpr int iconAndButtons = 4;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + metrics.height() * iconAndButtons;
+}
+
 }  // namespace ezu

@@ -28,6 +28,8 @@ QLayout* scrollingWhole(QLayout* content);
 
 /// How wide `window` must be for its title bar to show `title` whole.
 int titleWidth(const QWidget& window, const QString& title);
+/// The least width at which a title bar can show `title` whole: a narrower window cuts it in any usual one.
+int leastTitleWidth(const QString& title);
 
 template <class Widget>
 Widget* bold(Widget* widget) {

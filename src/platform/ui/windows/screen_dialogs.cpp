@@ -92,12 +92,12 @@ int widestBox(const QWidget& window) {
     return screen <= smallScreen ? screen : std::min(screen - margin, widest);
 }
 
-/// Many boxes carry their instruction in the title: the box is as wide as its title, and a title that the widest box
-/// would cut stands above the text as well.
+/// Many boxes carry their instruction in the title: the box is as wide as its title, and a title that even the widest
+/// box would cut stands above the text as well. Twice whole on the screen would only puzzle.
 void showWholeTitle(QMessageBox& window, const Box& box) {
     if (box.title.isEmpty()) return;
     const int wanted = titleWidth(window, box.title);
-    if (wanted > widestBox(window)) window.setText(box.title + "\n\n" + box.text);
+    if (leastTitleWidth(box.title) > widestBox(window)) window.setText(box.title + "\n\n" + box.text);
     // A message box sizes itself from its contents, so the width comes as an empty row beneath them.
     auto* grid = qobject_cast<QGridLayout*>(window.layout());
     if (!grid) return;
