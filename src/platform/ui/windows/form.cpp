@@ -75,11 +75,13 @@ void Form::open() {
         resize(std::max(sizeHint().width(), titleWidth(*this, windowTitle())), sizeHint().height());
     }
     fitOnScreen(*this);
-    // A modal form lets through the input of its own dependent windows only, so they show above it: beneath a form
-    // that may fill the screen, one could neither be seen nor reached.
-    if (const QWidget* modal = QApplication::activeModalWidget()) {
+    // A modal form belongs to the window that waits for it, and lets through the input of its own dependent windows
+    // only: the window system keeps each above the window it belongs to, also when that one is brought forward.
+    // Beneath a form that may fill the screen, one could neither be seen nor reached.
+    const QWidget* owner = isModal() ? waitingWindow() : QApplication::activeModalWidget();
+    if (owner && owner != this) {
         winId();
-        windowHandle()->setTransientParent(modal->windowHandle());
+        windowHandle()->setTransientParent(owner->windowHandle());
     }
     show();
     activateWindow();
