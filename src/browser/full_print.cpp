@@ -90,11 +90,19 @@ PrintedSheet printedSection(const BothGrids<Record>& grids, const SectionCells& 
     return printed;
 }
 
-void previewAll(Session& session, Report report, const BothGrids<Record>& grids) {
-    const Database& db = session.db;
+void addSheets(Report& report, const Database& db, const BothGrids<Record>& grids) {
     printedSection(grids, sectionCells(), {1, 23}, {3, 13}).addTo(report, "section1");
     printedSection(grids, continuationCells(), {28, 38}, {3, 5}).addTo(report, "section1_more");
     for (size_t i = 0; i < careTables.size(); ++i) printedCare(db, careSheets()[i]).addTo(report, careTables[i]);
+}
+
+/// Without a form the sheets have no cells: a figure that the organisation has must not be printed as a zero.
+void addEmptySheets(Report& report) {
+    for (const char* sheet : {"section1", "section1_more"}) PrintedSheet().addTo(report, sheet);
+    for (const char* sheet : careTables) PrintedSheet().addTo(report, sheet);
+}
+
+void previewLayouts(Session& session, Report report) {
     for (const char* layout : layouts) {
         report.layout = layout;
         session.reports.preview(report);
@@ -109,7 +117,15 @@ Report headingOf(const Record& form) {
 
 void previewWorkTables(Session& session) {
     const Database& db = session.db;
-    previewAll(session, headingOf(db.f14_med.first()), {db.r_0_0.first(), db.r_0_0a.first()});
+    const Record form = db.f14_med.first();
+    Report report = headingOf(form);
+    // The work tables are empty until "РАСЧЕТ" fills them.
+    if (form) {
+        addSheets(report, db, {db.r_0_0.first(), db.r_0_0a.first()});
+    } else {
+        addEmptySheets(report);
+    }
+    previewLayouts(session, report);
 }
 
 void previewSubmission(Session& session, const Record& directoryRow) {
@@ -125,7 +141,8 @@ void previewSubmission(Session& session, const Record& directoryRow) {
     // Or a form that has no name of its own would pass for the fund's.
     heading.parameters.try_emplace("organisation", directoryRow.trimmed("lpu_name"));
     // The second grid comes from the store, since its work copy would print zeros for line 21.
-    previewAll(session, heading, {db.r_0_0.first(), findSubmission(db.s_0_0a, withShortCode(key))});
+    addSheets(heading, db, {db.r_0_0.first(), findSubmission(db.s_0_0a, withShortCode(key))});
+    previewLayouts(session, heading);
 }
 
 }  // namespace ezu::browser

@@ -111,7 +111,7 @@ void Driver::executeOnForm(const QString& command, QString arguments) {
 
     if (command == "dump") {
         QJsonObject details{{"form", name}, {"title", form->windowTitle()}, {"controls", describeControls(*form)}};
-        if (form->isKeptBeneath()) details["beneath"] = true;
+        if (form->isActiveWindow()) details["active"] = true;
         return report("dump", details);
     }
     if (command == "shot") {

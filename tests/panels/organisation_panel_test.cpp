@@ -6,9 +6,12 @@
 namespace ezu::panels {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
 
 struct OrganisationPanel : OrganisationTest {
     void addHospitalVolumes(const QString& code, const QString& month) {
@@ -114,6 +117,21 @@ TEST_F(OrganisationPanel, TheAccountingLoadTakesOnlyTheOwnRow) {
     const Table loaded = Table::read(session.dataPath("spr_124_bux.dbf"));
     ASSERT_EQ(loaded.size(), 1);
     EXPECT_EQ(loaded.first().number("str_01_3"), 2.5_d);
+}
+
+TEST_F(OrganisationPanel, ThePrintBeforeTheCalculationSaysThatThereIsNoDataAndShowsNoZeros) {
+    addSubmission(db.med14_s, "57", {{"staz_7", 20}});
+    const QString print = "click fezu2_f14 Command2";
+    const Transcript before = drive(print);
+    ASSERT_THAT(before.layouts(), SizeIs(6));
+    for (const QString& layout : before.layouts()) {
+        EXPECT_THAT(before.printed(layout), HasText("Нет данных")) << layout.toStdString();
+        EXPECT_THAT(before.printed(layout), Not(HasText("№ строки"))) << layout.toStdString();
+    }
+
+    const Transcript after = drive("click fezu2_f14 Commandgroup1.Command1\nclick form25_n Command13\n" + print);
+    EXPECT_THAT(after.printed("forma_f14_foms_00a"), AllOf(HasText("№ строки"), Not(HasText("Нет данных"))));
+    EXPECT_THAT(after.printed("forma_f14_foms_01na_N"), HasText("Выбыло больных из стационара 05 человек 0 0 0 20,00"));
 }
 
 }  // namespace

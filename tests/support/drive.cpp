@@ -25,8 +25,8 @@ QStringList Transcript::valuesOf(const QString& event, const QString& key) const
     return values;
 }
 
-bool Transcript::keptBeneath(const QString& form) const {
-    return lastEvent(*this, "dump", "form", form)["beneath"].toBool();
+bool Transcript::isActive(const QString& form) const {
+    return lastEvent(*this, "dump", "form", form)["active"].toBool();
 }
 
 QJsonArray Transcript::controls(const QString& form) const {

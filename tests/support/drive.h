@@ -19,8 +19,8 @@ struct Transcript {
     QStringList layouts() const { return valuesOf("report", "layout"); }
     QStringList valuesOf(const QString& event, const QString& key) const;
 
-    /// Whether the form's last `dump` found it kept beneath the program's other windows.
-    bool keptBeneath(const QString& form) const;
+    /// Whether the form's last `dump` found it taking the keyboard.
+    bool isActive(const QString& form) const;
     /// The controls of the form's last `dump`.
     QJsonArray controls(const QString& form) const;
     /// One of them, by its name or field.

@@ -28,7 +28,6 @@ public:
             row({label(structure::warningText), stretch, button("Command6", "ВЫХОД", [this] { closeView(); })}),
         }));
         closeOnEscape();
-        keepBeneath();
         grid->setFocus();
         resize(1200, 620);
     }

@@ -42,7 +42,6 @@ public:
             row({label("ESC - Выход"), stretch, button("Command1", "ПЕЧАТЬ", [&session] { printErrorList(session); })}),
         }));
         closeOnEscape();
-        keepBeneath();
         list->setFocus();
         resize(1300, 620);
     }

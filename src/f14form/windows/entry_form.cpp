@@ -1,7 +1,6 @@
 #include "f14form/windows/entry_form.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 #include <QScrollBar>
 
 #include "db/directory.h"
@@ -141,10 +140,7 @@ private:
     }
 
     void takePlaceOnScreen() {
-        const QRect available = screen()->availableGeometry();
-        const QSize comfortable = QSize(minimumSizeHint().width(), fontMetrics().height() * 46);
-        resize(comfortable.boundedTo(available.size()));
-        move(available.center() - rect().center());
+        resize(minimumSizeHint().width(), fontMetrics().height() * 46);
         if (variant_.layout != Layout::EightSheets) openMaximised();
     }
 

@@ -17,7 +17,6 @@ protected:
     SectionView(Session& session, const QString& name, Section section)
         : Form(session.desktop, name, section.title), section_(std::move(section)), table_(session.db.*section_.table) {
         closeOnEscape();
-        keepBeneath();
     }
 
     /// "ВЫХОД" ends the row of `controls`.

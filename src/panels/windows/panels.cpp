@@ -17,14 +17,14 @@ public:
     explicit OrganisationPanel(Session& session)
         : ControlPanel(session, "fezu2_f14", "Формирование формы ф.14-(ОМС) Мед.") {
         showsTooltips_ = false;
-        setLayout(column({
+        setLayout(scrollingWhole(column({
             titleLine("Формирование формы F-14 Мед.", label("V-2.05 от 10.01.2020(осн)", "Label9")),
             identityLine("Название ЛПУ"),
             periodGroup(label(periodFirst, "Label11"), label("Название месяца:", "Label10"), "Text7",
                         {label("Месяцы задавать: 1,2,3,4........", "Label8")}),
             buttonPages(organisationButtons()),
             row({accessCodeLine("Label4", "Text8"), exitButton()}),
-        }));
+        })));
         onEnter(monthBox_, [this] { updateMonthName(); });
         onMousePress(monthBox_, [this] { updateMonthName(); });
         connect(monthBox_, &QLineEdit::textEdited, this, [this](const QString& month) {
@@ -105,7 +105,7 @@ public:
         QLayout* top = header();
         QLayout* work = column({period(), buttonPages(fundButtons(session.settings))});
         QLayout* side = column({organisationList(), row({accessCodeLine("Label16", "Text7"), exitButton()})});
-        setLayout(column({top, row({work, side})}));
+        setLayout(scrollingWhole(column({top, row({work, side})})));
     }
 
 private:
@@ -127,7 +127,8 @@ public:
     explicit EarlierFundPanel(Session& session)
         : FundPanelBase(session, {"fezu2_f14_tfoms_s", "V-1.9-2 от 09.08.2011",
                                   QString(periodFirst).remove("Обязательно "), 2010, 2010, session.kod0}) {
-        setLayout(column({header(), period(), buttonPages(earlierFundButtons()), row({stretch, exitButton()})}));
+        setLayout(scrollingWhole(
+            column({header(), period(), buttonPages(earlierFundButtons()), row({stretch, exitButton()})})));
     }
 };
 

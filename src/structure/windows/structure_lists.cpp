@@ -38,9 +38,7 @@ class CountsList : public OrganisationList {
 protected:
     CountsList(Session& session, const QString& name, const QString& caption, const Table& organisations,
                const Columns& columns)
-        : OrganisationList(session, name, caption, organisations, columns) {
-        keepBeneath();
-    }
+        : OrganisationList(session, name, caption, organisations, columns) {}
 
     /// Without `printStructure` its button is left out.
     void arrangeWith(const Action& printStructure) {

@@ -163,11 +163,13 @@ TEST(Progress, GoesBeforeEveryBoxPickerPreviewPrintAndForm) {
     desktop.closeAll();
 }
 
-TEST(ScreenBoxes, ShowTheirWholeTitle) {
+TEST(ScreenBoxes, ShowTheirWholeTitleOnce) {
     ScreenDialogs ui;
     const QString instruction = "ВНИМАНИЕ !!! НАБЕРИТЕ ПАРОЛЬ ВХОДА, (или обратитесь к АБД)";
-    // A box as wide as its title, one that the box's own limit would cut, and one that no screen could show.
-    for (const QString& title : {instruction, instruction.repeated(2), instruction.repeated(10)}) {
+    // A box as wide as its title, one whose title bar shows its title whole only at the box's own limit, and one that
+    // no screen could show.
+    const QString atTheLimit = "ВНИМАНИЕ !!!  ЗАГРУЗИТЕ ДАННЫЙ ПЕРИОД ПО КЛ.'ЗАГР.СТАТ.' (нажм.кл.)";
+    for (const QString& title : {instruction, atTheLimit, instruction.repeated(10)}) {
         QMessageBox shown;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -175,9 +177,10 @@ TEST(ScreenBoxes, ShowTheirWholeTitle) {
             shown.resize(box->size());
         });
         ui.ask({"ПРОВЕРЬТЕ ДАННЫЕ", Icon::Stop, title, 100}, Choices::Ok, Answer::Ok);
-        const bool isWideEnough = shown.width() >= titleWidth(shown, title);
-        EXPECT_NE(isWideEnough, shown.text().startsWith(title)) << title.size();
-        EXPECT_EQ(isWideEnough, title == instruction);
+        const bool repeated = shown.text().startsWith(title);
+        EXPECT_EQ(repeated, shown.width() < leastTitleWidth(title)) << title.size();
+        EXPECT_EQ(repeated, title.size() > atTheLimit.size()) << title.size();
+        EXPECT_EQ(shown.width() >= titleWidth(shown, title), title == instruction) << title.size();
         EXPECT_TRUE(shown.text().endsWith("ПРОВЕРЬТЕ ДАННЫЕ"));
     }
 }

@@ -1,6 +1,5 @@
 #include "platform/report/windows/printer_output.h"
 
-#include <QApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -10,6 +9,7 @@
 #include "platform/files/system_calls.h"
 #include "platform/report/windows/pages.h"
 #include "platform/text/failure.h"
+#include "platform/ui/windows/on_screen.h"
 
 namespace ezu {
 namespace {
@@ -41,7 +41,7 @@ void PrinterOutput::preview(const Document& document) {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, pages, document.layout);
 
-    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+    QPrintPreviewDialog dialog(&printer, waitingWindow());
     dialog.setObjectName(document.layout);
     dialog.setWindowTitle("Просмотр печати: " + document.layout);
     dialog.resize(dialog.screen()->availableSize() * 0.9);
@@ -62,7 +62,7 @@ bool PrinterOutput::print(const std::vector<Document>& documents) {
     prepare(printer, pages, documents.front().layout);
     requirePrinter(printer);
 
-    QPrintDialog prompt(&printer, QApplication::activeWindow());
+    QPrintDialog prompt(&printer, waitingWindow());
     prompt.setWindowTitle("Печать");
     prompt.setMinMax(1, pages.count());
     if (prompt.exec() != QDialog::Accepted) return false;

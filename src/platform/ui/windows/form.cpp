@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QWindow>
 #include <algorithm>
+
+#include "platform/ui/windows/on_screen.h"
 
 namespace ezu {
 namespace {
@@ -71,16 +72,16 @@ void Form::open() {
     ui.readyForUser();
     refresh();
     if (!testAttribute(Qt::WA_Resized)) {
-        const QSize wanted(std::max(sizeHint().width(), titleWidth(*this, windowTitle())), sizeHint().height());
-        resize(wanted.boundedTo(screen()->availableSize()));
+        resize(std::max(sizeHint().width(), titleWidth(*this, windowTitle())), sizeHint().height());
     }
-    if (!isMaximized()) move(screen()->availableGeometry().center() - rect().center());
-    // A modal form lets through the input of its own dependent windows only, so they show above it: beneath a form
-    // that may fill the screen, one could neither be seen nor reached.
-    if (const QWidget* modal = QApplication::activeModalWidget()) {
-        if (isKeptBeneath()) setWindowFlag(Qt::WindowStaysOnBottomHint, false);
+    fitOnScreen(*this);
+    // A modal form belongs to the window that waits for it, and lets through the input of its own dependent windows
+    // only: the window system keeps each above the window it belongs to, also when that one is brought forward.
+    // Beneath a form that may fill the screen, one could neither be seen nor reached.
+    const QWidget* owner = isModal() ? waitingWindow() : QApplication::activeModalWidget();
+    if (owner && owner != this) {
         winId();
-        windowHandle()->setTransientParent(modal->windowHandle());
+        windowHandle()->setTransientParent(owner->windowHandle());
     }
     show();
     activateWindow();
@@ -219,7 +220,16 @@ void Form::closeOnEscape() {
 }
 
 bool Form::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && runningHandlers_ == 0 && !isBlocked()) desktop_.bringToFront(this);
+    if (event->type() == QEvent::WindowActivate) {
+        if (isBlocked()) {
+            // The window system raises a window that is clicked, but the modal one in front stays above it.
+            QWidget* modal = QApplication::activeModalWidget();
+            modal->raise();
+            modal->activateWindow();
+        } else if (runningHandlers_ == 0) {
+            desktop_.bringToFront(this);
+        }
+    }
     return QWidget::event(event);
 }
 

@@ -34,7 +34,6 @@ public:
     void closeView() final;
 
     Desktop& desktop() const { return desktop_; }
-    bool isKeptBeneath() const { return windowFlags().testFlag(Qt::WindowStaysOnBottomHint); }
     /// A modal form keeps the user's input from this one.
     bool isBlocked() const;
     /// False when the box being edited refuses its text, and when the handler fails.
@@ -70,10 +69,6 @@ protected:
     /// For the constructor: the form is left only through its own buttons.
     void removeCloseBox();
     void closeOnEscape();
-    /// For the constructor: the form stays beneath the program's other windows, so that forms, boxes and previews
-    /// opened later come above it. The window system keeps it there, also when the user clicks it. Opened over a modal
-    /// form, it shows above that one, the only window that it can be used beside.
-    void keepBeneath() { setWindowFlag(Qt::WindowStaysOnBottomHint); }
     void openMaximised() { setWindowState(Qt::WindowMaximized); }
 
     /// The form is on the screen; `activated` follows.

@@ -8,14 +8,35 @@
 namespace ezu {
 namespace {
 
-/// Asks for its content's whole width, so that no figure loses its last digits behind the scroll bar.
+/// Asks for its content's whole width, so that no figure loses its last digits behind the scroll bar; a window's whole
+/// content asks for its height as well.
 class ScrollArea : public QScrollArea {
 public:
+    explicit ScrollArea(bool wholeHeight) : wholeHeight_(wholeHeight) {}
+
     QSize sizeHint() const override {
         const int width = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width();
-        return {width, QScrollArea::sizeHint().height()};
+        return {width, wholeHeight_ ? widget()->sizeHint().height() : QScrollArea::sizeHint().height()};
     }
+
+private:
+    const bool wholeHeight_;
 };
+
+QScrollArea* scrollingArea(QLayout* content, bool wholeHeight) {
+    auto* page = new QWidget;
+    page->setLayout(content);
+    auto* area = new ScrollArea(wholeHeight);
+    area->setWidget(page);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    // By itself the area follows only the Tab key, but Enter moves the cursor too.
+    QObject::connect(qApp, &QApplication::focusChanged, page, [area, page](QWidget*, QWidget* focused) {
+        if (qobject_cast<QLineEdit*>(focused) && page->isAncestorOf(focused)) area->ensureWidgetVisible(focused, 0, 0);
+    });
+    return area;
+}
 
 template <class Layout>
 Layout* filled(const LayoutItems& items) {
@@ -56,18 +77,13 @@ QGroupBox* group(const QString& title, QLayout* content) {
 }
 
 QScrollArea* scrolling(QLayout* content) {
-    auto* page = new QWidget;
-    page->setLayout(content);
-    auto* area = new ScrollArea;
-    area->setWidget(page);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    // By itself the area follows only the Tab key, but Enter moves the cursor too.
-    QObject::connect(qApp, &QApplication::focusChanged, page, [area, page](QWidget*, QWidget* focused) {
-        if (qobject_cast<QLineEdit*>(focused) && page->isAncestorOf(focused)) area->ensureWidgetVisible(focused, 0, 0);
-    });
-    return area;
+    return scrollingArea(content, false);
+}
+
+QLayout* scrollingWhole(QLayout* content) {
+    QLayout* window = column({scrollingArea(content, true)});
+    window->setContentsMargins({});
+    return window;
 }
 
 /// Title bars draw a larger and often bolder font than the windows, and put up to seven buttons beside the title:
@@ -76,6 +92,15 @@ int titleWidth(const QWidget& window, const QString& title) {
     constexpr int titleFontPercent = 150, titleBarButtons = 24;
     const QFontMetrics metrics = window.fontMetrics();
     return metrics.horizontalAdvance(title) * titleFontPercent / 100 + metrics.averageCharWidth() * titleBarButtons;
+}
+
+/// The title bar's own bold font, as far as the platform tells it, with room for the icon and three buttons.
+int leastTitleWidth(const QString& title) {
+    constexpr int iconAndButtons = 4;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + metrics.height() * iconAndButtons;
 }
 
 }  // namespace ezu

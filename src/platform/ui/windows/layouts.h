@@ -23,9 +23,13 @@ QGridLayout* cells(const std::vector<LayoutItems>& rows);
 QGroupBox* group(const QString& title, QLayout* content);
 /// Scroll bars appear when the window is too small for the content.
 QScrollArea* scrolling(QLayout* content);
+/// A window's whole content, which scrolls only on a screen too small for it, as at a large scale.
+QLayout* scrollingWhole(QLayout* content);
 
 /// How wide `window` must be for its title bar to show `title` whole.
 int titleWidth(const QWidget& window, const QString& title);
+/// The least width at which a title bar can show `title` whole: a narrower window cuts it in any usual one.
+int leastTitleWidth(const QString& title);
 
 template <class Widget>
 Widget* bold(Widget* widget) {

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/ui/windows/layouts.h"
+#include "platform/ui/windows/on_screen.h"
 
 namespace ezu {
 
@@ -92,12 +93,12 @@ int widestBox(const QWidget& window) {
     return screen <= smallScreen ? screen : std::min(screen - margin, widest);
 }
 
-/// Many boxes carry their instruction in the title: the box is as wide as its title, and a title that the widest box
-/// would cut stands above the text as well.
+/// Many boxes carry their instruction in the title: the box is as wide as its title, and a title that even the widest
+/// box would cut stands above the text as well. Twice whole on the screen would only puzzle.
 void showWholeTitle(QMessageBox& window, const Box& box) {
     if (box.title.isEmpty()) return;
     const int wanted = titleWidth(window, box.title);
-    if (wanted > widestBox(window)) window.setText(box.title + "\n\n" + box.text);
+    if (leastTitleWidth(box.title) > widestBox(window)) window.setText(box.title + "\n\n" + box.text);
     // A message box sizes itself from its contents, so the width comes as an empty row beneath them.
     auto* grid = qobject_cast<QGridLayout*>(window.layout());
     if (!grid) return;
@@ -152,7 +153,7 @@ void ScreenDialogs::waitUntil(const std::function<bool()>& done) {
 }
 
 Answer ScreenDialogs::showBox(const Box& box, Choices choices, Answer byDefault) {
-    QMessageBox window(icons.at(box.icon), box.title, box.text, buttonSets.at(choices));
+    QMessageBox window(icons.at(box.icon), box.title, box.text, buttonSets.at(choices), waitingWindow());
     window.setTextFormat(Qt::PlainText);
     window.setDefaultButton(buttons.at(byDefault));
     showWholeTitle(window, box);
@@ -165,14 +166,14 @@ Answer ScreenDialogs::showBox(const Box& box, Choices choices, Answer byDefault)
 }
 
 std::optional<QString> ScreenDialogs::showFilePicker(const FilePicker& picker) {
-    QFileDialog dialog(nullptr, picker.title, picker.folder, picker.pattern);
+    QFileDialog dialog(waitingWindow(), picker.title, picker.folder, picker.pattern);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!picker.buttonCaption.isEmpty()) dialog.setLabelText(QFileDialog::Accept, picker.buttonCaption);
     return chosenIn(dialog);
 }
 
 std::optional<QString> ScreenDialogs::showFolderPicker(const QString& title, const QString& startFolder) {
-    QFileDialog dialog(nullptr, title, startFolder);
+    QFileDialog dialog(waitingWindow(), title, startFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return chosenIn(dialog);
