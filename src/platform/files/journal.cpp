@@ -163,8 +163,7 @@ QStringList asidesOf(const std::vector<Undo>& undos) {
 }
 
 /// The files put aside in the journal's folder and below, each beside the file that replaced it. There is one journal
-/// at a time, so once it is taken back or counts, every one of them is left over; the renamed journal need not be read,
-/// which a power cut may have left empty or damaged.
+/// at a time, so once it is taken back or counts, every one of them is left over.
 QStringList leftAsides(const QString& journal) {
     QStringList asides;
     for (QDirIterator found(QFileInfo(journal).path(), {"*" + asideEnding}, QDir::Files | QDir::Hidden,
@@ -174,6 +173,18 @@ QStringList leftAsides(const QString& journal) {
         if (fileExists(aside.chopped(asideEnding.size()))) asides << aside;
     }
     return asides;
+}
+
+/// What the finished commit put aside: the files that its renamed journal names, so that a file of the user's that
+/// merely ends the same way stays. The renaming alone says that the changes count, so a renamed journal that a fault
+/// left empty or damaged still does, and then the folder shows what was put aside.
+QStringList committedAsides(const QString& journal) {
+    try {
+        const std::vector<Undo> undos = readJournal(committedPath(journal));
+        if (!undos.empty()) return asidesOf(undos);
+    } catch (const Failure&) {
+    }
+    return leftAsides(journal);
 }
 
 }  // namespace
@@ -204,7 +215,7 @@ void Journal::recover() const {
         removeJournal(path_);
     }
     // Only now: until the cut-short commit is taken back, the files that it put aside are needed.
-    if (fileExists(committedPath(path_))) forgetReplaced(leftAsides(path_), path_);
+    if (fileExists(committedPath(path_))) forgetReplaced(committedAsides(path_), path_);
 }
 
 }  // namespace ezu

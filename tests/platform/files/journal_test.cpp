@@ -104,5 +104,17 @@ TEST_F(JournalTest, ARenamedJournalOfAnyContentCountsAndWhatTheCommitPutAsideIsR
     }
 }
 
+TEST_F(JournalTest, ARenamedJournalThatReadsWholeRemovesOnlyWhatItNames) {
+    for (const QString name : {"db/a.dbf", "db/IMPORT/b.dbf"}) {
+        writeFile(at(name), "new");
+        writeFile(at(name + ".undo"), "old");
+    }
+    writeFile(at("db/ezu.journal.done"), entry("a.dbf", RestoreFile) + entry("IMPORT/b.dbf", RestoreBytes));
+
+    journal.recover();
+    // The file beside IMPORT/b.dbf is the user's: the commit patched that table and put nothing aside.
+    EXPECT_THAT(database(), ElementsAre("a.dbf=new", "IMPORT/b.dbf=new", "IMPORT/b.dbf.undo=old"));
+}
+
 }  // namespace
 }  // namespace ezu
