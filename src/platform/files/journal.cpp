@@ -117,6 +117,7 @@ std::vector<Undo> readJournal(const QString& path) {
         Undo& undo = undos.emplace_back();
         quint32 patchCount = 0;
         stream >> undo.path >> undo.step >> undo.size >> patchCount;
+        if (undo.step > Undo::Step::RestoreBytes) stream.setStatus(QDataStream::ReadCorruptData);
         if (stream.status() == QDataStream::Ok) undo.path = pathInFolder(path, undo.path);
         while (undo.patches.size() < patchCount && stream.status() == QDataStream::Ok) {
             Patch& patch = undo.patches.emplace_back();
