@@ -119,6 +119,7 @@ std::vector<Undo> readJournal(const QString& path) {
         Undo& undo = undos.emplace_back();
         quint32 patchCount = 0;
         stream >> undo.path >> undo.step >> undo.size >> patchCount;
+        if (undo.step > Undo::Step::RestoreBytes) stream.setStatus(QDataStream::ReadCorruptData);
         if (stream.status() == QDataStream::Ok) undo.path = pathInFolder(path, undo.path);
         while (undo.patches.size() < patchCount && stream.status() == QDataStream::Ok) {
             Patch& patch = undo.patches.emplace_back();
@@ -165,22 +166,28 @@ QStringList asidesOf(const std::vector<Undo>& undos) {
 }
 
 /// The files put aside in the journal's folder and below, each beside the file that replaced it. There is one journal
-/// at a time, so once it is taken back or counts, every one of them is left over. The renamed journal also names those
-/// of files that were moved away; but a power cut may have left it empty or damaged, and then it is not needed for
-/// the rest.
+/// at a time, so once it is taken back or counts, every one of them is left over.
 QStringList leftAsides(const QString& journal) {
     QStringList asides;
-    try {
-        asides = asidesOf(readJournal(committedPath(journal)));
-    } catch (const Failure&) {
-    }
     for (QDirIterator found(QFileInfo(journal).path(), {"*" + asideEnding}, QDir::Files | QDir::Hidden,
                             QDirIterator::Subdirectories);
          found.hasNext();) {
         const QString aside = found.next();
-        if (fileExists(aside.chopped(asideEnding.size())) && !asides.contains(aside)) asides << aside;
+        if (fileExists(aside.chopped(asideEnding.size()))) asides << aside;
     }
     return asides;
+}
+
+/// What the finished commit put aside: the files that its renamed journal names, so that a file of the user's that
+/// merely ends the same way stays. The renaming alone says that the changes count, so a renamed journal that a fault
+/// left empty or damaged still does, and then the folder shows what was put aside.
+QStringList committedAsides(const QString& journal) {
+    try {
+        const std::vector<Undo> undos = readJournal(committedPath(journal));
+        if (!undos.empty()) return asidesOf(undos);
+    } catch (const Failure&) {
+    }
+    return leftAsides(journal);
 }
 
 }  // namespace
@@ -211,7 +218,7 @@ void Journal::recover() const {
         removeJournal(path_);
     }
     // Only now: until the cut-short commit is taken back, the files that it put aside are needed.
-    if (fileExists(committedPath(path_))) forgetReplaced(leftAsides(path_), path_);
+    if (fileExists(committedPath(path_))) forgetReplaced(committedAsides(path_), path_);
 }
 
 }  // namespace ezu

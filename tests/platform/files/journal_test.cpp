@@ -12,7 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 
-enum Step : quint8 { RemoveFile, RestoreFile, RestoreBytes };
+enum Step : quint8 { RemoveFile, RestoreFile, RestoreBytes, Unknown };
 
 /// An entry of a journal as a commit writes it: the file's path relative to the journal, the way back, the size to
 /// restore and the bytes to put back.
@@ -57,6 +57,8 @@ TEST_F(JournalTest, AJournalThatIsDamagedOrNamesAFileOutsideItsFolderIsRefusedAn
     if (QDir::separator() == '\\') outsideNames << "..\\outside.txt" << QDir::toNativeSeparators(outside);
     QList<std::pair<QByteArray, QString>> cases{
         {entry("a.dbf", RemoveFile) + entry("IMPORT/b.dbf", RestoreBytes).chopped(3),
+         "ezu.journal поврежден. Восстановите базу данных из резервной копии."},
+        {entry("a.dbf", RemoveFile) + entry("IMPORT/b.dbf", Unknown),
          "ezu.journal поврежден. Восстановите базу данных из резервной копии."}};
     for (const QString& name : outsideNames) {
         for (const Step step : {RemoveFile, RestoreFile, RestoreBytes}) {
@@ -102,6 +104,18 @@ TEST_F(JournalTest, ARenamedJournalOfAnyContentCountsAndWhatTheCommitPutAsideIsR
         EXPECT_THAT(database(), ElementsAre("a.dbf=new", "IMPORT/b.dbf=new", "lonely.undo=mine"));
         EXPECT_EQ(readFile(outside + ".undo"), "aside");
     }
+}
+
+TEST_F(JournalTest, ARenamedJournalThatReadsWholeRemovesOnlyWhatItNames) {
+    for (const QString name : {"db/a.dbf", "db/IMPORT/b.dbf"}) {
+        writeFile(at(name), "new");
+        writeFile(at(name + ".undo"), "old");
+    }
+    writeFile(at("db/ezu.journal.done"), entry("a.dbf", RestoreFile) + entry("IMPORT/b.dbf", RestoreBytes));
+
+    journal.recover();
+    // The file beside IMPORT/b.dbf is the user's: the commit patched that table and put nothing aside.
+    EXPECT_THAT(database(), ElementsAre("a.dbf=new", "IMPORT/b.dbf=new", "IMPORT/b.dbf.undo=old"));
 }
 
 }  // namespace
