@@ -23,9 +23,11 @@ bool makeOwnerOnly(const QString& path);
 /// Whether nobody but the current user is granted any access to the existing file.
 bool isOwnerOnly(const QString& path);
 
-/// The first line of standard input, without its line end. Typed at a Windows console, it is read as the characters
-/// that were typed, whatever the console's code page; from a file or a pipe, as UTF-8.
-QString readInputLine();
+/// The first line of standard input, without its line end. Typed at a terminal or console, it is asked for with
+/// `prompt` on standard error, which leaves standard output to the scripts that read it; from a file or a pipe it is
+/// read without a word. At a Windows console it is read as the characters that were typed, whatever the console's
+/// code page; from a file or a pipe, as UTF-8.
+QString readInputLine(const QString& prompt);
 
 /// Writes to standard output (`std::cout`) or standard error (`std::cerr`). At a Windows console the text shows as it
 /// is, whatever the console's code page; to a file or a pipe it goes as UTF-8.
