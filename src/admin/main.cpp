@@ -1,5 +1,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdlib>
 #include <iostream>
 
@@ -7,6 +9,7 @@
 #include "admin/installation.h"
 #include "admin/sample/sample.h"
 #include "app/secrets.h"
+#include "platform/files/files.h"
 #include "platform/files/system_calls.h"
 
 namespace ezu::admin {
@@ -75,9 +78,22 @@ private:
     QCommandLineParser parser_;
 };
 
-/// Without the blanks around it, which the sign-in drops too.
-QString readSecret() {
-    return readInputLine().trimmed();
+/// Without the blanks around it, which the sign-in drops too. `what` is asked for at a console.
+QString readSecret(const QString& what) {
+    return readInputLine("Наберите " + what + " и нажмите Enter (набранное видно на экране): ").trimmed();
+}
+
+/// What a command did, on standard output.
+void report(const QString& text) {
+    writeText(std::cout, text + '\n');
+}
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+QString editionText(Edition edition) {
+    return edition == Edition::Fund ? "фонда" : "медицинской организации";
 }
 
 void runCommand(const QStringList& words) {
@@ -85,19 +101,32 @@ void runCommand(const QStringList& words) {
     if (command == "init") {
         const Arguments given(words, {"ROOT"}, {"region", "fund-code"});
         initInstallation(given.root(), given.text("region"), given.text("fund-code"));
+        report(QString("Установка обеих редакций в папке %1 готова.").arg(shownPath(given.root())));
     } else if (command == "account") {
         const Arguments given(words, {"ROOT"}, {"edition", "login", "code", "name", "address"});
         const Account account{given.edition(), given.text("login"), given.text("code"), given.text("name"),
                               given.text("address")};
-        setAccount(given.root(), account, readSecret());
+        setAccount(given.root(), account, readSecret("пароль учетной записи " + account.login));
+        report(QString("Учетная запись %1 редакции %2 с кодом %3 записана в установку %4.")
+                   .arg(account.login, editionText(account.edition), account.code, shownPath(given.root())));
     } else if (command == "secret") {
         const Arguments given(words, {"ROOT", "NAME"}, {});
-        setSecret(given.root(), given.at(1), readSecret());
+        const QString name = given.at(1);
+        const QString settingsFile = shownPath(pathIn(given.root(), Settings::fileName));
+        if (name == exchangePasswordName) {
+            setSecret(given.root(), name, readSecret("пароль архивов обмена"));
+            report("Пароль архивов обмена записан в " + settingsFile + '.');
+        } else {
+            setSecret(given.root(), name, readSecret("код доступа " + name));
+            report("Код доступа " + name + " записан в " + settingsFile + '.');
+        }
     } else if (command == "sample") {
         const Arguments given(words, {"ROOT"}, {"edition", "organisations", "periods"});
         const SampleSize usual;
         createSample(given.root(), given.edition(),
                      {given.count("organisations", usual.organisations), given.count("periods", usual.periods)});
+        report(QString("Пробная установка редакции %1 в папке %2 готова.")
+                   .arg(editionText(given.edition()), shownPath(given.root())));
     } else {
         throw WrongUsage{"expected init, account, secret or sample"};
     }

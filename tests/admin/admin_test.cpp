@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -13,8 +14,9 @@ namespace ezu {
 namespace {
 
 struct Admin : testing::Test {
-    /// Runs `ezu-admin` with the installation's folder after the first word, and gives the exit code.
-    int admin(const QString& line, const QByteArray& input = {}) const {
+    /// Runs `ezu-admin` with the installation's folder after the first word, and gives the exit code. Its standard
+    /// output and error, without the blanks around them, are kept in `output` and `errors`.
+    int admin(const QString& line, const QByteArray& input = {}) {
         QStringList words = QProcess::splitCommand(line);
         words.insert(1, root);
         QProcess process;
@@ -22,6 +24,8 @@ struct Admin : testing::Test {
         process.write(input);
         process.closeWriteChannel();
         EXPECT_TRUE(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit);
+        output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        errors = QString::fromUtf8(process.readAllStandardError()).trimmed();
         return process.exitCode();
     }
 
@@ -31,6 +35,8 @@ struct Admin : testing::Test {
 
     QTemporaryDir folder;
     const QString root = folder.filePath("ezu");
+    QString output;
+    QString errors;
     const QString init = "init --region 99 --fund-code 99001";
 };
 
@@ -85,6 +91,22 @@ TEST_F(Admin, SetsSecretsByName) {
 
     EXPECT_EQ(exchangePassword(settings()), "abcd");
     EXPECT_TRUE(isAccessCode(settings(), AccessCode::Administration, "1234"));
+}
+
+TEST_F(Admin, SaysWhatItDidAndAsksNothingWhenTheInputIsPiped) {
+    const QString shownRoot = QDir::toNativeSeparators(root);
+    ASSERT_EQ(admin(init), 0);
+    EXPECT_EQ(output, "Установка обеих редакций в папке " + shownRoot + " готова.");
+
+    ASSERT_EQ(admin("account --edition mo --login LPU007 --code 57 --name Больница --address Адрес", "secret\n"), 0);
+    EXPECT_EQ(output, "Учетная запись LPU007 редакции медицинской организации с кодом 57 записана в установку " +
+                          shownRoot + ".");
+    ASSERT_EQ(admin("secret payments", "6666\n"), 0);
+    EXPECT_EQ(output, "Код доступа payments записан в " + QDir::toNativeSeparators(root + "/ezu.ini") + ".");
+    EXPECT_EQ(errors, "");
+
+    EXPECT_NE(admin("secret payments", "\n"), 0);
+    EXPECT_EQ(output, "");
 }
 
 TEST_F(Admin, TheSampleIsReadableByOthersAndNeverReplacesData) {

@@ -65,10 +65,11 @@ bool syncFile(QFileDevice& file) {
     return file.flush() && _commit(file.handle()) == 0;
 }
 
-QString readInputLine() {
+QString readInputLine(const QString& prompt) {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     DWORD mode = 0;
     if (!GetConsoleMode(input, &mode)) return lineOfStandardInput();
+    writeText(std::cerr, prompt);
     std::wstring line;
     wchar_t character = 0;
     DWORD read = 0;
@@ -198,7 +199,8 @@ bool syncFile(QFileDevice& file) {
     return file.flush() && fsync(file.handle()) == 0;
 }
 
-QString readInputLine() {
+QString readInputLine(const QString& prompt) {
+    if (isatty(STDIN_FILENO)) writeText(std::cerr, prompt);
     return lineOfStandardInput();
 }
 

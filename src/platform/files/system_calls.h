@@ -49,9 +49,11 @@ private:
     qintptr handle_ = -1;  // a file descriptor, or Windows' HANDLE
 };
 
-/// The first line of standard input, without its line end. Typed at a Windows console, it is read as the characters
-/// that were typed, whatever the console's code page; from a file or a pipe, as UTF-8.
-QString readInputLine();
+/// The first line of standard input, without its line end. Typed at a terminal or console, it is asked for with
+/// `prompt` on standard error, which leaves standard output to the scripts that read it; from a file or a pipe it is
+/// read without a word. At a Windows console it is read as the characters that were typed, whatever the console's
+/// code page; from a file or a pipe, as UTF-8.
+QString readInputLine(const QString& prompt);
 
 /// The program's arguments after its name, as typed. On Windows they come from the wide command line, since `argv`
 /// holds only what the system's code page can spell: a folder named in other letters would not be found.
