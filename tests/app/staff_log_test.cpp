@@ -53,5 +53,16 @@ TEST_F(StaffLog, QtsWarningsWaitForTheLogAndGoToStandardErrorOnlyWhenItCannotTak
     EXPECT_THAT(onStandardError, ElementsAre("Not in the log", "Once more", "Never logged"));
 }
 
+TEST(StaffLogDeathTest, AnEndBeforeTheLogIsKnownSaysWhatLedToIt) {
+    EXPECT_DEATH(
+        {
+            qInstallMessageHandler(nullptr);
+            const QtWarningsToLog warnings;
+            qCWarning(qt) << "could not connect to display";
+            qFatal("no Qt platform plugin could be initialized");
+        },
+        "could not connect to display.*no Qt platform plugin");
+}
+
 }  // namespace
 }  // namespace ezu
