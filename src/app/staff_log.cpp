@@ -44,8 +44,13 @@ void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     if (!writing) {
         const QScopedValueRollback guard(writing, true);
         const QMutexLocker lock(&loggingMutex);
-        if (logPath.isEmpty() && type != QtFatalMsg) return waiting.push_back({type, message});
-        if (logged(message)) return;
+        if (logPath.isEmpty()) {
+            if (type != QtFatalMsg) return waiting.push_back({type, message});
+            // The program ends here, as without a display: the warnings that say why go first.
+            for (const Warning& warning : std::exchange(waiting, {})) standardError(warning.type, {}, warning.text);
+        } else if (logged(message)) {
+            return;
+        }
     }
     standardError(type, context, message);
 }

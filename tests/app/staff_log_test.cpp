@@ -1,6 +1,7 @@
 #include "app/staff_log.h"
 
 #include <QLoggingCategory>
+#include <cstdio>
 
 #include "platform/files/files.h"
 #include "platform/text/code_page.h"
@@ -51,6 +52,22 @@ TEST_F(StaffLog, QtsWarningsWaitForTheLogAndGoToStandardErrorOnlyWhenItCannotTak
         qCWarning(qt) << "Never logged";
     }
     EXPECT_THAT(onStandardError, ElementsAre("Not in the log", "Once more", "Never logged"));
+}
+
+/// In the place of Qt's handler, which on Windows writes where the test cannot see it.
+void writeToStandardError(QtMsgType, const QMessageLogContext&, const QString& message) {
+    fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+TEST(StaffLogDeathTest, AnEndBeforeTheLogIsKnownSaysWhatLedToIt) {
+    EXPECT_DEATH(
+        {
+            qInstallMessageHandler(writeToStandardError);
+            const QtWarningsToLog warnings;
+            qCWarning(qt) << "could not connect to display";
+            qFatal("no Qt platform plugin could be initialized");
+        },
+        "could not connect to display\\s+no Qt platform plugin");
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ constexpr qsizetype longestText = 250'000;
 constexpr int deepestSections = 20;
 /// A section within a section of the same table passes over every row for each row, so that a short layout could
 /// otherwise print rows to the power of its depth. Each pass counts its text, less the sections within it, which count
-/// their own passes; each printed value counts its length. That bounds what is printed and the time that it takes. The
-/// largest shipped report counts under 500 000 on the sample region, and under 11 000 000 on one of 400 organisations.
+/// their own passes; each printed value counts its length as printed, and each row that a tag reads (a sum, a count)
+/// one. That bounds what is printed and the time that it takes. The largest shipped report counts under 500 000 on the
+/// sample region, and under 11 000 000 on one of 400 organisations.
 constexpr qint64 mostWork = 100'000'000;
 
 QString readTemplate(const QString& path) {
@@ -132,8 +133,9 @@ public:
     const mustache::data* get(const std::string& tag) const override {
         const QString name = QString::fromStdString(tag);
         if (name == "list") return block(tableTemplate);
+        const qint64 rowsBefore = data_.rowsRead();
         if (const auto found = data_.lookUp(name)) {
-            count(workOf(name, *found));
+            count(workOf(name, *found) + data_.rowsRead() - rowsBefore);
             return std::visit([this](const auto& value) { return answer(value); }, *found);
         }
         return block([&text = partial(name)](const QString& content) { return withArguments(text, content); });
@@ -157,13 +159,22 @@ private:
         return partials_[name];
     }
 
-    /// What the sections of this name in the template at hand print at most for the answer, and a value its text.
+    /// What the sections of this name in the template at hand print at most for the answer, and a value its text as
+    /// printed. An inverted section over a table without rows passes once.
     qint64 workOf(const QString& name, const LayoutData::Answer& found) const {
         const auto section = outlines_.back().sectionLengths.find(name);
         const qint64 length = section == outlines_.back().sectionLengths.end() ? 0 : section->second;
-        if (const auto* passes = std::get_if<std::vector<Scope>>(&found)) return length * qint64(passes->size());
-        if (const auto* text = std::get_if<QString>(&found)) return length + text->size();
+        if (const auto* passes = std::get_if<std::vector<Scope>>(&found)) {
+            return length * std::max<qint64>(1, qint64(passes->size()));
+        }
+        if (const auto* text = std::get_if<QString>(&found)) return length + escapedLength(*text);
         return length;
+    }
+
+    /// Mustache writes `&quot;` for a quote, six characters for one.
+    static qint64 escapedLength(const QString& text) {
+        return text.size() + 4 * text.count('&') + 3 * (text.count('<') + text.count('>')) +
+               5 * (text.count('"') + text.count('\''));
     }
 
     void count(qint64 work) const {

@@ -131,6 +131,7 @@ std::optional<LayoutData::Figure> LayoutData::findFigure(const QString& name) co
         if (!scope->record) continue;
         if (const Field* column = scope->record.schema().find(field)) {
             const bool isSummed = scope->isTotal && column->type == FieldType::Number;
+            if (isSummed) rowsRead_ += qint64(scope->group.size());
             return Figure{isSummed ? sumOf(scope->group, field) : scope->record.value(field), column->decimals};
         }
         if (name == "row") return Figure{Decimal(scope->number), 0};
@@ -149,6 +150,12 @@ std::optional<LayoutData::Figure> LayoutData::findInRows(const Records& rows, co
 }
 
 std::optional<Records> LayoutData::findRows(const QString& name) const {
+    auto rows = rowsNamed(name);
+    if (rows) rowsRead_ += qint64(rows->size());
+    return rows;
+}
+
+std::optional<Records> LayoutData::rowsNamed(const QString& name) const {
     if (name == "group") {
         for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
             if (!scope->group.empty()) return scope->group;

@@ -33,6 +33,8 @@ public:
 
     /// Nothing for a plain name that is no field, parameter or table.
     std::optional<Answer> lookUp(const QString& tag) const;
+    /// How many rows the look-ups have read so far, each table or group once for each look-up that reads it.
+    qint64 rowsRead() const { return rowsRead_; }
 
 private:
     /// A value, and for a number the decimals of the field that it came from.
@@ -47,12 +49,15 @@ private:
     Figure evaluate(const QString& expression) const;
     std::optional<Figure> findFigure(const QString& name) const;
     std::optional<Figure> findInRows(const Records& rows, const QString& name) const;
+    /// Counts the rows that it gives as read.
     std::optional<Records> findRows(const QString& name) const;
+    std::optional<Records> rowsNamed(const QString& name) const;
 
     const Report& report_;
     const ReportSources& sources_;
     std::map<QString, Value> parameters_;
     std::vector<Scope> scopes_;
+    mutable qint64 rowsRead_ = 0;
 };
 
 Failure unknownName(const QString& name);

@@ -45,6 +45,8 @@ void load(TableData& table, const std::function<CodePage(const QString&)>& askCo
 
 struct Storage::State {
     FileLock lock;
+    /// The database folder, where the journal is; empty before `acquire`.
+    QString folder;
     Journal journal;
     std::map<QString, SharedTable> tables;
     /// Files to move with the next commit, from and to.
@@ -94,6 +96,7 @@ void Storage::acquire(const QString& folder) {
     const Journal journal(database.filePath("ezu.journal"));
     journal.recover();
     state_->journal = journal;
+    state_->folder = database.path();
     state_->lock = std::move(lock);
 }
 
@@ -138,14 +141,22 @@ void Storage::commit() {
         changes.push_back(table->change());
         changes.back().path = identity;
     }
+    // The journal names the database folder's files only, and a start after a kill touches no other.
+    QStringList elsewhere;
     for (const auto& [from, to] : state_->moves) {
         changes.push_back({.path = to, .content = readFile(from)});
-        changes.push_back({.path = from, .removes = true});
+        if (state_->folder.isEmpty() || from.startsWith(state_->folder + '/')) {
+            changes.push_back({.path = from, .removes = true});
+        } else {
+            elsewhere << from;
+        }
     }
     if (!changes.empty()) state_->journal.apply(changes);
     state_->moves.clear();
     for (size_t i = 0; i < changed.size(); ++i) changed[i]->markCommitted(sizeAfter(changes[i]));
     state_->forgetUnusedTables();
+    // Once the commit counts. One that cannot go, as from a write-protected diskette, stays and can be loaded again.
+    for (const QString& file : elsewhere) QFile::remove(file);
 }
 
 void Storage::rollback() {

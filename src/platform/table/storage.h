@@ -29,7 +29,9 @@ public:
     Table create(const QString& path, const Schema& schema);
     /// Commits, then reads the table's file again. Handles on its records become absent.
     void reload(Table& table);
-    /// Moves a file with the next commit: it is in its new place if and only if the tables' changes are on the disk.
+    /// Moves a file with the next commit: it is in its new place, in the database folder, if and only if the tables'
+    /// changes are on the disk. One from elsewhere is removed just after, so that a kill in that moment leaves it
+    /// in both places.
     void move(const QString& from, const QString& to);
 
     /// Writes all changes, or none and then throws. Inside `atomically` it does nothing.

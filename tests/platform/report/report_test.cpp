@@ -119,18 +119,32 @@ TEST_F(Layouts, FaultsNameTheLayoutAndTheCause) {
 
 TEST_F(Layouts, ALayoutThatWouldPrintWithoutEndIsRefusedAtOnce) {
     writeFile(folder.filePath("partials/long.html"), QString(200'000, 'x').toUtf8());
-    const QString cases[] = {
-        // Three rows to the power of twenty passes, printing a letter in each.
-        QString("{{#pay}}").repeated(20) + "x" + QString("{{/pay}}").repeated(20),
-        // Three rows to the power of twelve, which is 531 441 passes of 1 000 characters.
-        QString("{{#pay}}").repeated(12) + QString(1000, 'x') + QString("{{/pay}}").repeated(12),
-        // 200 000 characters, printed 20 000 times.
-        QString("{{> long}}").repeated(20'000),
+    Table many(payments.schema());
+    for (int i = 0; i < 12'000; ++i) many.append().set("sum", Decimal(i));
+    const Report quotes{.parameters = {{"quotes", QString(20'000, '"')}}};
+    const Report tables{.tables = {{"none", {}}, {"many", many.records()}}};
+    const auto nested = [](int depth, const QString& text) {
+        return QString("{{#pay}}").repeated(depth) + text + QString("{{/pay}}").repeated(depth);
     };
-    for (const QString& layout : cases) {
+    const std::pair<QString, Report> cases[] = {
+        // Three rows to the power of twenty passes, printing a letter in each.
+        {nested(20, "x"), {}},
+        // Three rows to the power of twelve, which is 531 441 passes of 1 000 characters.
+        {nested(12, QString(1000, 'x')), {}},
+        // 200 000 characters, printed 20 000 times.
+        {QString("{{> long}}").repeated(20'000), {}},
+        // An inverted section over a table without rows prints once: 729 times 200 000 characters.
+        {nested(6, "{{^none}}" + QString(200'000, 'x') + "{{/none}}"), tables},
+        // A quote prints as six characters: 2 187 times 120 000.
+        {nested(7, "{{quotes}}"), quotes},
+        // 12 000 rows summed for each of them, printing little.
+        {"{{#many}}{{many.total.sum}} {{/many}}", tables},
+    };
+    for (const auto& [layout, report] : cases) {
         QElapsedTimer clock;
         clock.start();
-        EXPECT_THAT(failureOf([&] { fill(layout); }), AllOf(HasText("sample.html"), HasText("100 000 000 знаков")));
+        EXPECT_THAT(failureOf([&] { fill(layout, report); }),
+                    AllOf(HasText("sample.html"), HasText("100 000 000 знаков")));
         EXPECT_LT(clock.elapsed(), 10'000);
     }
 }

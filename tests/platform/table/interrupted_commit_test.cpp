@@ -158,6 +158,45 @@ TEST(InterruptedCommit, AKillAtAnyWriteLeavesAllOldOrAllNewEvenIfRecoveryIsKille
     EXPECT_THAT(outcomes, testing::ElementsAre(allOld, allNew));
 }
 
+/// A Latin name as a journal holds it, in UTF-16 with the high byte first.
+QByteArray utf16(const char* name) {
+    QByteArray bytes;
+    for (; *name; ++name) bytes.append('\0').append(*name);
+    return bytes;
+}
+
+TEST(InterruptedCommit, AFileMovedInFromElsewhereIsNeverLostAndLeavesNothingThere) {
+    QStringList outcomes;
+    for (bool killed = true; killed;) {
+        const Database database;
+        const QTemporaryDir elsewhere;
+        writeFile(elsewhere.filePath("picked"), package);
+        const auto acquire = [&](Storage& storage) { storage.acquire(database.folder.path()); };
+        const auto prepare = [&](Storage& storage) {
+            acquire(storage);
+            storage.move(elsewhere.filePath("picked"), database.folder.filePath("kept"));
+        };
+        killed = killedAt(outcomes.size(), prepare, &Storage::commit);
+        // A start refuses a journal that names a file outside the database folder.
+        for (const QString journal : {"ezu.journal", "ezu.journal.done"}) {
+            const QString path = database.folder.filePath(journal);
+            if (fileExists(path)) {
+                EXPECT_FALSE(readFile(path).contains(utf16("picked"))) << journal.toStdString();
+            }
+        }
+        for (int call = 0; killedAt(
+                 call, [](Storage&) {}, acquire);)
+            ++call;
+        const bool kept = fileExists(database.folder.filePath("kept"));
+        EXPECT_TRUE(!kept || readFile(database.folder.filePath("kept")) == package);
+        const QStringList left = QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden);
+        outcomes << QString(kept ? "kept " : "") + left.join(',');
+    }
+    outcomes.erase(std::unique(outcomes.begin(), outcomes.end()), outcomes.end());
+    // A kill between the commit and the removal leaves it in both places.
+    EXPECT_THAT(outcomes, testing::ElementsAre("picked", "kept picked", "kept "));
+}
+
 TEST(InterruptedCommit, AFailureAtAnyWriteChangesNothingAndTheActionCanBeRepeated) {
     int failedRenames = 0;
     for (const Mishap mishap : {Mishap::OneFailure, Mishap::LastingFailure}) {
