@@ -31,6 +31,9 @@ void fitOnScreen(QWidget& window) {
     const QMargins frame = frameOf(window);
     const QRect room = window.screen()->availableGeometry().marginsRemoved(frame);
     window.resize(window.size().boundedTo(room.size()));
+    // An X window manager places a window that fits within the work area itself; one that the program moved before
+    // its first showing may stay unpainted there until it is moved again.
+    if (QGuiApplication::platformName() == "xcb") return;
     QRect placed({}, window.size());
     placed.moveCenter(room.center());
     placed.moveTopLeft({std::max(placed.left(), room.left()), std::max(placed.top(), room.top())});
