@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace ezu {
 namespace {
@@ -28,7 +29,9 @@ void fitOnScreen(QWidget& window) {
     if (window.isMaximized()) return;
     // The layout sets the smallest size only as it is activated.
     if (window.layout()) window.layout()->activate();
-    const QMargins frame = frameOf(window);
+    QMargins frame = frameOf(window);
+    // At a scale such as 150 % the frame's edges fall between the program's pixels and are rounded either way.
+    if (window.devicePixelRatioF() != std::floor(window.devicePixelRatioF())) frame += QMargins(1, 1, 1, 1);
     const QRect room = window.screen()->availableGeometry().marginsRemoved(frame);
     window.resize(window.size().boundedTo(room.size()));
     // An X window manager places a window that fits within the work area itself; one that the program moved before
