@@ -74,6 +74,8 @@ TEST_F(Admin, AnAccountIsReplacedByItsLogin) {
     EXPECT_NE(admin(account + "--code 57 --name Старая", "\n"), 0);
     EXPECT_NE(admin(account + "--code .. --name Старая", "old-password\n"), 0);
     EXPECT_NE(admin(account + "--code 57 --name " + QString(101, 'x'), "old-password\n"), 0);
+    // The fund signs in as TFOMSV only, so an account under another login would never be used.
+    EXPECT_NE(admin("account --edition fund --login LPU008 --code 99001 --name Фонд --address Адрес", "password\n"), 0);
 
     const Table accounts = table(accountsFile);
     EXPECT_EQ(accounts.size(), 1);
