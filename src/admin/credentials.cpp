@@ -34,6 +34,10 @@ void requireValid(const Account& account, const Schema& accounts) {
     requireStorable(account.address, *accounts.find("adr"), "Адрес");
 
     const bool isFund = account.edition == Edition::Fund;
+    // The fund's sign-in has its login filled in and locked, so any other would admit nobody.
+    if (isFund && account.login != fundLogin) {
+        throw Failure(QString("Фонд входит только под именем %1.").arg(fundLogin));
+    }
     const QRegularExpression code(QRegularExpression::anchoredPattern(isFund ? "[0-9]{5}" : "[0-9A-Za-z]{2}"));
     if (!code.match(account.code).hasMatch()) {
         throw Failure(isFund ? "Код фонда — пять цифр." : "Код организации — две цифры или латинские буквы.");

@@ -80,7 +80,7 @@ private:
 
 /// Without the blanks around it, which the sign-in drops too. `what` is asked for at a console.
 QString readSecret(const QString& what) {
-    return readInputLine("Наберите " + what + " и нажмите Enter (набранное видно на экране): ").trimmed();
+    return readInputLine("Наберите " + what + " и нажмите Enter (набранное не видно на экране): ").trimmed();
 }
 
 /// What a command did, on standard output.

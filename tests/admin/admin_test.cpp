@@ -10,6 +10,12 @@
 #include "platform/files/files.h"
 #include "support/installation.h"
 
+#ifndef Q_OS_WIN
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace ezu {
 namespace {
 
@@ -74,6 +80,8 @@ TEST_F(Admin, AnAccountIsReplacedByItsLogin) {
     EXPECT_NE(admin(account + "--code 57 --name Старая", "\n"), 0);
     EXPECT_NE(admin(account + "--code .. --name Старая", "old-password\n"), 0);
     EXPECT_NE(admin(account + "--code 57 --name " + QString(101, 'x'), "old-password\n"), 0);
+    // The fund signs in as TFOMSV only, so an account under another login would never be used.
+    EXPECT_NE(admin("account --edition fund --login LPU008 --code 99001 --name Фонд --address Адрес", "password\n"), 0);
 
     const Table accounts = table(accountsFile);
     EXPECT_EQ(accounts.size(), 1);
@@ -108,6 +116,36 @@ TEST_F(Admin, SaysWhatItDidAndAsksNothingWhenTheInputIsPiped) {
     EXPECT_NE(admin("secret payments", "\n"), 0);
     EXPECT_EQ(output, "");
 }
+
+#ifndef Q_OS_WIN
+TEST_F(Admin, AsksForAPasswordTypedAtATerminalAndDoesNotShowIt) {
+    ASSERT_EQ(admin(init), 0);
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const QByteArray program = QFile::encodeName(QCoreApplication::applicationDirPath() + "/ezu-admin");
+        const QByteArray folder = QFile::encodeName(root);
+        execl(program.constData(), program.constData(), "secret", folder.constData(), "payments", nullptr);
+        _exit(127);
+    }
+    QByteArray shown;
+    char buffer[512];
+    bool typed = false;
+    for (ssize_t got = 0; (got = read(terminal, buffer, sizeof buffer)) > 0;) {
+        shown.append(buffer, got);
+        // Typed only once the prompt is out, when the terminal no longer echoes.
+        if (!typed && shown.contains("Enter")) typed = write(terminal, "6666\n", 5) == 5;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(terminal);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Наберите код доступа payments"));
+    EXPECT_FALSE(shown.contains("6666"));
+    EXPECT_TRUE(isAccessCode(settings(), AccessCode::Payments, "6666"));
+}
+#endif
 
 TEST_F(Admin, TheSampleIsReadableByOthersAndNeverReplacesData) {
     ASSERT_EQ(admin("sample --edition fund --organisations 14 --periods 3"), 0);

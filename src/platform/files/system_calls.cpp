@@ -20,6 +20,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 #endif
 
@@ -69,6 +70,8 @@ QString readInputLine(const QString& prompt) {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     DWORD mode = 0;
     if (!GetConsoleMode(input, &mode)) return lineOfStandardInput();
+    // What is typed is a password: the console does not show it, from before the prompt on.
+    SetConsoleMode(input, mode & ~ENABLE_ECHO_INPUT);
     writeText(std::cerr, prompt);
     std::wstring line;
     wchar_t character = 0;
@@ -76,6 +79,8 @@ QString readInputLine(const QString& prompt) {
     while (ReadConsoleW(input, &character, 1, &read, nullptr) && read == 1 && character != L'\n') {
         if (character != L'\r') line += character;
     }
+    SetConsoleMode(input, mode);
+    writeText(std::cerr, "\n");
     return QString::fromStdWString(line);
 }
 
@@ -200,8 +205,17 @@ bool syncFile(QFileDevice& file) {
 }
 
 QString readInputLine(const QString& prompt) {
-    if (isatty(STDIN_FILENO)) writeText(std::cerr, prompt);
-    return lineOfStandardInput();
+    termios shown{};
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &shown) != 0) return lineOfStandardInput();
+    // What is typed is a password: the terminal does not show it, from before the prompt on.
+    termios hidden = shown;
+    hidden.c_lflag &= ~tcflag_t(ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &hidden);
+    writeText(std::cerr, prompt);
+    const QString line = lineOfStandardInput();
+    tcsetattr(STDIN_FILENO, TCSANOW, &shown);
+    writeText(std::cerr, "\n");
+    return line;
 }
 
 void writeText(std::ostream& stream, const QString& text) {
