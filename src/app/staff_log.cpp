@@ -57,8 +57,12 @@ void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
+QString staffLogPath(const Session& session) {
+    return session.dataPath("InStaff.log");
+}
+
 bool writeToLog(const Session& session, const QString& event) {
-    return appendToLog(session.dataPath("InStaff.log"), session.clock.now(), session.yearDigits, event);
+    return appendToLog(staffLogPath(session), session.clock.now(), session.yearDigits, event);
 }
 
 QtWarningsToLog::QtWarningsToLog() {

@@ -6,8 +6,10 @@
 
 namespace ezu {
 
-/// Appends a line to `InStaff.log` in the database folder, the program's log: sign-ins, and Qt's warnings. A log that
-/// cannot be written keeps nobody from working, and gives false.
+/// `InStaff.log` in the database folder, the program's log: sign-ins, and Qt's warnings.
+QString staffLogPath(const Session& session);
+
+/// Appends a line to the program's log. A log that cannot be written keeps nobody from working, and gives false.
 bool writeToLog(const Session& session, const QString& event);
 
 /// While it lives, Qt's warnings go to the log, for nobody reads the standard error of a program started from the
