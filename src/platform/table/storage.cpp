@@ -104,6 +104,7 @@ void Storage::release() {
     rollback();
     state_->tables.clear();
     state_->journal = {};
+    state_->folder.clear();
     state_->lock.release();
 }
 
