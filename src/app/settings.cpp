@@ -30,7 +30,7 @@ struct Key {
 
 bool isUtf8(QByteArrayView bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(bytes);
+    const QString decoded = decoder(bytes);
     return !decoder.hasError();
 }
 
@@ -81,7 +81,7 @@ struct Lines {
     /// False when the file's code page lacks a character of `text`.
     bool replace(qsizetype at, const QString& text) {
         const QByteArray bytes = inWindowsCodePage ? encode(text, CodePage::Windows1251) : text.toUtf8();
-        if (decoded(bytes) != text) return false;
+        if (inWindowsCodePage && decoded(bytes) != text) return false;
         lines[at].bytes = bytes;
         lines[at].text = text;
         return true;
