@@ -196,9 +196,9 @@ std::optional<QString> asQtWroteIt(const QString& written) {
 /// A value stands as written to the end of its line, blanks around it aside: a setting never goes on to the next
 /// line, and a backslash is itself ("a:\", "c:\Мои документы\ezu", "\\server\share"). Double quotes around the
 /// value keep its blanks. A value in which every backslash begins one of Qt's escapes is read as Qt's settings read
-/// it, and so as the program writes it: two backslashes for one, a backslash and a quote for the quote, "\t" for a
-/// tab; but a folder from its drive or server whose backslashes are not all doubled is read as written. A leading
-/// "@@" stands for "@", and Qt writes a value with a NUL as "@String(…)".
+/// it: two backslashes for one and a backslash and a quote for the quote, as the program writes them, "\t" for a tab
+/// as Qt writes it; but a folder from its drive or server whose backslashes are not all doubled is read as written.
+/// A leading "@@" stands for "@", and Qt writes a value with a NUL as "@String(…)".
 QString valueOn(const QString& line) {
     QString written = withoutBlanks(line.mid(line.indexOf('=') + 1));
     if (written.size() >= 2 && written.startsWith('"') && written.endsWith('"')) {
