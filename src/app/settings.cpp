@@ -2,18 +2,23 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringList>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/files/files.h"
 #include "platform/files/system_calls.h"
+#include "platform/text/code_page.h"
 #include "platform/text/failure.h"
 
 namespace ezu {
 namespace {
 
 constexpr qint64 largestSettingsFile = qint64{1} << 20;
-constexpr QChar byteOrderMark(0xFEFF);
+constexpr QByteArrayView utf8ByteOrderMark("\xEF\xBB\xBF");
 
 /// "region/code" is the key "code" under "[region]"; a key without a section stands before the first one.
 struct Key {
@@ -23,50 +28,122 @@ struct Key {
     explicit Key(const QString& key) : section(key.section('/', 0, -2)), name(key.section('/', -1)) {}
 };
 
-/// The file as lines, each kept as written, so that a change leaves every other line and comment alone.
+bool isUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder(bytes);
+    return !decoder.hasError();
+}
+
+/// One line of the file: its bytes as they stand, what they say, and the end that follows them.
+struct Line {
+    QByteArray bytes;
+    QString text;
+    /// "\r\n", "\n" or "\r" as found; none after a last line that has none.
+    QByteArray end;
+};
+
+/// The file as lines, each kept byte for byte with its own end, so that a change leaves every other line, the
+/// comments and a byte order mark alone. A file that is not UTF-8 is in the Windows Cyrillic code page, as Notepad
+/// saved it before 2019; a line written into it is written in that code page.
 struct Lines {
-    QStringList lines;
-    bool hasByteOrderMark = false;
-    QString lineEnd = "\n";
+    std::vector<Line> lines;
+    QByteArray byteOrderMark;
+    bool inWindowsCodePage = false;
 
     static Lines of(const QString& path) {
         Lines file;
-        QString text = fileExists(path) ? QString::fromUtf8(readFile(path, largestSettingsFile)) : QString();
-        file.hasByteOrderMark = text.startsWith(byteOrderMark);
-        if (file.hasByteOrderMark) text.remove(0, 1);
-        if (text.contains("\r\n")) file.lineEnd = "\r\n";
-        file.lines = text.replace("\r\n", "\n").replace('\r', '\n').split('\n');
-        if (file.lines.endsWith(QString())) file.lines.removeLast();
+        QByteArray bytes = fileExists(path) ? readFile(path, largestSettingsFile) : QByteArray();
+        if (bytes.startsWith(utf8ByteOrderMark)) file.byteOrderMark = bytes.first(utf8ByteOrderMark.size());
+        bytes.remove(0, file.byteOrderMark.size());
+        file.inWindowsCodePage = file.byteOrderMark.isEmpty() && !isUtf8(bytes);
+        qsizetype start = 0;
+        while (start < bytes.size()) {
+            qsizetype stop = start;
+            while (stop < bytes.size() && bytes[stop] != '\n' && bytes[stop] != '\r') ++stop;
+            const qsizetype next = bytes.mid(stop, 2) == "\r\n" ? stop + 2 : std::min(stop + 1, bytes.size());
+            const QByteArray line = bytes.sliced(start, stop - start);
+            file.lines.push_back({line, file.decoded(line), bytes.sliced(stop, next - stop)});
+            start = next;
+        }
         return file;
     }
 
     QByteArray content() const {
-        const QString text = (hasByteOrderMark ? QString(byteOrderMark) : QString()) + lines.join(lineEnd) + lineEnd;
-        return text.toUtf8();
+        QByteArray content = byteOrderMark;
+        for (const Line& line : lines) content += line.bytes + line.end;
+        return content;
+    }
+
+    QString decoded(const QByteArray& bytes) const {
+        return inWindowsCodePage ? decode(bytes, CodePage::Windows1251) : QString::fromUtf8(bytes);
+    }
+
+    /// False when the file's code page lacks a character of `text`.
+    bool replace(qsizetype at, const QString& text) {
+        const QByteArray bytes = inWindowsCodePage ? encode(text, CodePage::Windows1251) : text.toUtf8();
+        if (inWindowsCodePage && decoded(bytes) != text) return false;
+        lines[at].bytes = bytes;
+        lines[at].text = text;
+        return true;
+    }
+
+    /// Each new line ends as the lines before it. After a last line without an end, the new last line has none.
+    bool insert(qsizetype at, const QStringList& texts) {
+        QByteArray end = usualEnd(at);
+        QByteArray lastEnd = end;
+        if (at > 0 && lines[at - 1].end.isEmpty()) std::swap(lines[at - 1].end, lastEnd);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            lines.insert(lines.begin() + at + i, {{}, {}, i + 1 == texts.size() ? lastEnd : end});
+            if (!replace(at + i, texts[i])) return false;
+        }
+        return true;
+    }
+
+    /// That of the nearest line before, else of the first line that has one.
+    QByteArray usualEnd(qsizetype at) const {
+        for (qsizetype i = at - 1; i >= 0; --i) {
+            if (!lines[i].end.isEmpty()) return lines[i].end;
+        }
+        return lines.empty() || lines.front().end.isEmpty() ? QByteArray("\n") : lines.front().end;
     }
 };
 
+/// The blanks that INI readers take off the ends of a line, a key or a value; a no-break space is data.
+bool isBlank(QChar character) {
+    return character == ' ' || character == '\t';
+}
+
+QString withoutBlanks(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && isBlank(text[first])) ++first;
+    while (last > first && isBlank(text[last - 1])) --last;
+    return text.mid(first, last - first);
+}
+
+/// As INI readers take a heading, what follows its "]" (a comment) does not count: "[region] ; наш регион".
 std::optional<QString> sectionOn(const QString& line) {
-    const QString text = line.trimmed();
-    if (!text.startsWith('[') || !text.endsWith(']')) return std::nullopt;
-    const QString name = text.mid(1, text.size() - 2).trimmed();
+    const QString text = withoutBlanks(line);
+    const qsizetype close = text.indexOf(']');
+    if (!text.startsWith('[') || close < 0) return std::nullopt;
+    const QString name = withoutBlanks(text.mid(1, close - 1));
     return name.compare("General", Qt::CaseInsensitive) == 0 ? QString() : name;
 }
 
 bool isComment(const QString& line) {
-    const QString text = line.trimmed();
+    const QString text = withoutBlanks(line);
     return text.startsWith(';') || text.startsWith('#');
 }
 
 /// The key of a "key=value" line, if the line is one.
 std::optional<QString> keyOn(const QString& line) {
     const qsizetype equals = line.indexOf('=');
-    if (equals <= 0 || isComment(line) || sectionOn(line)) return std::nullopt;
-    return line.left(equals).trimmed();
+    if (equals < 0 || isComment(line) || sectionOn(line)) return std::nullopt;
+    const QString key = withoutBlanks(line.left(equals));
+    return key.isEmpty() ? std::nullopt : std::optional(key);
 }
 
 /// Whether every backslash of `written` is doubled or stands before a double quote, as the program writes them.
-bool isEscaped(const QString& written) {
+bool isDoubled(const QString& written) {
     for (qsizetype i = 0; i < written.size(); ++i) {
         if (written[i] != '\\') continue;
         if (i + 1 == written.size() || !QString("\\\"").contains(written[++i])) return false;
@@ -74,19 +151,62 @@ bool isEscaped(const QString& written) {
     return true;
 }
 
+/// A folder written by hand from its drive or server ("c:\temp\new", "\\server\temp"), whose single backslashes are
+/// never Qt's escapes.
+bool isHandWrittenFolder(const QString& written) {
+    static const QRegularExpression folder(R"(^(?:[A-Za-z]:|\\)\\(?![\\"]))");
+    return folder.match(written).hasMatch();
+}
+
+/// The digit's value, or -1.
+int digitValue(QChar character, int base) {
+    return int(QStringView(u"0123456789abcdef").left(base).indexOf(character.toLower()));
+}
+
+/// `written` as Qt's settings read it, when every backslash begins an escape that they write: "\\", "\"", a control
+/// character ("\t", "\n", "\a" and so on), "\0" and "\x" with its hexadecimal code.
+std::optional<QString> asQtWroteIt(const QString& written) {
+    const QString named = "\\\"abfnrtv";
+    const QString meant = "\\\"\a\b\f\n\r\t\v";
+    QString value;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (written[i] != '\\') {
+            value += written[i];
+            continue;
+        }
+        if (++i == written.size()) return std::nullopt;
+        if (const qsizetype escape = named.indexOf(written[i]); escape >= 0) {
+            value += meant[escape];
+            continue;
+        }
+        const int base = written[i] == '0' ? 8 : written[i] == 'x' ? 16 : 0;
+        if (base == 0) return std::nullopt;
+        char32_t code = 0;
+        qsizetype digits = 0;
+        for (; i + 1 < written.size() && digitValue(written[i + 1], base) >= 0; ++i, ++digits) {
+            code = code * base + digitValue(written[i + 1], base);
+            if (code > 0x10FFFF) return std::nullopt;
+        }
+        if (base == 16 && digits == 0) return std::nullopt;
+        value += QString::fromUcs4(&code, 1);
+    }
+    return value;
+}
+
 /// A value stands as written to the end of its line, blanks around it aside: a setting never goes on to the next
 /// line, and a backslash is itself ("a:\", "c:\Мои документы\ezu", "\\server\share"). Double quotes around the
-/// value keep its blanks. A value in which every backslash is doubled or stands before a double quote is read as the
-/// program writes it, and as it always has: two backslashes for one, a backslash and a quote for the quote. A leading
-/// "@@" stands for "@".
+/// value keep its blanks. A value in which every backslash begins one of Qt's escapes is read as Qt's settings read
+/// it: two backslashes for one and a backslash and a quote for the quote, as the program writes them, "\t" for a tab
+/// as Qt writes it; but a folder from its drive or server whose backslashes are not all doubled is read as written.
+/// A leading "@@" stands for "@", and Qt writes a value with a NUL as "@String(…)".
 QString valueOn(const QString& line) {
-    QString written = line.mid(line.indexOf('=') + 1).trimmed();
+    QString written = withoutBlanks(line.mid(line.indexOf('=') + 1));
     if (written.size() >= 2 && written.startsWith('"') && written.endsWith('"')) {
         written = written.mid(1, written.size() - 2);
     }
-    QString value;
-    const bool escaped = isEscaped(written);
-    for (qsizetype i = 0; i < written.size(); ++i) value += written[escaped && written[i] == '\\' ? ++i : i];
+    QString value = written;
+    if (isDoubled(written) || !isHandWrittenFolder(written)) value = asQtWroteIt(written).value_or(written);
+    if (value.startsWith("@String(") && value.endsWith(')')) return value.sliced(8).chopped(1);
     return value.startsWith("@@") ? value.mid(1) : value;
 }
 
@@ -94,16 +214,16 @@ QString valueOn(const QString& line) {
 QString writtenValue(const QString& value) {
     QString written = QString(value).replace('\\', "\\\\").replace('"', "\\\"");
     if (written.startsWith('@')) written.prepend('@');
-    return written == written.trimmed() ? written : '"' + written + '"';
+    return written == withoutBlanks(written) ? written : '"' + written + '"';
 }
 
 /// The line of `key`, or -1. Sections and keys ignore case; of two lines for one key the last counts.
-qsizetype lineOf(const QStringList& lines, const Key& key) {
+qsizetype lineOf(const std::vector<Line>& lines, const Key& key) {
     qsizetype found = -1;
     QString section;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const auto name = sectionOn(lines[i])) section = *name;
-        const auto name = keyOn(lines[i]);
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+        if (const auto name = sectionOn(lines[i].text)) section = *name;
+        const auto name = keyOn(lines[i].text);
         if (name && section.compare(key.section, Qt::CaseInsensitive) == 0 &&
             name->compare(key.name, Qt::CaseInsensitive) == 0) {
             found = i;
@@ -113,26 +233,26 @@ qsizetype lineOf(const QStringList& lines, const Key& key) {
 }
 
 /// Where a new key of `section` goes: after the section's last setting, or -1 when the file has no such section.
-qsizetype endOfSection(const QStringList& lines, const QString& section) {
+qsizetype endOfSection(const std::vector<Line>& lines, const QString& section) {
     qsizetype end = section.isEmpty() ? 0 : -1;
     QString current;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const auto name = sectionOn(lines[i])) current = *name;
-        if (current.compare(section, Qt::CaseInsensitive) == 0 && !lines[i].trimmed().isEmpty()) end = i + 1;
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+        if (const auto name = sectionOn(lines[i].text)) current = *name;
+        if (current.compare(section, Qt::CaseInsensitive) == 0 && !withoutBlanks(lines[i].text).isEmpty()) {
+            end = i + 1;
+        }
     }
     return end;
 }
 
-void setLine(QStringList& lines, const Key& key, const QString& value) {
+/// False when the file's code page lacks a character of the line.
+bool setLine(Lines& file, const Key& key, const QString& value) {
     const QString line = key.name + '=' + writtenValue(value);
-    if (const qsizetype existing = lineOf(lines, key); existing >= 0) {
-        lines[existing] = line;
-    } else if (const qsizetype end = endOfSection(lines, key.section); end >= 0) {
-        lines.insert(end, line);
-    } else {
-        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines.append(QString());
-        lines.append({'[' + key.section + ']', line});
-    }
+    if (const qsizetype existing = lineOf(file.lines, key); existing >= 0) return file.replace(existing, line);
+    if (const qsizetype end = endOfSection(file.lines, key.section); end >= 0) return file.insert(end, {line});
+    const bool separated = file.lines.empty() || withoutBlanks(file.lines.back().text).isEmpty();
+    return file.insert(qsizetype(file.lines.size()), (separated ? QStringList() : QStringList{QString()}) +
+                                                         QStringList{'[' + key.section + ']', line});
 }
 
 }  // namespace
@@ -142,7 +262,7 @@ Settings::Settings(const QString& path) : path_(path) {}
 QString Settings::text(const QString& key, const QString& byDefault) const {
     const Lines file = Lines::of(path_);
     const qsizetype line = lineOf(file.lines, Key(key));
-    const QString value = line < 0 ? QString() : valueOn(file.lines[line]);
+    const QString value = line < 0 ? QString() : valueOn(file.lines[line].text);
     return value.isEmpty() ? byDefault : value;
 }
 
@@ -168,7 +288,12 @@ void Settings::set(const QString& key, const QString& value) {
     // keeps its permissions on Linux but takes the folder's access list on Windows: it is closed again.
     if (QFile(path_).open(QFile::Append, QFile::ReadOwner | QFile::WriteOwner) && makeOwnerOnly(path_)) {
         Lines file = Lines::of(path_);
-        setLine(file.lines, Key(key), value);
+        if (!setLine(file, Key(key), value)) {
+            throw Failure(QString("Параметр %1 нельзя записать в файл настроек %2: файл сохранен в кодировке "
+                                  "Windows-1251, в которой нет некоторых знаков значения. Сохраните файл в "
+                                  "кодировке UTF-8 и повторите.")
+                              .arg(key, QDir::toNativeSeparators(path_)));
+        }
         writeFile(path_, file.content());
         if (makeOwnerOnly(path_)) return;
     }

@@ -48,8 +48,15 @@ bool copyForm14(Session& session, const Table& store, Table& work, const Submiss
         session.ui.show({"Нет данного файла(" + name + ") в наличии", Icon::Stop, "ВНИМАНИЕ !!! ОШИБКА"});
         return false;
     }
-    if (copyToWorkTable(store, work, key, fields, session.clock.today())) session.writeIdentityTo(work.first());
+    copyToWorkTable(store, work, key, fields, session.clock.today());
     return true;
+}
+
+/// Whether saved or new, a record of the period carries the signed-in organisation's name and, where its table has
+/// one, its address: they go with the package, and the fund registers a new organisation under them.
+void nameSender(const Session& session, const Record& record) {
+    record.set("lpu_name", session.naim0);
+    if (record.schema().has("adr_poh")) record.set("adr_poh", session.adr0);
 }
 
 void applyReferenceLines(const Record& reference, const Record& section2) {
@@ -82,6 +89,9 @@ bool copySubmission(Session& session, const SubmissionKey& key) {
 
     copyToWorkTable(db.s_0_0, db.r_0_0, key, firstGridCells(), today);
     copyToWorkTable(db.s_0_0a, db.r_0_0a, key, without(secondGridCells(), {"str_12_5", "str_13_3"}), today);
+    for (const Table* work : {&db.f14_med, &db.f14_med_5, &db.f14_med_55, &db.r_0_0, &db.r_0_0a}) {
+        nameSender(session, work->first());
+    }
     copyForm62Sections(db, form62Copies, key, today);
     const Record reference = db.r_u_62_02.by({"kod"}).findByPrefix({key.code});
     applyReferenceLines(reference, db.r_62_2g.first());

@@ -8,6 +8,7 @@
 #include "app/accounts.h"
 #include "app/secrets.h"
 #include "platform/files/files.h"
+#include "platform/text/code_page.h"
 #include "support/installation.h"
 
 #ifndef Q_OS_WIN
@@ -99,6 +100,60 @@ TEST_F(Admin, SetsSecretsByName) {
 
     EXPECT_EQ(exchangePassword(settings()), "abcd");
     EXPECT_TRUE(isAccessCode(settings(), AccessCode::Administration, "1234"));
+}
+
+TEST_F(Admin, WritesASettingAndLeavesEveryOtherLineOfTheFileAsTheAdministratorSavedIt) {
+    const QStringList lines{
+        "; настройки ЕЗУ",
+        "[region] ; наш регион",
+        "code=99",
+        "fund_code=99001",
+        "[exchange]",
+        "password=старый",
+        "diskette_folder=a:\\",
+        "[insurers]",
+        "56=СМО 56",
+        "58=СМО 58",
+        "59=СМО 59",
+        "60=СМО 60",
+        "",
+        "[four_section_summary]",
+        "ruk0=Иванов И.И.",
+    };
+    const auto asSaved = [](const QStringList& lines, const QStringList& ends, const QByteArray& start, bool windows) {
+        QString text;
+        for (qsizetype i = 0; i < lines.size(); ++i) text += lines[i] + ends[i % ends.size()];
+        return start + (windows ? encode(text, CodePage::Windows1251) : text.toUtf8());
+    };
+    struct Saved {
+        const char* as;
+        QStringList ends;
+        QByteArray byteOrderMark;
+        bool windows;
+    };
+    for (const auto& [as, ends, byteOrderMark, windows] : {
+             Saved{"UTF-8", {"\n"}, {}, false},
+             Saved{"UTF-8 with a byte order mark", {"\r\n"}, "\xEF\xBB\xBF", false},
+             Saved{"Windows-1251", {"\r\n"}, {}, true},
+             Saved{"mixed line ends", {"\r\n", "\n", "\r"}, {}, false},
+         }) {
+        ASSERT_EQ(admin(init), 0);
+        writeFile(file("ezu.ini"), asSaved(lines, ends, byteOrderMark, windows));
+        // A secret, and a setting that init adds because it is missing.
+        ASSERT_EQ(admin("secret exchange-password", "новый\n"), 0) << errors.toStdString();
+        ASSERT_EQ(admin(init), 0) << errors.toStdString();
+
+        QStringList written = lines;
+        written[5] = "password=новый";
+        written.insert(12, "61=СМО 61");
+        QStringList writtenEnds;
+        for (qsizetype i = 0; i < lines.size(); ++i) writtenEnds += ends[i % ends.size()];
+        writtenEnds.insert(12, writtenEnds[11]);
+        EXPECT_EQ(readFile(file("ezu.ini")), asSaved(written, writtenEnds, byteOrderMark, windows)) << as;
+        EXPECT_EQ(exchangePassword(settings()), "новый") << as;
+        EXPECT_EQ(settings().text("four_section_summary/ruk0"), "Иванов И.И.") << as;
+        EXPECT_EQ(settings().regionCode(), "99") << as;
+    }
 }
 
 TEST_F(Admin, SaysWhatItDidAndAsksNothingWhenTheInputIsPiped) {

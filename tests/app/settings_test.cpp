@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "platform/files/files.h"
+#include "platform/text/code_page.h"
 #include "support/testing.h"
 
 namespace ezu {
@@ -70,8 +71,24 @@ TEST_F(SettingsFile, WhatTheEarlierProgramWroteReadsAsBefore) {
 TEST_F(SettingsFile, AFileThatQtsSettingsWroteReadsTheSame) {
     // As the earlier program and administration tool wrote their file.
     const QStringList values{
-        "a\\b",     "a:\\", "\\\\server\\share\\", "c:\\temp\\new", "\"x\"",
-        " spaced ", "@at",  "Пароль;,=#\\",        "0a1b:2c3d",     "МСЧ \"№1\", корп. 2",
+        "a\\b",
+        "a:\\",
+        "\\\\server\\share\\",
+        "c:\\temp\\new",
+        "\"x\"",
+        " spaced ",
+        "@at",
+        "Пароль;,=#\\",
+        "0a1b:2c3d",
+        "МСЧ \"№1\", корп. 2",
+        // Qt escapes control characters, and a hexadecimal digit after a "\x" escape.
+        "a\tb",
+        "c:\\temp\tnew",
+        QString("\x01") + "2f",
+        QString(1, QChar(0)) + "7",
+        "\a\b\f\v\x1f",
+        "\u00A0\u2003Иванов\u00A0",
+        "\tedges\t",
     };
     {
         QSettings written(path, QSettings::IniFormat);
@@ -84,10 +101,25 @@ TEST_F(SettingsFile, AFileThatQtsSettingsWroteReadsTheSame) {
     EXPECT_EQ(settings.regionCode(), "45");
 }
 
+TEST_F(SettingsFile, AHeadingMayHaveACommentAndAFileMayBeInTheWindowsCodePage) {
+    const QString text =
+        "; настройки\r\n[region] ; наш регион\r\ncode=45\r\n[ exchange ]\t# обмен\r\n"
+        "password=Пароль №1\r\n[signatures]\r\nchief=Иванов И.И.\r\n"
+        "qt5=\\x41c\\x421\\x427 \\x2116\\x31\r\n";
+    for (const QByteArray& file : {text.toUtf8(), encode(text, CodePage::Windows1251)}) {
+        writeFile(path, file);
+        EXPECT_EQ(settings.regionCode(), "45");
+        EXPECT_EQ(settings.text("exchange/password"), "Пароль №1");
+        EXPECT_EQ(settings.text("signatures/chief"), "Иванов И.И.");
+        EXPECT_EQ(settings.text("signatures/qt5"), "МСЧ №1");
+    }
+}
+
 TEST_F(SettingsFile, AWrittenValueReadsBackAndLeavesEveryOtherLineAsItWas) {
     const QByteArray handWritten = "; written by hand\r\n[exchange]\r\ndiskette_folder=a:\\\r\npassword=old\r\n";
     writeFile(path, handWritten);
-    for (const QString value : {"a\\b", "a:\\", "\\\\server\\share", "\"x\"", " spaced ", "@at", "Пароль;,=#", ""}) {
+    for (const QString value : {"a\\b", "a:\\", "\\\\server\\share", "\"x\"", " spaced ", "@at", "Пароль;,=#", "",
+                                "\tx\t", "a\tb\\t", "\u00A0x\u00A0", "c:\\temp\x01"}) {
         settings.set("exchange/password", value);
         EXPECT_EQ(settings.text("exchange/password", "(empty)"), value.isEmpty() ? "(empty)" : value);
         EXPECT_TRUE(settings.has("exchange/password"));
@@ -110,6 +142,25 @@ TEST_F(SettingsFile, ANewFileHoldsItsSettingsAndALineBreakIsRefused) {
     EXPECT_EQ(readFile(path), "[region]\ncode=45\n\n[exchange]\npassword=a:\\\\\n");
     EXPECT_THAT(failureOf([&] { settings.set("exchange/password", "demo\ncode=12"); }), HasText("exchange/password"));
     EXPECT_EQ(settings.text("exchange/password"), "a:\\");
+}
+
+TEST_F(SettingsFile, EveryOtherLineKeepsItsBytesAndItsEnd) {
+    // A lone CR, a line end of each kind, and a last line without one.
+    writeFile(path, "\xEF\xBB\xBF[region]\rcode=45\n\n[exchange]\r\npassword=old\r\n[signatures]\nchief=Иванов");
+    settings.set("exchange/password", "new");
+    settings.set("region/fund_code", "45001");
+    settings.set("signatures/accountant", "Петрова");
+    EXPECT_EQ(readFile(path),
+              "\xEF\xBB\xBF[region]\rcode=45\nfund_code=45001\n\n[exchange]\r\npassword=new\r\n"
+              "[signatures]\nchief=Иванов\naccountant=Петрова");
+
+    const QByteArray windows = encode(u"[signatures]\r\nchief=Иванов\r\n", CodePage::Windows1251);
+    writeFile(path, windows);
+    settings.set("signatures/accountant", "Петрова №2");
+    EXPECT_EQ(readFile(path), windows + encode(u"accountant=Петрова №2\r\n", CodePage::Windows1251));
+    // A value that the code page cannot hold is refused, and the file stays as it was.
+    EXPECT_THAT(failureOf([&] { settings.set("signatures/chief", "Іванов ✓"); }), HasText("UTF-8"));
+    EXPECT_EQ(settings.text("signatures/chief"), "Иванов");
 }
 
 }  // namespace

@@ -67,6 +67,19 @@ TEST_F(OrganisationPanel, TheWorkTablesGetTheOwnSubmissionAndVolumes) {
                                         " (2018)НОРМАТИВЫ НЕ ПОЛНОСТЬЮ ВВЕДЕНЫ ПО ЛПУ"));
 }
 
+TEST_F(OrganisationPanel, TheFirstCalculationOfANewOrganisationNamesEveryRecordItMakes) {
+    addSubmission(db.s_0_0, "57", {{"str_01_3", 7}, {"lpu_name", "Прежнее имя"}});
+    ASSERT_TRUE(setUp());
+    for (const Table* work : {&db.f14_med, &db.f14_med_5, &db.f14_med_55, &db.r_0_0, &db.r_0_0a}) {
+        ASSERT_THAT(work->records(), SizeIs(1)) << work->name().toStdString();
+        EXPECT_EQ(work->first().trimmed("lpu_name"), "Больница 57") << work->name().toStdString();
+        if (work->schema().has("adr_poh")) {
+            EXPECT_EQ(work->first().trimmed("adr_poh"), "ул. Лесная, 1") << work->name().toStdString();
+        }
+    }
+    EXPECT_EQ(db.r_0_0.first().number("str_01_3"), 7);
+}
+
 TEST_F(OrganisationPanel, AnEmptyPeriodAndAnotherPeriodsVolumesAreRefused) {
     addHospitalVolumes("57", "05");
     EXPECT_FALSE(setUp());

@@ -64,5 +64,21 @@ TEST(Road, TwoSubmissionsReachThePrintedSummaryToTheKopeck) {
               "('57', 1000000.1) ('p3', 234567.95)\n");
 }
 
+TEST(Road, ANewOrganisationsFirstPackageRegistersItAtTheFundUnderItsName) {
+    RunningEdition organisation(Edition::Organisation), fund(Edition::Fund);
+    const Transcript run = fund.drive("pick " + handOver(organisation, "100.00") + "\nclick fezu2_f14_tfoms Command7");
+
+    EXPECT_THAT(run.failures(), IsEmpty());
+    EXPECT_THAT(run.boxes(), Contains(HasText("ЗАГРУЗКА №1 ЛПУ : Больница 57 ")));
+    const Record registered = findOrganisation(fund.db, "57");
+    EXPECT_EQ(registered.trimmed("lpu_name"), "Больница 57");
+    EXPECT_EQ(registered.trimmed("adr_poh"), "ул. Лесная, 1");
+    for (const Table* store : {&fund.db.med14_s, &fund.db.med14_s_5, &fund.db.med14_s_55}) {
+        const Record stored = findSubmission(*store, {"57", {"2020", "2 ", "6 "}});
+        EXPECT_EQ(stored.trimmed("lpu_name"), "Больница 57") << store->name().toStdString();
+        EXPECT_EQ(stored.trimmed("adr_poh"), "ул. Лесная, 1") << store->name().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace ezu
