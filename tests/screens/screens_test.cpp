@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <functional>
+#include <set>
 
 #include "editions/edition.h"
 #include "panels/windows/panels.h"
@@ -162,6 +164,50 @@ TEST_F(OrganisationScreens, EveryEntryFormLiesWithinAWorkAreaOf1024By768) {
     for (const QString module : {"form25", "form25_n", "form_f14_ohib"}) {
         openFrom(*this, small(), module, [](QWidget& window) { expectWithin(window, small()); });
     }
+}
+
+/// Scrolls sideways on the small screen: the cursor moved by Tab comes into view, through every control, and a click
+/// on the visible part of the list of organisations does not move the panel.
+TEST_F(FundScreens, ThePanelScrollsOnlyAsTheKeyboardMovesTheCursor) {
+    const Opener opener(small());
+    run(panels::openPanel);
+    QWidget* panel = shownForm("fezu2_f14_tfoms");
+    ASSERT_TRUE(panel);
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == panel; }));
+    auto* area = panel->findChild<QScrollArea*>({}, Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    // The screen has room for the height, also with the horizontal bar.
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+
+    std::set<QWidget*> reached;
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(first);
+    do {
+        QWidget* now = QApplication::focusWidget();
+        reached.insert(now);
+        const QRect place(now->mapTo(area->viewport(), QPoint()), now->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(place)) << now->objectName().toStdString() << " is out of view";
+        QTest::keyClick(now, Qt::Key_Tab);
+    } while (QApplication::focusWidget() != first && reached.size() < 500);
+    for (QWidget* control : area->widget()->findChildren<QWidget*>()) {
+        if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus) ||
+            control->focusProxy()) {
+            continue;
+        }
+        EXPECT_TRUE(reached.count(control)) << control->objectName().toStdString() << " is not reached by Tab";
+    }
+
+    area->horizontalScrollBar()->setValue(0);
+    auto* list = panel->findChild<QAbstractScrollArea*>("List2");
+    const QRect shown = QRect(list->mapTo(area->viewport(), QPoint()), list->size()) & area->viewport()->rect();
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_LT(shown.width(), list->width());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->viewport()->mapFrom(area->viewport(), shown.center()));
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
 }
 
 }  // namespace
