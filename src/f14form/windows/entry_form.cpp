@@ -29,7 +29,8 @@ public:
         panel_.setUp();
         addSheets(form);
         QLayout* work = row({column({header(), pages_}), panelBoxes(*this, panel_, variant_)});
-        setLayout(column({work, buttonRows(buttonsOf(form))}));
+        // On a screen narrower than the form, as at 1024 pixels, the whole form scrolls sideways.
+        setLayout(scrollingWhole(column({work, buttonRows(buttonsOf(form))})));
         removeCloseBox();
         takePlaceOnScreen();
     }
@@ -140,7 +141,7 @@ private:
     }
 
     void takePlaceOnScreen() {
-        resize(minimumSizeHint().width(), fontMetrics().height() * 46);
+        resize(sizeHint().width(), fontMetrics().height() * 46);
         if (variant_.layout != Layout::EightSheets) openMaximised();
     }
 

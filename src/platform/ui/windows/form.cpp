@@ -40,6 +40,16 @@ Control* named(Control* control, const QString& name) {
     return control;
 }
 
+/// The window that a new form opens from: the one that the user works in, else the one that opened last.
+const QWidget* openerOf(const Desktop& desktop) {
+    if (const QWidget* waiting = waitingWindow()) return waiting;
+    for (auto view = desktop.views().rbegin(); view != desktop.views().rend(); ++view) {
+        const auto* window = dynamic_cast<const QWidget*>(*view);
+        if (window && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Form::Form(Desktop& desktop, const QString& name, const QString& caption) : desktop_(desktop) {
@@ -74,7 +84,7 @@ void Form::open() {
     if (!testAttribute(Qt::WA_Resized)) {
         resize(std::max(sizeHint().width(), titleWidth(*this, windowTitle())), sizeHint().height());
     }
-    fitOnScreen(*this);
+    fitOnScreen(*this, openerOf(desktop_));
     // A modal form belongs to the window that waits for it, and lets through the input of its own dependent windows
     // only: the window system keeps each above the window it belongs to, also when that one is brought forward.
     // Beneath a form that may fill the screen, one could neither be seen nor reached.

@@ -1,39 +1,43 @@
 #include "platform/ui/windows/layouts.h"
 
-#include <QScrollBar>
-
 #include <QApplication>
-#include <QLineEdit>
+#include <QScrollBar>
 
 namespace ezu {
 namespace {
 
 /// Asks for its content's whole width, so that no figure loses its last digits behind the scroll bar; a window's whole
-/// content asks for its height as well.
+/// content asks for its whole size, shrunk only as the screen demands.
 class ScrollArea : public QScrollArea {
 public:
-    explicit ScrollArea(bool wholeHeight) : wholeHeight_(wholeHeight) {}
+    explicit ScrollArea(bool whole) : whole_(whole) {}
 
     QSize sizeHint() const override {
-        const int width = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width();
-        return {width, wholeHeight_ ? widget()->sizeHint().height() : QScrollArea::sizeHint().height()};
+        const QSize content = whole_ ? widget()->sizeHint() : widget()->minimumSizeHint();
+        return {content.width() + verticalScrollBar()->sizeHint().width(),
+                whole_ ? content.height() : QScrollArea::sizeHint().height()};
     }
 
+protected:
+    /// The cursor's new place comes into view as the cursor moves, with no margin beyond what it lacks.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
 private:
-    const bool wholeHeight_;
+    const bool whole_;
 };
 
-QScrollArea* scrollingArea(QLayout* content, bool wholeHeight) {
+QScrollArea* scrollingArea(QLayout* content, bool whole) {
     auto* page = new QWidget;
     page->setLayout(content);
-    auto* area = new ScrollArea(wholeHeight);
+    auto* area = new ScrollArea(whole);
     area->setWidget(page);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
-    // By itself the area follows only the Tab key, but Enter moves the cursor too.
+    // The cursor moved by Tab or Enter comes into view, no further than it lacks; a control that is clicked is in view.
     QObject::connect(qApp, &QApplication::focusChanged, page, [area, page](QWidget*, QWidget* focused) {
-        if (qobject_cast<QLineEdit*>(focused) && page->isAncestorOf(focused)) area->ensureWidgetVisible(focused, 0, 0);
+        if (!focused || !page->isAncestorOf(focused) || QApplication::mouseButtons() != Qt::NoButton) return;
+        area->ensureWidgetVisible(focused, 0, 0);
     });
     return area;
 }

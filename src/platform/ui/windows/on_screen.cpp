@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -10,38 +12,138 @@
 namespace ezu {
 namespace {
 
-/// The frame that the window system draws round a window is known once one is on the screen; before the first, an
-/// allowance for a title bar and thin borders.
+bool fillsTheScreen(const QWidget& window) {
+    return window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+/// The frame of a window that is on the screen, not maximised: a maximised window has a frame of its own, often
+/// without borders.
+QMargins frameOfShown(const QWidget& window) {
+    if (!window.isVisible() || !window.windowHandle() || fillsTheScreen(window)) return {};
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint) || window.windowType() == Qt::ToolTip) return {};
+    return window.windowHandle()->frameMargins();
+}
+
+/// The frame that the window system drew round the last window it framed, such as the sign-in's.
+QMargins lastFrame;
+
+/// The frame that the window system will draw round a window is known once one has been on the screen; before the
+/// first, an allowance for a title bar and thin borders.
 QMargins frameOf(const QWidget& window) {
     for (const QWidget* shown : QApplication::topLevelWidgets()) {
-        if (shown == &window || !shown->isVisible() || !shown->windowHandle()) continue;
-        if (shown->windowFlags().testFlag(Qt::FramelessWindowHint) || shown->windowType() == Qt::ToolTip) continue;
-        const QMargins frame = shown->windowHandle()->frameMargins();
+        const QMargins frame = shown == &window ? QMargins() : frameOfShown(*shown);
         if (!frame.isNull()) return frame;
     }
+    if (!lastFrame.isNull()) return lastFrame;
     const int line = window.fontMetrics().height();
     return {line / 2, line * 2, line / 2, line / 2};
 }
 
-}  // namespace
-
-void fitOnScreen(QWidget& window) {
-    if (window.isMaximized()) return;
-    // The layout sets the smallest size only as it is activated.
-    if (window.layout()) window.layout()->activate();
-    QMargins frame = frameOf(window);
+/// Where the window's content may lie on its screen: the work area less the frame.
+QRect roomFor(const QWidget& window, const QScreen& screen, QMargins frame) {
     // At a scale such as 150 % the frame's edges fall between the program's pixels and are rounded either way.
     if (window.devicePixelRatioF() != std::floor(window.devicePixelRatioF())) frame += QMargins(1, 1, 1, 1);
-    const QRect room = window.screen()->availableGeometry().marginsRemoved(frame);
-    window.resize(window.size().boundedTo(room.size()));
-    // An X window manager places a window that fits within the work area itself; one that the program moved before
-    // its first showing may stay unpainted there until it is moved again.
-    if (QGuiApplication::platformName() == "xcb") return;
-    QRect placed({}, window.size());
-    placed.moveCenter(room.center());
+    return screen.availableGeometry().marginsRemoved(frame);
+}
+
+/// How wide the window must be for its content not to scroll sideways.
+int widthUnscrolled(const QWidget& window) {
+    int width = window.minimumSizeHint().width();
+    for (const QScrollArea* whole : window.findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
+        if (whole->widget()) width = std::max(width, whole->widget()->minimumSizeHint().width());
+    }
+    return width;
+}
+
+/// A window narrower than its content scrolls sideways, and the scroll bar takes room from its height: so much more it
+/// gets where the screen has it, or a vertical bar would come only because of the horizontal one.
+QSize boundedSize(const QWidget& window, QSize wanted, const QRect& room) {
+    if (widthUnscrolled(window) > room.width()) {
+        wanted.rheight() += window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    }
+    return wanted.boundedTo(room.size());
+}
+
+/// A window's position is that of its frame.
+void moveFrameTo(QWidget& window, QPoint topLeft, const QMargins& frame) {
+    window.move(topLeft - QPoint(frame.left(), frame.top()));
+}
+
+/// The nearest place for `placed` within `room`, its left and top edges first where it is larger.
+QRect within(QRect placed, const QRect& room) {
+    placed.moveRight(std::min(placed.right(), room.right()));
+    placed.moveBottom(std::min(placed.bottom(), room.bottom()));
     placed.moveTopLeft({std::max(placed.left(), room.left()), std::max(placed.top(), room.top())});
-    // A window's position is that of its frame.
-    window.move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+    return placed;
+}
+
+/// Fits a window that is on the screen again when the screen's work area changes, or when it comes to another screen
+/// that it does not fit. The window system fits a maximised one itself.
+class ScreenWatch : public QObject {
+public:
+    explicit ScreenWatch(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The window system frames a window as it maps it, and moves it in so doing.
+        if (event->type() == QEvent::Move && !frameOfShown(window_).isNull()) lastFrame = frameOfShown(window_);
+        if (event->type() == QEvent::Show && !watching_ && window_.windowHandle()) {
+            watching_ = true;
+            connect(window_.windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+                watchWorkArea(screen);
+                refit(false);
+            });
+            watchWorkArea(window_.screen());
+        }
+        return false;
+    }
+
+private:
+    void watchWorkArea(QScreen* screen) {
+        disconnect(workArea_);
+        if (screen) workArea_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] { refit(true); });
+    }
+
+    /// A window that the user has put partly beside the work area stays there, unless it no longer fits it.
+    void refit(bool workAreaChanged) {
+        if (!window_.isVisible() || fillsTheScreen(window_) || window_.isMinimized() || !window_.screen()) return;
+        const QMargins frame = window_.windowHandle()->frameMargins();
+        const QRect room = roomFor(window_, *window_.screen(), frame);
+        const QRect now = window_.geometry();
+        if (room.contains(now) || (!workAreaChanged && room.width() >= now.width() && room.height() >= now.height())) {
+            return;
+        }
+        const QRect fitted = within({now.topLeft(), now.size().boundedTo(room.size())}, room);
+        window_.resize(fitted.size());
+        moveFrameTo(window_, fitted.topLeft(), frame);
+    }
+
+    QWidget& window_;
+    bool watching_ = false;
+    QMetaObject::Connection workArea_;
+};
+
+}  // namespace
+
+void fitOnScreen(QWidget& window, const QWidget* opener) {
+    QScreen* screen = opener && opener->screen() ? opener->screen() : window.screen();
+    window.setScreen(screen);
+    // The layout sets the smallest size only as it is activated.
+    if (window.layout()) window.layout()->activate();
+    const QMargins frame = frameOf(window);
+    const QRect room = roomFor(window, *screen, frame);
+    // A maximised window too gets its place, which puts it on the screen and where it goes back to when restored; a
+    // move forgets that it is to open maximised.
+    const Qt::WindowStates state = window.windowState();
+    QRect placed({}, boundedSize(window, window.size(), room));
+    placed.moveCenter(room.center());
+    placed = within(placed, room);
+    window.resize(placed.size());
+    moveFrameTo(window, placed.topLeft(), frame);
+    window.setWindowState(state);
+    const QObjectList& parts = window.children();
+    if (std::ranges::none_of(parts, [](QObject* part) { return dynamic_cast<ScreenWatch*>(part); })) {
+        new ScreenWatch(window);
+    }
 }
 
 QWidget* waitingWindow() {

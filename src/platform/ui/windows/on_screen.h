@@ -4,11 +4,11 @@
 
 namespace ezu {
 
-/// For every top-level window before it shows: no larger than the screen's available area (the task bar taken off),
-/// frame included, and centred in it where the window system does not place it itself (an X window manager does).
-/// Content that needs more room scrolls; a window whose controls cannot shrink so far keeps its left and top edges,
-/// with the title and the first controls, on the screen.
-void fitOnScreen(QWidget& window);
+/// For every top-level window before it shows: on the screen of `opener`, the window that opens it (without one, the
+/// window's own), no larger than that screen's work area (the task bar taken off), frame included, and centred in it; a
+/// maximised window fills it and goes back there when restored. Content that needs more room scrolls. Once shown, the
+/// window is fitted again when the work area changes, or when it comes to a screen that it does not fit.
+void fitOnScreen(QWidget& window, const QWidget* opener);
 
 /// The window that a box or picker opened now belongs to, so that it stands above it: the modal window in front, else
 /// the active one.

@@ -1,0 +1,214 @@
+// Where the windows open: on the screen of the window that opens them, at the size that their content asks for, and
+// within the screen's work area, also on a screen of 1024 by 768 pixels.
+#include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <functional>
+#include <set>
+
+#include "editions/edition.h"
+#include "panels/windows/panels.h"
+#include "support/installation.h"
+
+namespace ezu {
+namespace {
+
+QScreen* small() {
+    return QGuiApplication::screens().at(0);
+}
+
+QScreen* wide() {
+    return QGuiApplication::screens().at(1);
+}
+
+QWidget* shownForm(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->objectName() == name) return window;
+    }
+    return nullptr;
+}
+
+/// A window of the user's on that screen, which has the keyboard.
+class Opener : public QWidget {
+public:
+    explicit Opener(const QScreen* screen) {
+        setGeometry(screen->availableGeometry().adjusted(100, 100, -600, -300));
+        show();
+        activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == this; }));
+    }
+};
+
+/// The window and its frame lie within the work area of that screen, and every control that the window cannot show
+/// whole stands in a part that scrolls, so that the mouse and Tab reach it.
+void expectWithin(const QWidget& window, const QScreen* screen) {
+    const std::string name = window.objectName().toStdString();
+    const QRect frame = window.frameGeometry();
+    EXPECT_EQ(window.screen(), screen) << name;
+    EXPECT_TRUE(screen->availableGeometry().contains(frame))
+        << name << " at " << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isHidden() || control->focusPolicy() == Qt::NoFocus || control->isWindow()) continue;
+        const QWidget* part = control->parentWidget();
+        while (part != &window && !qobject_cast<const QScrollArea*>(part)) part = part->parentWidget();
+        EXPECT_TRUE(part != &window || window.rect().contains({control->mapTo(&window, QPoint()), control->size()}))
+            << control->objectName().toStdString() << " of " << name << " is out of reach";
+    }
+}
+
+using OrganisationScreens = OrganisationTest;
+using FundScreens = FundTest;
+
+TEST_F(OrganisationScreens, ThePanelOpensAtTheSizeOfItsContentWithTheNameAndAddressWhole) {
+    session.naim0 = "ГБУЗ «Областная клиническая больница»";
+    session.adr0 = "г. Велигорск, ул. Больничная, 1";
+    for (const QScreen* screen : {wide(), small()}) {
+        const Opener opener(screen);
+        run(panels::openPanel);
+        QWidget* panel = shownForm("fezu2_f14");
+        ASSERT_TRUE(panel);
+        expectWithin(*panel, screen);
+        const QRect room = screen->availableGeometry();
+        const QMargins frame = panel->windowHandle()->frameMargins();
+        // Shrunk only as far as the screen demands, and centred on it.
+        EXPECT_EQ(panel->width(), std::min(panel->sizeHint().width(), room.width() - frame.left() - frame.right()));
+        EXPECT_LE(std::abs(panel->frameGeometry().center().x() - room.center().x()), 1);
+        EXPECT_LE(std::abs(panel->frameGeometry().center().y() - room.center().y()), 1);
+        for (const char* name : {"Text3", "Text4"}) {
+            const auto* box = panel->findChild<QLineEdit*>(name);
+            const int edge = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+            EXPECT_GE(box->width() - 2 * edge, box->fontMetrics().horizontalAdvance(box->text()))
+                << name << " on the screen " << screen->name().toStdString();
+        }
+        session.desktop.closeAll();
+    }
+}
+
+/// Runs the module with the user's window on that screen, and checks every window that it opens, modal ones too, as
+/// it waits: `check` is given the window and whether it is in front.
+void openFrom(RunningEdition& edition, const QScreen* screen, const QString& module,
+              const std::function<void(QWidget&)>& check) {
+    const Opener opener(screen);
+    QStringList checked;
+    const auto checkShown = [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || window == &opener || checked.contains(window->objectName())) continue;
+            checked << window->objectName();
+            check(*window);
+        }
+    };
+    edition.ui.onWait = [&] {
+        checkShown();
+        edition.session.desktop.views().back()->closeView();
+    };
+    edition.run([&](Session& session) { EXPECT_TRUE(runModule(session, module)) << module.toStdString(); });
+    checkShown();
+    EXPECT_FALSE(checked.isEmpty()) << module.toStdString() << " opened no window";
+    edition.session.desktop.closeAll();
+}
+
+TEST_F(FundScreens, AFormOpenedFromAWindowOnTheSecondScreenOpensOnItWithinItsWorkArea) {
+    // A list, an entry form that opens maximised and one that opens centred at its own size.
+    for (const QString module : {"form_f14_pr_s", "form25_tfoms_n", "form25_tfoms_cop", "rew_f62_s_tfoms"}) {
+        openFrom(*this, wide(), module, [&](QWidget& window) {
+            expectWithin(window, wide());
+            const QRect room = wide()->availableGeometry();
+            if (window.isMaximized()) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == room; })) << module.toStdString();
+            } else {
+                EXPECT_LE((window.frameGeometry().center() - room.center()).manhattanLength(), 2)
+                    << module.toStdString();
+            }
+        });
+    }
+}
+
+TEST_F(FundScreens, AMaximisedFormRestoredStandsWithinTheWorkAreaOfItsScreen) {
+    for (const QScreen* screen : {small(), wide()}) {
+        openFrom(*this, screen, "form25_tfoms_n", [&](QWidget& form) {
+            ASSERT_TRUE(form.isMaximized());
+            form.showNormal();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized(); }));
+            expectWithin(form, screen);
+        });
+    }
+}
+
+TEST_F(FundScreens, AWindowMovedToAScreenTooSmallForItShrinksIntoItsWorkArea) {
+    openFrom(*this, wide(), "fezu2_f14_tfoms", [&](QWidget& panel) {
+        ASSERT_GT(panel.frameGeometry().width(), small()->availableGeometry().width());
+        panel.move(small()->availableGeometry().topLeft() + QPoint(200, 50));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panel.screen() == small(); }));
+        expectWithin(panel, small());
+    });
+}
+
+/// What a user meets on the smallest screen: every window within it.
+TEST_F(FundScreens, EveryEntryFormAndListLiesWithinAWorkAreaOf1024By768) {
+    const QStringList modules{
+        "fezu2_f14_tfoms",     "fezu2_f14_tfoms_s",     "form25_tfoms",       "form25_tfoms_n",
+        "form25_tfoms_cop",    "form_f14_ohib",         "form_f14_pr",        "form_f14_pr_s",
+        "form_f14_pr_s_arx",   "form_f14_pr_statys_0",  "form_f14_pr_statys", "form_f14_bux_statys_0",
+        "stryk_lpu_f14_tfoms", "stryk_lpu_f14_tfoms_n", "form_f62_r1",        "form_f62_r2",
+        "form_f62_r7",         "rew_f62_s_tfoms",       "rew_f62_tfoms",      "pol_2009oqu_f14"};
+    for (const QString& module : modules) {
+        openFrom(*this, small(), module, [](QWidget& window) { expectWithin(window, small()); });
+    }
+}
+
+TEST_F(OrganisationScreens, EveryEntryFormLiesWithinAWorkAreaOf1024By768) {
+    for (const QString module : {"form25", "form25_n", "form_f14_ohib"}) {
+        openFrom(*this, small(), module, [](QWidget& window) { expectWithin(window, small()); });
+    }
+}
+
+/// Scrolls sideways on the small screen: the cursor moved by Tab comes into view, through every control, and a click
+/// on the visible part of the list of organisations does not move the panel.
+TEST_F(FundScreens, ThePanelScrollsOnlyAsTheKeyboardMovesTheCursor) {
+    const Opener opener(small());
+    run(panels::openPanel);
+    QWidget* panel = shownForm("fezu2_f14_tfoms");
+    ASSERT_TRUE(panel);
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == panel; }));
+    auto* area = panel->findChild<QScrollArea*>({}, Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    // The screen has room for the height, also with the horizontal bar.
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+
+    std::set<QWidget*> reached;
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(first);
+    do {
+        QWidget* now = QApplication::focusWidget();
+        reached.insert(now);
+        const QRect place(now->mapTo(area->viewport(), QPoint()), now->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(place)) << now->objectName().toStdString() << " is out of view";
+        QTest::keyClick(now, Qt::Key_Tab);
+    } while (QApplication::focusWidget() != first && reached.size() < 500);
+    for (QWidget* control : area->widget()->findChildren<QWidget*>()) {
+        if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus) ||
+            control->focusProxy()) {
+            continue;
+        }
+        EXPECT_TRUE(reached.count(control)) << control->objectName().toStdString() << " is not reached by Tab";
+    }
+
+    area->horizontalScrollBar()->setValue(0);
+    auto* list = panel->findChild<QAbstractScrollArea*>("List2");
+    const QRect shown = QRect(list->mapTo(area->viewport(), QPoint()), list->size()) & area->viewport()->rect();
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_LT(shown.width(), list->width());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->viewport()->mapFrom(area->viewport(), shown.center()));
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+}
+
+}  // namespace
+}  // namespace ezu
