@@ -53,6 +53,12 @@ struct Lines {
     static Lines of(const QString& path) {
         Lines file;
         QByteArray bytes = fileExists(path) ? readFile(path, largestSettingsFile) : QByteArray();
+        // Notepad's "Unicode": read in either code page it would be no setting, and a line added to it garbage.
+        if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+            throw Failure(QString("Файл настроек %1 сохранен в кодировке UTF-16 (в Блокноте \"Юникод\"), которую "
+                                  "программа не читает. Сохраните его в кодировке UTF-8 и повторите.")
+                              .arg(QDir::toNativeSeparators(path)));
+        }
         if (bytes.startsWith(utf8ByteOrderMark)) file.byteOrderMark = bytes.first(utf8ByteOrderMark.size());
         bytes.remove(0, file.byteOrderMark.size());
         file.inWindowsCodePage = file.byteOrderMark.isEmpty() && !isUtf8(bytes);
