@@ -239,12 +239,14 @@ qsizetype lineOf(const std::vector<Line>& lines, const Key& key) {
 }
 
 /// Where a new key of `section` goes: after the section's last setting, or -1 when the file has no such section.
+/// A comment after it is left where it stands: it most often heads the next section.
 qsizetype endOfSection(const std::vector<Line>& lines, const QString& section) {
     qsizetype end = section.isEmpty() ? 0 : -1;
     QString current;
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
-        if (const auto name = sectionOn(lines[i].text)) current = *name;
-        if (current.compare(section, Qt::CaseInsensitive) == 0 && !withoutBlanks(lines[i].text).isEmpty()) {
+        const QString& text = lines[i].text;
+        if (const auto name = sectionOn(text)) current = *name;
+        if (current.compare(section, Qt::CaseInsensitive) == 0 && !withoutBlanks(text).isEmpty() && !isComment(text)) {
             end = i + 1;
         }
     }

@@ -144,6 +144,15 @@ TEST_F(SettingsFile, ANewFileHoldsItsSettingsAndALineBreakIsRefused) {
     EXPECT_EQ(settings.text("exchange/password"), "a:\\");
 }
 
+TEST_F(SettingsFile, ANewSettingFollowsTheLastOfItsSectionAndNotTheCommentOfTheNextSection) {
+    writeFile(path, "[insurers]\n56=СМО 56\n; 57=СМО 57\n\n; подписи\n[signatures]\nchief=Иванов\n; конец\n");
+    settings.set("insurers/61", "СМО 61");
+    settings.set("signatures/accountant", "Петрова");
+    EXPECT_EQ(readFile(path),
+              "[insurers]\n56=СМО 56\n61=СМО 61\n; 57=СМО 57\n\n; подписи\n[signatures]\nchief=Иванов\n"
+              "accountant=Петрова\n; конец\n");
+}
+
 TEST_F(SettingsFile, AFileInUtf16IsRefusedAndNeverWrittenInto) {
     // As Notepad saves it under "Unicode" and "Unicode big endian".
     const QString text = "[region]\r\ncode=45\r\n";
