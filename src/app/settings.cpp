@@ -53,6 +53,12 @@ struct Lines {
     static Lines of(const QString& path) {
         Lines file;
         QByteArray bytes = fileExists(path) ? readFile(path, largestSettingsFile) : QByteArray();
+        // Notepad's "Unicode": read in either code page it would be no setting, and a line added to it garbage.
+        if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+            throw Failure(QString("Файл настроек %1 сохранен в кодировке UTF-16 (в Блокноте \"Юникод\"), которую "
+                                  "программа не читает. Сохраните его в кодировке UTF-8 и повторите.")
+                              .arg(QDir::toNativeSeparators(path)));
+        }
         if (bytes.startsWith(utf8ByteOrderMark)) file.byteOrderMark = bytes.first(utf8ByteOrderMark.size());
         bytes.remove(0, file.byteOrderMark.size());
         file.inWindowsCodePage = file.byteOrderMark.isEmpty() && !isUtf8(bytes);
@@ -233,12 +239,14 @@ qsizetype lineOf(const std::vector<Line>& lines, const Key& key) {
 }
 
 /// Where a new key of `section` goes: after the section's last setting, or -1 when the file has no such section.
+/// A comment after it is left where it stands: it most often heads the next section.
 qsizetype endOfSection(const std::vector<Line>& lines, const QString& section) {
     qsizetype end = section.isEmpty() ? 0 : -1;
     QString current;
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
-        if (const auto name = sectionOn(lines[i].text)) current = *name;
-        if (current.compare(section, Qt::CaseInsensitive) == 0 && !withoutBlanks(lines[i].text).isEmpty()) {
+        const QString& text = lines[i].text;
+        if (const auto name = sectionOn(text)) current = *name;
+        if (current.compare(section, Qt::CaseInsensitive) == 0 && !withoutBlanks(text).isEmpty() && !isComment(text)) {
             end = i + 1;
         }
     }

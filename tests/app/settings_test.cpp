@@ -144,6 +144,31 @@ TEST_F(SettingsFile, ANewFileHoldsItsSettingsAndALineBreakIsRefused) {
     EXPECT_EQ(settings.text("exchange/password"), "a:\\");
 }
 
+TEST_F(SettingsFile, ANewSettingFollowsTheLastOfItsSectionAndNotTheCommentOfTheNextSection) {
+    writeFile(path, "[insurers]\n56=СМО 56\n; 57=СМО 57\n\n; подписи\n[signatures]\nchief=Иванов\n; конец\n");
+    settings.set("insurers/61", "СМО 61");
+    settings.set("signatures/accountant", "Петрова");
+    EXPECT_EQ(readFile(path),
+              "[insurers]\n56=СМО 56\n61=СМО 61\n; 57=СМО 57\n\n; подписи\n[signatures]\nchief=Иванов\n"
+              "accountant=Петрова\n; конец\n");
+}
+
+TEST_F(SettingsFile, AFileInUtf16IsRefusedAndNeverWrittenInto) {
+    // As Notepad saves it under "Unicode" and "Unicode big endian".
+    const QString text = "[region]\r\ncode=45\r\n";
+    QByteArray littleEndian("\xFF\xFE", 2), bigEndian("\xFE\xFF", 2);
+    for (const QChar character : text) {
+        littleEndian += char(character.unicode() & 0xFF), littleEndian += char(character.unicode() >> 8);
+        bigEndian += char(character.unicode() >> 8), bigEndian += char(character.unicode() & 0xFF);
+    }
+    for (const QByteArray& saved : {littleEndian, bigEndian}) {
+        writeFile(path, saved);
+        EXPECT_THAT(failureOf([&] { settings.regionCode(); }), HasText("UTF-16"));
+        EXPECT_THAT(failureOf([&] { settings.set("exchange/password", "new"); }), HasText("UTF-8"));
+        EXPECT_EQ(readFile(path), saved);
+    }
+}
+
 TEST_F(SettingsFile, EveryOtherLineKeepsItsBytesAndItsEnd) {
     // A lone CR, a line end of each kind, and a last line without one.
     writeFile(path, "\xEF\xBB\xBF[region]\rcode=45\n\n[exchange]\r\npassword=old\r\n[signatures]\nchief=Иванов");
