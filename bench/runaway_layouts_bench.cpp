@@ -60,6 +60,8 @@ const std::map<QString, Crafted> crafted{
     {"partialsPrintingTheNextTwice22", chainOfPartials(22, "{{#next}}x{{/next}}{{#next}}x{{/next}}")},
     {"partialsCallingTheNextTwice22", chainOfPartials(22, "{{>next}}{{>next}}")},
     {"partialsWithinPartials40", chainOfPartials(39, "{{>next}}" + QString(6'000, 'x'))},
+    {"blankPartialCalledOften", {QString("{{> blanks}}").repeated(60), {{"blanks", QString(" x").repeated(120'000)}}}},
+    {"blankPartialsWithinPartials40", chainOfPartials(39, "{{>next}}" + QString(" x").repeated(120'000))},
     {"contentRepeated",
      {"{{#repeat}}" + QString(200'000, 'x') + "{{/repeat}}", {{"repeat", QString("$content").repeated(31'000)}}}},
     {"firstPartRepeated",
@@ -75,6 +77,7 @@ const std::map<QString, Crafted> crafted{
     {"denseRows", {nested(3, "med14_s", QString("<tr><td>{{lpu_cod}}</td><td>{{god_0}}</td></tr>").repeated(4)), {}}},
     {"summedRows", {nested(3, "med14_s", "{{med14_s.total.staz_3}}"), {}}},
     {"aLongPrintWithinTheLimit", {nested(3, "med14_s", QString(1'500, 'x')), {}}},
+    {"blanksInPasses", {nested(4, "med14_s", QString(" \n").repeated(500)), {}}},
     {"countsOfRows", {nested(4, "med14_s", "{{med14_s.count}}{{f14_lpu.count}}"), {}}},
 };
 

@@ -30,15 +30,22 @@ constexpr int deepestSections = 20;
 /// - each pass its text, less the sections within it, which count their own passes;
 /// - each printed value its length as printed, and each look-up what answering it takes;
 /// - each row that a tag reads (a sum, a count);
-/// - each template that is filled in (a layout, a partial, a list) its reading, the texts of its sections, which
-///   Mustache copies, and its result, which is copied into the text that called it;
+/// - each template that is filled in (a layout, a partial, a list) its reading, in which each blank and line end is a
+///   piece of its own, the texts of its sections, which Mustache copies, and its result, which is copied into the text
+///   that called it;
 /// - each placing of a partial's arguments the texts that it goes through.
-/// The largest shipped report counts under 30 000 000 on a region of 400 organisations.
+/// The largest shipped report counts under 32 000 000 on a region of 400 organisations.
 constexpr qint64 mostWork = 50'000'000;
 constexpr qint64 costOfARender = 200;
 constexpr qint64 costOfAPass = 12;
 constexpr qint64 costOfALookUp = 32;
 constexpr qint64 costOfARow = 6;
+/// Mustache makes a piece of every blank and line end of a template that it reads, and of each word between them.
+constexpr qint64 costOfABlank = 8;
+
+qint64 blanksIn(const QString& text) {
+    return std::ranges::count_if(text, [](QChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
 
 QString readTemplate(const QString& path) {
     return QString::fromUtf8(readFile(path));
@@ -160,8 +167,11 @@ public:
 
     std::string render(const QString& text) const {
         if (++nesting_ > deepestNesting) throw Failure("части макета включают друг друга без конца");
+        // Mustache holds what it read of each template until the template is filled in.
+        textsBeingFilled_ += text.size();
+        if (textsBeingFilled_ > longestText) throw textTooLong();
         outlines_.push_back(boundedOutline(text));
-        count(costOfARender + text.size() + outlines_.back().sectionTexts);
+        count(costOfARender + text.size() + costOfABlank * blanksIn(text) + outlines_.back().sectionTexts);
         const size_t answersBefore = answers_.size();
         mustache::mustache parsed(text.toStdString());
         std::string html = parsed.is_valid() ? parsed.render(const_cast<Context&>(*this)) : std::string();
@@ -170,6 +180,7 @@ public:
         forgetAnswersFrom(answersBefore);
         outlines_.pop_back();
         --nesting_;
+        textsBeingFilled_ -= text.size();
         count(qint64(html.size()));
         return html;
     }
@@ -207,7 +218,7 @@ public:
     const mustache::data* get_partial(const std::string& name) const override {
         const QString html = QString::fromStdString(render(partial(QString::fromStdString(name))));
         // Mustache prints it once more.
-        count(html.size());
+        count(html.size() + costOfABlank * blanksIn(html));
         return &answers_.emplace_back(QString(html).replace("{{", "&#123;&#123;").toStdString());
     }
 
@@ -293,6 +304,7 @@ private:
     mutable std::map<const mustache::data*, Scope> scopeOfItem_;
     std::vector<size_t> answersBeforePass_;
     mutable size_t nesting_ = 0;
+    mutable qsizetype textsBeingFilled_ = 0;
     /// Of the templates being rendered, the innermost last.
     mutable std::vector<Outline> outlines_;
     mutable qint64 work_ = 0;

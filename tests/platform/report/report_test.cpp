@@ -182,10 +182,11 @@ TEST_F(Layouts, WorkThatPrintsLittleIsCountedAndRefused) {
     }
 }
 
-/// A render counts 200, a look-up 32, a row read 6: a little under the limit each prints, a little over it each is
-/// refused.
+/// A render counts 200, a blank in what is read 8, a look-up 32, a row read 6: a little under the limit each prints, a
+/// little over it each is refused.
 TEST_F(Layouts, EachUnitOfWorkCountsWhatItCosts) {
     writeFile(folder.filePath("partials/leaf.html"), "x");
+    writeFile(folder.filePath("partials/blanks.html"), QByteArray(10'000, ' '));
     Table many(payments.schema());
     for (int i = 0; i < 12'000; ++i) many.append().set("sum", Decimal(i));
     const Report report{.tables = {{"many", many.records()}}, .parameters = {{"n", QString()}}};
@@ -195,6 +196,8 @@ TEST_F(Layouts, EachUnitOfWorkCountsWhatItCosts) {
         {eachRow(QString("{{> leaf}}").repeated(18)), eachRow(QString("{{> leaf}}").repeated(21))},
         // 12 000 passes of 100 look-ups (37 each with its tag) or of 115: 44 800 000 or 51 400 000.
         {eachRow(QString("{{n}}").repeated(100)), eachRow(QString("{{n}}").repeated(115))},
+        // 240 or 280 partials of 10 000 blanks, each read, printed, read again and printed: 48 100 000 or 56 100 000.
+        {QString("{{> blanks}}").repeated(240), QString("{{> blanks}}").repeated(280)},
         // 650 or 720 counts of 12 000 rows: 46 800 000 or 51 900 000.
         {QString("{{many.count}}").repeated(650), QString("{{many.count}}").repeated(720)},
     };
@@ -205,8 +208,14 @@ TEST_F(Layouts, EachUnitOfWorkCountsWhatItCosts) {
     }
 }
 
-/// A partial's arguments are placed only if what they make is not too long.
-TEST_F(Layouts, APartialThatRepeatsItsArgumentsIsRefusedBeforeTheyArePlaced) {
+/// What is being filled in at one time, a layout with the partials within it and their arguments, holds at most
+/// 250 000 characters, and arguments are placed only if what they make is not longer.
+TEST_F(Layouts, TextsBeingFilledInHoldAtMost250000Characters) {
+    writeFile(folder.filePath("partials/outer.html"), ("{{> inner}}" + QString(150'000, 'x')).toUtf8());
+    writeFile(folder.filePath("partials/inner.html"), QString(100'000, 'x').toUtf8());
+    EXPECT_THAT(failureOf([&] { fill("{{> outer}}"); }), HasText("длиннее 250 000 знаков"));
+    EXPECT_EQ(fill("{{> inner}}{{> inner}}").html.size(), 200'000);
+
     writeFile(folder.filePath("partials/content.html"), QString("$content").repeated(31'000).toUtf8());
     writeFile(folder.filePath("partials/first.html"), QString("$1").repeated(120'000).toUtf8());
     for (const QString& layout : {"{{#content}}" + QString(200'000, 'x') + "{{/content}}",
@@ -214,7 +223,7 @@ TEST_F(Layouts, APartialThatRepeatsItsArgumentsIsRefusedBeforeTheyArePlaced) {
         EXPECT_THAT(failureOf([&] { fill(layout); }), HasText("длиннее 250 000 знаков"));
     }
     writeFile(folder.filePath("partials/twice.html"), "$content$content");
-    EXPECT_EQ(fill("{{#twice}}" + QString(124'000, 'x') + "{{/twice}}").html.size(), 248'000);
+    EXPECT_EQ(fill("{{#twice}}" + QString(60'000, 'x') + "{{/twice}}").html.size(), 120'000);
 }
 
 TEST_F(Layouts, UpperHeadingsSpanTheNeighboursThatShareThem) {
