@@ -115,7 +115,7 @@ public:
             return QString("%1 characters").arg(document.html.size());
         } catch (const Failure& failure) {
             document = {};
-            return "box: " + failure.text().section(": ", 1).section('\n', 0, 0).left(40);
+            return "box: " + failure.text().section(": ", 1).section('\n', 0, 0).left(52);
         }
     }
 
