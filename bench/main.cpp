@@ -32,6 +32,13 @@ private:
         const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
         if (run.error_occurred) {
             judge(name, QString::fromStdString(run.error_message), "", false);
+        } else if (run.counters.contains("memoryLimit")) {
+            const double limit = run.counters.at("timeLimit"), memoryLimit = run.counters.at("memoryLimit");
+            const double taken = run.counters.at("memoryTaken");
+            const QString label = QString::fromStdString(run.report_label);
+            judge(name + " (" + label + ")", QString("%1, %2 MB").arg(timeText(seconds)).arg(taken),
+                  QString(" %1, %2 MB").arg(timeText(limit)).arg(memoryLimit),
+                  seconds <= limit && taken <= memoryLimit);
         } else if (run.counters.contains("timeLimit")) {
             const double limit = run.counters.at("timeLimit");
             judge(name, timeText(seconds), timeText(limit), seconds <= limit);

@@ -21,6 +21,12 @@ inline void targetRatio(benchmark::State& state, double limit, Seconds baseline)
     state.counters["baseline"] = baseline.count();
 }
 
+/// What a turn of the loop took beyond what the program held before should stay within `limit`.
+inline void targetMemory(benchmark::State& state, double limitMegabytes, double takenMegabytes) {
+    state.counters["memoryLimit"] = limitMegabytes;
+    state.counters["memoryTaken"] = takenMegabytes;
+}
+
 /// The mean time of `work`, for a baseline.
 inline Seconds meanTime(int turns, const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();

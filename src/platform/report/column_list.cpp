@@ -69,21 +69,36 @@ QString section(const QString& name, const QString& body) {
     return "{{#" + name + "}}" + body + "{{/" + name + "}}";
 }
 
+/// For each column, on how many of its upper headings it agrees with the one before it.
+std::vector<qsizetype> agreementWithPrevious(const std::vector<ListedColumn>& columns) {
+    std::vector<qsizetype> agreed(columns.size(), 0);
+    for (size_t i = 1; i < columns.size(); ++i) {
+        const QStringList &before = columns[i - 1].headings, &headings = columns[i].headings;
+        while (agreed[i] < std::min(before.size(), headings.size()) && before[agreed[i]] == headings[agreed[i]]) {
+            ++agreed[i];
+        }
+    }
+    return agreed;
+}
+
 /// Neighbours share an upper heading when they agree on it and on all above it.
-QString headingRow(const std::vector<ListedColumn>& columns, qsizetype level, qsizetype levels) {
+QString headingRow(const std::vector<ListedColumn>& columns, const std::vector<qsizetype>& agreed, qsizetype level,
+                   qsizetype levels) {
     QString html;
-    for (auto column = columns.begin(); column != columns.end();) {
-        const QStringList& headings = column->headings;
+    for (size_t column = 0; column < columns.size();) {
+        const QStringList& headings = columns[column].headings;
         const bool isUpper = level + 1 < headings.size();
-        const auto next = std::find_if(column + 1, columns.end(), [&](const ListedColumn& other) {
-            return !isUpper || other.headings.size() <= level + 1 ||
-                   other.headings.first(level + 1) != headings.first(level + 1);
-        });
+        size_t next = column + 1;
+        while (isUpper && next < columns.size() && columns[next].headings.size() > level + 1 &&
+               agreed[next] >= level + 1) {
+            ++next;
+        }
         if (isUpper) {
             html += QString("<th colspan=\"%1\">%2</th>").arg(next - column).arg(headings[level]);
         } else if (level < headings.size()) {
-            const QString width = column->width.isEmpty() ? "" : " width=\"" + column->width + "\"";
-            html += QString("<th rowspan=\"%1\"").arg(levels - level) + width + ">" + headings[level] + "</th>";
+            const QString& width = columns[column].width;
+            html += QString("<th rowspan=\"%1\"").arg(levels - level) +
+                    (width.isEmpty() ? "" : " width=\"" + width + "\"") + ">" + headings[level] + "</th>";
         }
         column = next;
     }
@@ -93,8 +108,9 @@ QString headingRow(const std::vector<ListedColumn>& columns, qsizetype level, qs
 QString headings(const std::vector<ListedColumn>& columns) {
     qsizetype levels = 1;
     for (const ListedColumn& column : columns) levels = std::max(levels, column.headings.size());
+    const std::vector<qsizetype> agreed = agreementWithPrevious(columns);
     QString html;
-    for (qsizetype level = 0; level < levels; ++level) html += headingRow(columns, level, levels);
+    for (qsizetype level = 0; level < levels; ++level) html += headingRow(columns, agreed, level, levels);
     return "<thead>" + html + "</thead>\n";
 }
 

@@ -1,7 +1,7 @@
 #include "platform/report/layout.h"
 
 #include <QDir>
-#include <QRegularExpression>
+#include <algorithm>
 #include <deque>
 #include <kainjow/mustache.hpp>
 
@@ -21,23 +21,59 @@ constexpr size_t deepestNesting = 40;
 /// Real layouts, with their partials filled in, stay far below both: under 5 000 characters, three sections deep.
 constexpr qsizetype longestText = 250'000;
 constexpr int deepestSections = 20;
-/// A section within a section of the same table passes over every row for each row, so that a short layout could
-/// otherwise print rows to the power of its depth. Each pass counts its text, less the sections within it, which count
-/// their own passes; each printed value counts its length as printed, and each row that a tag reads (a sum, a count)
-/// one. That bounds what is printed and the time that it takes. The largest shipped report counts under 500 000 on the
-/// sample region, and under 11 000 000 on one of 400 organisations.
-constexpr qint64 mostWork = 100'000'000;
+
+/// A section within a section of the same table passes over every row for each row, and partials that each print the
+/// next twice print two to the power of their number, so that a short layout could otherwise work without end. All
+/// that filling in does is counted, each kind of work as the characters that printing would take as long (the
+/// benchmark of runaway layouts measures them), and refused beyond a limit that keeps any layout within two seconds
+/// and 300 MB:
+/// - each pass its text, less the sections within it, which count their own passes;
+/// - each printed value its length as printed, and each look-up what answering it takes;
+/// - each row that a tag reads (a sum, a count);
+/// - each template that is filled in (a layout, a partial, a list) its reading, in which each blank and line end is a
+///   piece of its own, the texts of its sections, which Mustache copies, and its result, which is copied into the text
+///   that called it;
+/// - each placing of a partial's arguments the texts that it goes through.
+/// The largest shipped report counts under 32 000 000 on a region of 400 organisations.
+constexpr qint64 mostWork = 50'000'000;
+constexpr qint64 costOfARender = 200;
+constexpr qint64 costOfAPass = 12;
+constexpr qint64 costOfALookUp = 32;
+constexpr qint64 costOfARow = 6;
+/// Mustache makes a piece of every blank and line end of a template that it reads, and of each word between them.
+constexpr qint64 costOfABlank = 8;
+
+qint64 blanksIn(const QString& text) {
+    return std::ranges::count_if(text, [](QChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
 
 QString readTemplate(const QString& path) {
     return QString::fromUtf8(readFile(path));
 }
 
-/// How a template's sections nest, following its changes of delimiters as Mustache does.
+Failure textTooLong() {
+    return Failure("текст макета с его частями длиннее 250 000 знаков");
+}
+
+/// Mustache knows ASCII blanks only, so a name that ends in a no-break space keeps it.
+bool isBlankToMustache(QChar c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+QStringView trimmedAsMustache(QStringView text) {
+    while (!text.isEmpty() && isBlankToMustache(text.front())) text = text.sliced(1);
+    while (!text.isEmpty() && isBlankToMustache(text.back())) text.chop(1);
+    return text;
+}
+
+/// How a template's sections nest, reading its tags and changes of delimiters as Mustache does.
 struct Outline {
     int depth = 0;
     /// For each name, the longest text of one of its sections from the opening tag to the closing one, less the
     /// sections within it.
     std::map<QString, qsizetype> sectionLengths;
+    /// What Mustache copies for the sections: each one's whole text.
+    qint64 sectionTexts = 0;
 };
 
 struct OpenSection {
@@ -46,27 +82,47 @@ struct OpenSection {
     qsizetype nested = 0;
 };
 
+/// The delimiters of `{{=<% %>=}}`, or nothing where Mustache refuses them.
+std::optional<std::pair<QString, QString>> delimitersOf(QStringView tag) {
+    if (tag.size() < 5 || !tag.endsWith('=')) return std::nullopt;
+    const QStringView inner = trimmedAsMustache(tag.sliced(1, tag.size() - 2));
+    const qsizetype space = inner.indexOf(' ');
+    if (space < 0) return std::nullopt;
+    qsizetype end = space + 1;
+    while (end < inner.size() && inner[end] == ' ') ++end;
+    const QString open = inner.first(space).toString(), close = inner.sliced(end).toString();
+    const auto isValid = [](const QString& delimiter) {
+        return std::ranges::none_of(delimiter, [](QChar c) { return c == '=' || isBlankToMustache(c); });
+    };
+    if (!isValid(open) || !isValid(close)) return std::nullopt;
+    return std::pair(open, close);
+}
+
 Outline outline(const QString& text) {
-    static const QRegularExpression blanks("\\s+");
-    QString open = "{{";
+    const QString braces = "{{";
+    QString open = braces;
     QString close = "}}";
     Outline outline;
     std::vector<OpenSection> openSections;
     for (qsizetype start = text.indexOf(open); start >= 0; start = text.indexOf(open, start)) {
         const qsizetype tagStart = start;
         start += open.size();
-        const qsizetype end = text.indexOf(close, start);
+        // `{{{name}}}` prints a value unescaped, whatever it begins with.
+        const bool isUnescaped = open == braces && close == "}}" && start < text.size() && text[start] == '{';
+        const QString& tagEnd = isUnescaped ? QStringLiteral("}}}") : close;
+        if (isUnescaped) ++start;
+        const qsizetype end = text.indexOf(tagEnd, start);
         if (end < 0) break;
-        const QString tag = text.sliced(start, end - start).trimmed();
-        start = end + close.size();
-        if (tag.size() > 1 && tag.startsWith('=') && tag.endsWith('=')) {
-            const QStringList delimiters = tag.sliced(1, tag.size() - 2).split(blanks, Qt::SkipEmptyParts);
-            if (delimiters.size() == 2) {
-                open = delimiters[0];
-                close = delimiters[1];
-            }
+        const QStringView tag = trimmedAsMustache(QStringView(text).sliced(start, end - start));
+        start = end + tagEnd.size();
+        if (isUnescaped || tag.isEmpty()) continue;
+        if (tag.startsWith('=')) {
+            const auto delimiters = delimitersOf(tag);
+            // Mustache refuses the template.
+            if (!delimiters) break;
+            std::tie(open, close) = *delimiters;
         } else if (tag.startsWith('#') || tag.startsWith('^')) {
-            openSections.push_back({tag.sliced(1).trimmed(), tagStart});
+            openSections.push_back({trimmedAsMustache(tag.sliced(1)).toString(), tagStart});
             outline.depth = std::max(outline.depth, static_cast<int>(openSections.size()));
         } else if (tag.startsWith('/') && !openSections.empty()) {
             const OpenSection section = openSections.back();
@@ -74,6 +130,7 @@ Outline outline(const QString& text) {
             const qsizetype length = start - section.start;
             qsizetype& longest = outline.sectionLengths[section.name];
             longest = std::max(longest, length - section.nested);
+            outline.sectionTexts += length;
             if (!openSections.empty()) openSections.back().nested += length;
         }
     }
@@ -81,17 +138,25 @@ Outline outline(const QString& text) {
 }
 
 Outline boundedOutline(const QString& text) {
-    if (text.size() > longestText) throw Failure("текст макета с его частями длиннее 250 000 знаков");
+    if (text.size() > longestText) throw textTooLong();
     Outline sections = outline(text);
     if (sections.depth > deepestSections) throw Failure("разделы макета вложены друг в друга глубже 20 уровней");
     return sections;
 }
 
+/// Puts `value` in place of every `placeholder`, refusing before it is made a text that would be too long.
+void substitute(QString& text, const QString& placeholder, const QString& value) {
+    const qint64 grown = text.size() + qint64(text.count(placeholder)) * (value.size() - placeholder.size());
+    if (grown > longestText) throw textTooLong();
+    text.replace(placeholder, value);
+}
+
 /// `$content` is the whole text of the section that calls the partial; `$1` to `$9` are its parts between bars.
 QString withArguments(QString partial, const QString& content) {
     const QStringList parts = content.split('|');
-    for (int i = 0; i < 9; ++i) partial.replace(QString("$%1").arg(i + 1), parts.value(i).trimmed());
-    return partial.replace("$content", content.trimmed());
+    for (int i = 0; i < 9; ++i) substitute(partial, QString("$%1").arg(i + 1), parts.value(i).trimmed());
+    substitute(partial, "$content", content.trimmed());
+    return partial;
 }
 
 /// Answers Mustache's look-ups as they come, so that only what a layout names is read.
@@ -102,13 +167,21 @@ public:
 
     std::string render(const QString& text) const {
         if (++nesting_ > deepestNesting) throw Failure("части макета включают друг друга без конца");
+        // Mustache holds what it read of each template until the template is filled in.
+        textsBeingFilled_ += text.size();
+        if (textsBeingFilled_ > longestText) throw textTooLong();
         outlines_.push_back(boundedOutline(text));
-        count(text.size());
+        count(costOfARender + text.size() + costOfABlank * blanksIn(text) + outlines_.back().sectionTexts);
+        const size_t answersBefore = answers_.size();
         mustache::mustache parsed(text.toStdString());
-        const std::string html = parsed.is_valid() ? parsed.render(const_cast<Context&>(*this)) : std::string();
+        std::string html = parsed.is_valid() ? parsed.render(const_cast<Context&>(*this)) : std::string();
         if (!parsed.is_valid()) throw Failure(QString::fromStdString(parsed.error_message()));
+        // Mustache is done with what the tags were answered with.
+        forgetAnswersFrom(answersBefore);
         outlines_.pop_back();
         --nesting_;
+        textsBeingFilled_ -= text.size();
+        count(qint64(html.size()));
         return html;
     }
 
@@ -121,31 +194,31 @@ public:
     /// Mustache is done with what the tags of the pass were answered with, which would otherwise pile up.
     void pop() override {
         data_.leave();
-        while (answers_.size() > answersBeforePass_.back()) {
-            if (answers_.back().is_list()) {
-                for (const mustache::data& item : answers_.back().list_value()) scopeOfItem_.erase(&item);
-            }
-            answers_.pop_back();
-        }
+        forgetAnswersFrom(answersBeforePass_.back());
         answersBeforePass_.pop_back();
     }
 
     const mustache::data* get(const std::string& tag) const override {
+        count(costOfALookUp);
         const QString name = QString::fromStdString(tag);
-        if (name == "list") return block(tableTemplate);
+        if (name == "list") return block([this](const QString& columns) { return table(columns); });
         const qint64 rowsBefore = data_.rowsRead();
         if (const auto found = data_.lookUp(name)) {
-            count(workOf(name, *found) + data_.rowsRead() - rowsBefore);
+            count(workOf(name, *found) + (data_.rowsRead() - rowsBefore) * costOfARow);
             return std::visit([this](const auto& value) { return answer(value); }, *found);
         }
-        return block([&text = partial(name)](const QString& content) { return withArguments(text, content); });
+        return block([this, &text = partial(name)](const QString& content) {
+            // Each placing goes through the text once.
+            count(text.size() + content.size());
+            return withArguments(text, content);
+        });
     }
 
     /// Rendered here, where the nesting is counted; the braces of the result must not be read as tags again.
     const mustache::data* get_partial(const std::string& name) const override {
         const QString html = QString::fromStdString(render(partial(QString::fromStdString(name))));
         // Mustache prints it once more.
-        count(html.size());
+        count(html.size() + costOfABlank * blanksIn(html));
         return &answers_.emplace_back(QString(html).replace("{{", "&#123;&#123;").toStdString());
     }
 
@@ -159,16 +232,34 @@ private:
         return partials_[name];
     }
 
-    /// What the sections of this name in the template at hand print at most for the answer, and a value its text as
+    /// The template of the table that a list describes: its reading goes through the list, and its making through
+    /// what it makes.
+    QString table(const QString& columns) const {
+        count(4 * columns.size());
+        QString made = tableTemplate(columns);
+        count(made.size());
+        return made;
+    }
+
+    /// What the sections of this name in the template at hand cost at most for the answer, and a value its text as
     /// printed. An inverted section over a table without rows passes once.
     qint64 workOf(const QString& name, const LayoutData::Answer& found) const {
         const auto section = outlines_.back().sectionLengths.find(name);
         const qint64 length = section == outlines_.back().sectionLengths.end() ? 0 : section->second;
         if (const auto* passes = std::get_if<std::vector<Scope>>(&found)) {
-            return length * std::max<qint64>(1, qint64(passes->size()));
+            return (length + costOfAPass) * std::max<qint64>(1, qint64(passes->size()));
         }
         if (const auto* text = std::get_if<QString>(&found)) return length + escapedLength(*text);
         return length;
+    }
+
+    void forgetAnswersFrom(size_t first) const {
+        while (answers_.size() > first) {
+            if (answers_.back().is_list()) {
+                for (const mustache::data& item : answers_.back().list_value()) scopeOfItem_.erase(&item);
+            }
+            answers_.pop_back();
+        }
     }
 
     /// Mustache writes `&quot;` for a quote, six characters for one.
@@ -181,7 +272,7 @@ private:
         work_ += work;
         if (work_ > mostWork) {
             throw Failure(
-                "отчет по макету выходит длиннее 100 000 000 знаков: не повторяет ли макет таблицу внутри нее самой?");
+                "отчет по макету выходит длиннее 50 000 000 знаков: не повторяет ли макет таблицу внутри нее самой?");
         }
     }
 
@@ -213,6 +304,7 @@ private:
     mutable std::map<const mustache::data*, Scope> scopeOfItem_;
     std::vector<size_t> answersBeforePass_;
     mutable size_t nesting_ = 0;
+    mutable qsizetype textsBeingFilled_ = 0;
     /// Of the templates being rendered, the innermost last.
     mutable std::vector<Outline> outlines_;
     mutable qint64 work_ = 0;

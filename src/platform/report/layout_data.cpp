@@ -162,8 +162,10 @@ std::optional<Records> LayoutData::rowsNamed(const QString& name) const {
         }
     }
     if (const auto given = report_.tables.find(name); given != report_.tables.end()) return given->second;
-    const Table* table = sources_.table ? sources_.table(name) : nullptr;
-    return table ? std::optional(table->records()) : std::nullopt;
+    // A name is sought in the whole catalogue, which a tag in a row of a long table would do for every row.
+    auto known = tables_.find(name);
+    if (known == tables_.end()) known = tables_.emplace(name, sources_.table ? sources_.table(name) : nullptr).first;
+    return known->second ? std::optional(known->second->records()) : std::nullopt;
 }
 
 }  // namespace ezu

@@ -58,6 +58,8 @@ private:
     std::map<QString, Value> parameters_;
     std::vector<Scope> scopes_;
     mutable qint64 rowsRead_ = 0;
+    /// The tables of the sources by the names that tags gave, null for a name that is no table.
+    mutable std::map<QString, const Table*> tables_;
 };
 
 Failure unknownName(const QString& name);

@@ -149,6 +149,93 @@ TEST_F(Layouts, ALayoutThatWouldPrintWithoutEndIsRefusedAtOnce) {
     }
 }
 
+/// Partials that call partials, a name that ends in another blank than Mustache's, look-ups and sums that print little.
+TEST_F(Layouts, WorkThatPrintsLittleIsCountedAndRefused) {
+    const auto chain = [&](int count, const QString& call) {
+        for (int i = 1; i <= count; ++i) {
+            const QString next = i == count ? "x" : QString(call).replace("next", "p" + QString::number(i + 1));
+            writeFile(folder.filePath("partials/p" + QString::number(i) + ".html"), next.toUtf8());
+        }
+        return QString(call).replace("next", "p1");
+    };
+    Table many(payments.schema());
+    for (int i = 0; i < 12'000; ++i) many.append().set("sum", Decimal(i));
+    const Report report{.tables = {{"many", many.records()}}, .parameters = {{"n", QString()}}};
+    const auto nested = [](int depth, const QString& open, const QString& text, const QString& close) {
+        return open.repeated(depth) + text + close.repeated(depth);
+    };
+    const QString noBreak(QChar::Nbsp);
+    const QString layouts[] = {
+        // Two to the power of twenty partials, each printing one letter.
+        chain(20, "{{#next}}x{{/next}}{{#next}}x{{/next}}"),
+        chain(22, "{{>next}}{{>next}}"),
+        // Mustache looks up "code" with its no-break space: 19 683 passes over 2 000 letters.
+        nested(9, "{{#pay}}{{#code" + noBreak + "}}", QString(2'000, 'x'), "{{/code" + noBreak + "}}{{/pay}}"),
+        // 6 561 passes of 300 look-ups that print nothing.
+        nested(8, "{{#pay}}", QString("{{n}}").repeated(300), "{{/pay}}"),
+        // 729 sums of 12 000 rows.
+        nested(6, "{{#pay}}", "{{many.total.sum}}", "{{/pay}}"),
+    };
+    for (const QString& layout : layouts) {
+        EXPECT_THAT(failureOf([&] { fill(layout, report); }), HasText("50 000 000 знаков"))
+            << layout.left(60).toStdString();
+    }
+}
+
+/// A render counts 200, a blank in what is read 8, a look-up 32, a row read 6: a little under the limit each prints, a
+/// little over it each is refused.
+TEST_F(Layouts, EachUnitOfWorkCountsWhatItCosts) {
+    writeFile(folder.filePath("partials/leaf.html"), "x");
+    writeFile(folder.filePath("partials/blanks.html"), QByteArray(10'000, ' '));
+    Table many(payments.schema());
+    for (int i = 0; i < 12'000; ++i) many.append().set("sum", Decimal(i));
+    const Report report{.tables = {{"many", many.records()}}, .parameters = {{"n", QString()}}};
+    const auto eachRow = [](const QString& text) { return "{{#many}}" + text + "{{/many}}"; };
+    const std::pair<QString, QString> cases[] = {
+        // 12 000 passes of 18 partials (213 each with its tag) or of 21: 46 400 000 or 54 100 000.
+        {eachRow(QString("{{> leaf}}").repeated(18)), eachRow(QString("{{> leaf}}").repeated(21))},
+        // 12 000 passes of 100 look-ups (37 each with its tag) or of 115: 44 800 000 or 51 400 000.
+        {eachRow(QString("{{n}}").repeated(100)), eachRow(QString("{{n}}").repeated(115))},
+        // 240 or 280 partials of 10 000 blanks, each read, printed, read again and printed: 48 100 000 or 56 100 000.
+        {QString("{{> blanks}}").repeated(240), QString("{{> blanks}}").repeated(280)},
+        // 650 or 720 counts of 12 000 rows: 46 800 000 or 51 900 000.
+        {QString("{{many.count}}").repeated(650), QString("{{many.count}}").repeated(720)},
+    };
+    for (const auto& [within, beyond] : cases) {
+        EXPECT_NO_THROW(fill(within, report)) << within.left(40).toStdString();
+        EXPECT_THAT(failureOf([&] { fill(beyond, report); }), HasText("50 000 000 знаков"))
+            << beyond.left(40).toStdString();
+    }
+}
+
+/// What is being filled in at one time, a layout with the partials within it and their arguments, holds at most
+/// 250 000 characters, and arguments are placed only if what they make is not longer.
+TEST_F(Layouts, TextsBeingFilledInHoldAtMost250000Characters) {
+    writeFile(folder.filePath("partials/outer.html"), ("{{> inner}}" + QString(150'000, 'x')).toUtf8());
+    writeFile(folder.filePath("partials/inner.html"), QString(100'000, 'x').toUtf8());
+    EXPECT_THAT(failureOf([&] { fill("{{> outer}}"); }), HasText("длиннее 250 000 знаков"));
+    EXPECT_EQ(fill("{{> inner}}{{> inner}}").html.size(), 200'000);
+
+    writeFile(folder.filePath("partials/content.html"), QString("$content").repeated(31'000).toUtf8());
+    writeFile(folder.filePath("partials/first.html"), QString("$1").repeated(120'000).toUtf8());
+    for (const QString& layout : {"{{#content}}" + QString(200'000, 'x') + "{{/content}}",
+                                  "{{#first}}" + QString(200'000, 'x') + "|y{{/first}}"}) {
+        EXPECT_THAT(failureOf([&] { fill(layout); }), HasText("длиннее 250 000 знаков"));
+    }
+    writeFile(folder.filePath("partials/twice.html"), "$content$content");
+    EXPECT_EQ(fill("{{#twice}}" + QString(60'000, 'x') + "{{/twice}}").html.size(), 120'000);
+}
+
+TEST_F(Layouts, UpperHeadingsSpanTheNeighboursThatShareThem) {
+    const QString list =
+        "{{#list}}\n@rows pay\nA / B / код | code\nA / B / имя | name\nA / сумма | sum\nD | row\n{{/list}}";
+    const QString html = fill(list).html;
+    EXPECT_THAT(html.toStdString(),
+                testing::HasSubstr("<tr><th colspan=\"3\">A</th><th rowspan=\"3\">D</th></tr>\n"
+                                   "<tr><th colspan=\"2\">B</th><th rowspan=\"2\">сумма</th></tr>\n"
+                                   "<tr><th rowspan=\"1\">код</th><th rowspan=\"1\">имя</th></tr>\n"));
+}
+
 TEST_F(Layouts, ALongSumAndDeepSectionsWithinTheLimitsAreFilledIn) {
     const Report ones{.parameters = {{"n", Decimal(1)}}};
     EXPECT_EQ(fill("{{n" + QString("+n").repeated(99'999) + "-n-n}}", ones).html.simplified(), "99 998");

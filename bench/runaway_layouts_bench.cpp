@@ -1,0 +1,168 @@
+// Layouts made to work without end, on the sample region: each must give its print or its box in time, and within
+// the memory that the program may take.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "admin/sample/sample.h"
+#include "admin/unattended.h"
+#include "app/report_sources.h"
+#include "app/start_up.h"
+#include "platform/files/files.h"
+#include "platform/report/layout.h"
+#include "platform/report/windows/pages.h"
+#include "platform/text/failure.h"
+#include "target.h"
+
+#include <chrono>
+
+namespace ezu {
+namespace {
+
+/// A layout, with the partials that it calls.
+struct Crafted {
+    QString layout;
+    std::map<QString, QString> partials;
+};
+
+/// `count` partials, each of which prints the next one with `call`, where `{{next}}` stands for the next one's name.
+Crafted chainOfPartials(int count, const QString& call, const QString& last = "x") {
+    Crafted crafted{QString(call).replace("next", "p1")};
+    for (int i = 1; i <= count; ++i) {
+        crafted.partials["p" + QString::number(i)] =
+            i == count ? last : QString(call).replace("next", "p" + QString::number(i + 1));
+    }
+    return crafted;
+}
+
+QString nested(int depth, const QString& section, const QString& text) {
+    return ("{{#" + section + "}}").repeated(depth) + text + ("{{/" + section + "}}").repeated(depth);
+}
+
+/// Sections over every row, each holding its text in a section named for a field and `blank`.
+QString withinAName(int depth, const QString& blank) {
+    const QString field = "lpu_cod" + blank;
+    return QString("{{#med14_s}}{{#" + field + "}}").repeated(depth) + QString(1'000, 'x') +
+           QString("{{/" + field + "}}{{/med14_s}}").repeated(depth);
+}
+
+/// A list of one column with `levels` headings, of which all but the last are shared with a second column.
+QString deepHeadings(int levels) {
+    QStringList upper;
+    for (int i = 0; i < levels - 1; ++i) upper << "h" + QString::number(i);
+    const QString shared = upper.join(" / ");
+    return "{{#list}}\n@rows med14_s\n" + shared + " / код | lpu_cod\n" + shared + " / год | god_0\n{{/list}}";
+}
+
+const std::map<QString, Crafted> crafted{
+    {"partialsPrintingTheNextTwice20", chainOfPartials(20, "{{#next}}x{{/next}}{{#next}}x{{/next}}")},
+    {"partialsPrintingTheNextTwice22", chainOfPartials(22, "{{#next}}x{{/next}}{{#next}}x{{/next}}")},
+    {"partialsCallingTheNextTwice22", chainOfPartials(22, "{{>next}}{{>next}}")},
+    {"partialsWithinPartials40", chainOfPartials(39, "{{>next}}" + QString(6'000, 'x'))},
+    {"blankPartialCalledOften", {QString("{{> blanks}}").repeated(60), {{"blanks", QString(" x").repeated(120'000)}}}},
+    {"blankPartialsWithinPartials40", chainOfPartials(39, "{{>next}}" + QString(" x").repeated(120'000))},
+    {"contentRepeated",
+     {"{{#repeat}}" + QString(200'000, 'x') + "{{/repeat}}", {{"repeat", QString("$content").repeated(31'000)}}}},
+    {"firstPartRepeated",
+     {"{{#repeat}}" + QString(200'000, 'x') + "|y{{/repeat}}", {{"repeat", QString("$1").repeated(120'000)}}}},
+    {"contentExpandedTwiceADeep", chainOfPartials(30, "{{#next}}$content$content{{/next}}", "$content$content")},
+    {"nameEndingInANoBreakSpace", {withinAName(7, "\u00a0"), {}}},
+    {"nameEndingInAnEmSpace", {withinAName(7, "\u2003"), {}}},
+    {"nameEndingInAnIdeographicSpace", {withinAName(7, "\u3000"), {}}},
+    {"nameBetweenTabs", {nested(7, "\tmed14_s\t", QString(1'000, 'x')), {}}},
+    {"headings7500InASection", {nested(1, "med14_s", deepHeadings(7'500)), {}}},
+    {"headings2000", {deepHeadings(2'000), {}}},
+    {"denseTags", {nested(5, "med14_s", QString("{{lpu_cod}}").repeated(100)), {}}},
+    {"denseRows", {nested(3, "med14_s", QString("<tr><td>{{lpu_cod}}</td><td>{{god_0}}</td></tr>").repeated(4)), {}}},
+    {"summedRows", {nested(3, "med14_s", "{{med14_s.total.staz_3}}"), {}}},
+    {"aLongPrintWithinTheLimit", {nested(3, "med14_s", QString(1'500, 'x')), {}}},
+    {"blanksInPasses", {nested(4, "med14_s", QString(" \n").repeated(500)), {}}},
+    {"countsOfRows", {nested(4, "med14_s", "{{med14_s.count}}{{f14_lpu.count}}"), {}}},
+};
+
+/// Since the last `restartPeak`, of the whole program.
+qint64 peakMegabytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+    }
+    return -1;
+}
+
+void restartPeak() {
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+class RunawayLayouts {
+public:
+    RunawayLayouts() : session(Edition::Fund, root.path(), nobody, nobody) {
+        admin::createSample(root.path(), Edition::Fund, {});
+        isStarted = startUp(session);
+    }
+
+    /// The box, or the document.
+    QString fill(const QString& name) {
+        const QString folder = reportSources(session).layoutFolder;
+        for (const auto& [partial, text] : crafted.at(name).partials) {
+            writeFile(pathIn(folder, "partials/" + partial + ".html"), text.toUtf8());
+        }
+        writeFile(pathIn(folder, "crafted.html"), crafted.at(name).layout.toUtf8());
+        try {
+            document = fillLayout({"crafted"}, reportSources(session));
+            return QString("%1 characters").arg(document.html.size());
+        } catch (const Failure& failure) {
+            document = {};
+            return "box: " + failure.text().section(": ", 1).section('\n', 0, 0).left(52);
+        }
+    }
+
+    Document document;
+    QTemporaryDir root;
+    admin::Unattended nobody;
+    Session session;
+    bool isStarted = false;
+};
+
+RunawayLayouts& sample() {
+    static RunawayLayouts made;
+    return made;
+}
+
+/// The time is that of filling the layout in; laying out the pages of what it gives is said beside.
+void runawayLayouts(benchmark::State& state, const QString& name) {
+    targetTime(state, std::chrono::seconds(2));
+    if (!sample().isStarted) return state.SkipWithError("the sample does not start");
+    QString outcome;
+    qint64 peak = 0;
+    for (auto _ : state) {
+        restartPeak();
+        const qint64 before = peakMegabytes();
+        outcome = sample().fill(name);
+        peak = std::max(peak, peakMegabytes() - before);
+        if (sample().document.html.isEmpty()) continue;
+        state.PauseTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const int pages = PrintedPages({sample().document}).count();
+        const Seconds took = std::chrono::steady_clock::now() - start;
+        outcome += QString(", %1 pages in %2 s").arg(pages).arg(took.count(), 0, 'f', 2);
+        state.ResumeTiming();
+    }
+    targetMemory(state, 300, double(peak));
+    state.SetLabel(outcome.toStdString());
+}
+
+const bool registered = [] {
+    for (const auto& [name, layout] : crafted) {
+        benchmark::RegisterBenchmark(("runawayLayouts/" + name).toStdString().c_str(), runawayLayouts, name)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace ezu
