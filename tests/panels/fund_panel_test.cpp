@@ -177,7 +177,7 @@ TEST_F(FundPanel, AStoreReportThatNestsItsTableInItselfAnswersAtOnce) {
     clock.start();
     EXPECT_FALSE(attempt(previewStore));
     EXPECT_LT(clock.elapsed(), 10'000);
-    EXPECT_THAT(ui.failures, ElementsAre(AllOf(HasText("prot_ns_sbod_0.html"), HasText("100 000 000"))));
+    EXPECT_THAT(ui.failures, ElementsAre(AllOf(HasText("prot_ns_sbod_0.html"), HasText("50 000 000"))));
     EXPECT_THAT(output.layouts(), IsEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <tuple>
 
 #include "platform/files/files.h"
 #include "platform/files/system_calls.h"
@@ -126,25 +127,25 @@ TEST_F(Layouts, ALayoutThatWouldPrintWithoutEndIsRefusedAtOnce) {
     const auto nested = [](int depth, const QString& text) {
         return QString("{{#pay}}").repeated(depth) + text + QString("{{/pay}}").repeated(depth);
     };
-    const std::pair<QString, Report> cases[] = {
+    const QString tooLong = "50 000 000 знаков";
+    const std::tuple<QString, Report, QString> cases[] = {
         // Three rows to the power of twenty passes, printing a letter in each.
-        {nested(20, "x"), {}},
+        {nested(20, "x"), {}, tooLong},
         // Three rows to the power of twelve, which is 531 441 passes of 1 000 characters.
-        {nested(12, QString(1000, 'x')), {}},
-        // 200 000 characters, printed 20 000 times.
-        {QString("{{> long}}").repeated(20'000), {}},
+        {nested(12, QString(1000, 'x')), {}, tooLong},
+        // 200 000 characters, filled in 20 000 times at once: more than a layout and its partials may hold.
+        {QString("{{> long}}").repeated(20'000), {}, "250 000 знаков"},
         // An inverted section over a table without rows prints once: 729 times 200 000 characters.
-        {nested(6, "{{^none}}" + QString(200'000, 'x') + "{{/none}}"), tables},
+        {nested(6, "{{^none}}" + QString(200'000, 'x') + "{{/none}}"), tables, tooLong},
         // A quote prints as six characters: 2 187 times 120 000.
-        {nested(7, "{{quotes}}"), quotes},
+        {nested(7, "{{quotes}}"), quotes, tooLong},
         // 12 000 rows summed for each of them, printing little.
-        {"{{#many}}{{many.total.sum}} {{/many}}", tables},
+        {"{{#many}}{{many.total.sum}} {{/many}}", tables, tooLong},
     };
-    for (const auto& [layout, report] : cases) {
+    for (const auto& [layout, report, refusal] : cases) {
         QElapsedTimer clock;
         clock.start();
-        EXPECT_THAT(failureOf([&] { fill(layout, report); }),
-                    AllOf(HasText("sample.html"), HasText("100 000 000 знаков")));
+        EXPECT_THAT(failureOf([&] { fill(layout, report); }), AllOf(HasText("sample.html"), HasText(refusal)));
         EXPECT_LT(clock.elapsed(), 10'000);
     }
 }
