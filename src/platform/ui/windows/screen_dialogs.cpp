@@ -10,16 +10,15 @@
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 #include <algorithm>
 #include <map>
 #include <utility>
 
+#include "platform/text/qt_russian.h"
 #include "platform/ui/windows/layouts.h"
 #include "platform/ui/windows/on_screen.h"
 
@@ -151,15 +150,7 @@ void prepareApplication() {
     // Qt's own windows speak Russian whatever the system's language: their texts come from Qt's translation, and the
     // kinds of file in the picker from the default language. Nothing of the program reads numbers or dates by it.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    // Beside the program, as the Windows package brings it, or where Qt keeps its translations.
-    auto* russian = new QTranslator(qApp);
-    for (const QString& folder :
-         {QApplication::applicationDirPath() + "/translations", QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
-        if (russian->load("qtbase_ru", folder)) {
-            QApplication::installTranslator(russian);
-            return;
-        }
-    }
+    speakRussianInQtsTexts();
 }
 
 ScreenDialogs::ScreenDialogs() : progress_(std::make_unique<ProgressWindow>()) {}
