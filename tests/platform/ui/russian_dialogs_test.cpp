@@ -99,15 +99,17 @@ TEST_F(QtsOwnWindows, TheFilePickerSaysKindSizeAndDateInRussian) {
         IsEmpty());
 }
 
-TEST_F(QtsOwnWindows, ThePreviewAndThePrintPromptSpeakRussian) {
+TEST_F(QtsOwnWindows, ThePreviewSpeaksRussian) {
     QPrinter printer;
     QPrintPreviewDialog preview(&printer);
     preview.show();
     EXPECT_THAT(textsOf(preview), Contains("Следующая страница"));
     EXPECT_THAT(englishIn(textsOf(preview), {}), IsEmpty());
-    preview.close();
+}
 
+TEST_F(QtsOwnWindows, ThePrintPromptSpeaksRussian) {
     if (!printPromptPrintsToFile()) GTEST_SKIP() << "Windows shows its own print prompt, in its own language";
+    QPrinter printer;
     QPrintDialog prompt(&printer);
     prompt.show();
     // Its options too, which it shows on a press.
