@@ -11,23 +11,27 @@
 #include "app/secrets.h"
 #include "platform/files/files.h"
 #include "platform/files/system_calls.h"
+#include "platform/text/qt_russian.h"
 
 namespace ezu::admin {
 namespace {
 
 constexpr int wrongUsage = 2;
 
-constexpr auto usage = R"(usage:
+constexpr auto usage = R"(Использование:
   ezu-admin init ROOT --region 99 --fund-code 99001
-      Lays out an installation of both editions. Adds what is missing and overwrites nothing.
+      Новая установка обеих редакций в папке ROOT: код региона (две цифры) и код фонда (пять цифр).
+      Добавляет недостающее и ничего не заменяет; ее можно повторить.
   ezu-admin account ROOT --edition mo|fund --login L --code C --name N --address A
-      Adds or replaces an account. The fund edition signs in with the login TFOMSV only.
+      Добавляет или заменяет учетную запись: mo - медицинской организации, fund - фонда; L - имя для входа,
+      C - код организации (в фонде - код фонда), N - наименование, A - адрес. Фонд входит только под именем TFOMSV.
   ezu-admin secret ROOT NAME
-      Sets the exchange password or an access code.
+      Задает пароль архивов обмена или код доступа NAME.
   ezu-admin sample ROOT --edition mo|fund [--organisations N] [--periods N]
-      A new installation with an invented region and the published sample passwords.
+      Пробная установка в новой папке: вымышленный регион и опубликованные пробные пароли.
 
-Passwords and codes are read from the first line of standard input. The names of the secrets:
+Пароль и код читаются из первой строки стандартного ввода; набранные в окне команд, они не видны.
+Имена паролей и кодов доступа (NAME):
 )";
 
 void printUsage(std::ostream& stream) {
@@ -35,8 +39,8 @@ void printUsage(std::ostream& stream) {
     const auto describe = [&](const QString& name, const QString& what) {
         text += "  " + name.leftJustified(20) + what + '\n';
     };
-    describe(exchangePasswordName, "the password of the archives, the same for the fund and all organisations");
-    for (const NamedAccessCode& code : accessCodes()) describe(code.name, "guards " + code.guards);
+    describe(exchangePasswordName, "пароль архивов обмена, один у фонда и у всех организаций");
+    for (const NamedAccessCode& code : accessCodes()) describe(code.name, code.guards);
     writeText(stream, text);
 }
 
@@ -53,7 +57,7 @@ public:
         if (!parser_.parse(words)) throw WrongUsage{parser_.errorText()};
         const QStringList given = parser_.positionalArguments();
         if (given.size() != positional.size() || given.contains(QString())) {
-            throw WrongUsage{"expected " + positional.join(' ')};
+            throw WrongUsage{"после команды нужно: " + positional.join(' ')};
         }
     }
 
@@ -61,7 +65,7 @@ public:
     QString at(int position) const { return parser_.positionalArguments().at(position); }
 
     QString text(const QString& option) const {
-        if (!parser_.isSet(option)) throw WrongUsage{"--" + option + " is missing"};
+        if (!parser_.isSet(option)) throw WrongUsage{"не задан параметр --" + option};
         return parser_.value(option).trimmed();
     }
 
@@ -71,7 +75,7 @@ public:
 
     Edition edition() const {
         if (const auto edition = editionNamed(text("edition"))) return *edition;
-        throw WrongUsage{"--edition is mo or fund"};
+        throw WrongUsage{"--edition - mo или fund"};
     }
 
 private:
@@ -128,7 +132,7 @@ void runCommand(const QStringList& words) {
         report(QString("Пробная установка редакции %1 в папке %2 готова.")
                    .arg(editionText(given.edition()), shownPath(given.root())));
     } else {
-        throw WrongUsage{"expected init, account, secret or sample"};
+        throw WrongUsage{"команда - init, account, secret или sample"};
     }
 }
 
@@ -155,5 +159,6 @@ int run(const QStringList& words) {
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
+    ezu::speakRussianInQtsTexts();
     return ezu::admin::run(ezu::programArguments(argc, argv));
 }

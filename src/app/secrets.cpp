@@ -19,13 +19,15 @@ QString keyOf(AccessCode code) {
 const std::vector<NamedAccessCode>& accessCodes() {
     using enum AccessCode;
     static const std::vector<NamedAccessCode> codes{
-        {FundLoad, "fund-load", "the fund panel's load of the department statistics"},
-        {WorkbookLoad, "workbook-load", "the fund panel's exchange through the fixed workbook template"},
-        {SecondWorkbook, "workbook-second", "the fund panel's workbook export and its older import"},
-        {OrganisationLoad, "organisation-load", "the organisation panel's workbook import"},
-        {InsurerLoad, "insurer-load", "the load of the insurers' payments"},
-        {Payments, "payments", "the recomputation of the payments"},
-        {Administration, "administration", "an organisation's status form"},
+        {FundLoad, "fund-load", "панель фонда, вкладка «Форма № 14»: «ЗАГР. LPU_OTD»"},
+        {WorkbookLoad, "workbook-load",
+         "панель фонда, вкладка «Книги EXEL», группа «Прежний шаблон (по паролю входа)»"},
+        {SecondWorkbook, "workbook-second",
+         "панель фонда, вкладка «Книги EXEL»: «ПЕРЕДАЧА в EXEL 14-ОМС» выбранной МО, «ПРИЕМ с EXEL(ст)»"},
+        {OrganisationLoad, "organisation-load", "панель МО: «ПРИЕМ с EXEL ф.№14-ОМС»"},
+        {InsurerLoad, "insurer-load", "загрузка оплат СМО (ezu-service fund pol_2009oqu_f14)"},
+        {Payments, "payments", "панель фонда, вкладка «Форма № 14»: «ИЗМ.ОПЛАТ»"},
+        {Administration, "administration", "«СТАТУС ЛПУ» в списках «СПИСОК ЛПУ» и «СТРУКТУРА ЛПУ»"},
     };
     return codes;
 }

@@ -22,6 +22,7 @@ struct NamedAccessCode {
     AccessCode code;
     /// In `ezu.ini` and on the command line of `ezu-admin secret`.
     QString name;
+    /// Where the user meets it, for `ezu-admin --help`.
     QString guards;
 };
 

@@ -1,24 +1,48 @@
 #include "app/staff_log.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMutex>
 #include <QScopedValueRollback>
+#include <QStringDecoder>
 #include <utility>
 #include <vector>
 
-#include "platform/text/code_page.h"
+#include "platform/files/files.h"
+#include "platform/files/system_calls.h"
+#include "platform/text/dates.h"
 
 namespace ezu {
 namespace {
 
-bool appendToLog(const QString& path, const QDateTime& now, YearDigits yearDigits, const QString& event) {
-    const QString line =
-        QString("%1 %2 - %3\r\n")
-            .arg(dateText(now.date(), yearDigits), QLocale::c().toString(now.time(), "hh:mm:ss AP"), event);
+QString olderLogPath(const QString& path) {
+    const QFileInfo log(path);
+    return pathIn(log.path(), log.completeBaseName() + ".old." + log.suffix());
+}
+
+/// A log that the line would take past the limit goes aside whole, and so does one of an earlier version, in code page
+/// 1251, whose Cyrillic is no UTF-8: no file mixes the two.
+bool goesAside(const QString& path, qint64 adding) {
     QFile log(path);
-    const QByteArray bytes = encode(line, CodePage::Windows1251);
-    return log.open(QFile::Append) && log.write(bytes) == bytes.size();
+    if (!log.open(QFile::ReadOnly) || log.size() == 0) return false;
+    if (log.size() + adding > staffLogLimit) return true;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString head = utf8(log.read(256));
+    return utf8.hasError();
+}
+
+bool appendToLog(const QString& path, const QDateTime& now, YearDigits yearDigits, const QString& event) {
+    const QByteArray line =
+        QString("%1 %2 - %3\r\n")
+            .arg(dateText(now.date(), yearDigits), QLocale::c().toString(now.time(), "hh:mm:ss AP"), event)
+            .toUtf8();
+    // A log that cannot be put aside, being open elsewhere, grows until it can.
+    if (goesAside(path, line.size())) renameEntry(path, olderLogPath(path));
+    QFile log(path);
+    if (!log.open(QFile::Append)) return false;
+    const QByteArray bytes = (log.size() == 0 ? utf8FileMark() : QByteArray()) + line;
+    return log.write(bytes) == bytes.size();
 }
 
 struct Warning {
@@ -62,6 +86,8 @@ QString staffLogPath(const Session& session) {
 }
 
 bool writeToLog(const Session& session, const QString& event) {
+    const QScopedValueRollback guard(writing, true);
+    const QMutexLocker lock(&loggingMutex);
     return appendToLog(staffLogPath(session), session.clock.now(), session.yearDigits, event);
 }
 

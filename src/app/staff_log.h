@@ -9,7 +9,12 @@ namespace ezu {
 /// `InStaff.log` in the database folder, the program's log: sign-ins, and Qt's warnings.
 QString staffLogPath(const Session& session);
 
-/// Appends a line to the program's log. A log that cannot be written keeps nobody from working, and gives false.
+/// Years of sign-ins, and many thousands of Qt's warnings. Past it the log becomes the older log, `InStaff.old.log`
+/// in place of the one before, and a new one begins: the two together hold little more than twice this.
+inline constexpr qint64 staffLogLimit = 1 << 20;
+
+/// Appends a line to the program's log, in UTF-8 (docs/administration.md). A log that cannot be written keeps nobody
+/// from working, and gives false.
 bool writeToLog(const Session& session, const QString& event);
 
 /// While it lives, Qt's warnings go to the log, for nobody reads the standard error of a program started from the

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "admin/sample/region.h"
@@ -70,6 +71,30 @@ TEST_F(Admin, RefusesWrongCommandLinesBeforeCreatingAnything) {
           "sample --edition mo --periods 41", "sample --edition mo --organisations many", "secret payments", "erase"}) {
         EXPECT_NE(admin(line, "secret\n"), 0) << line;
         EXPECT_FALSE(QFile::exists(root)) << line;
+    }
+}
+
+TEST_F(Admin, HelpAndErrorsAreInRussianAndNameEverySecret) {
+    const auto english = [](QString text) {
+        // The command lines and the names stay as they are typed.
+        text.remove(QRegularExpression("(^|\n)  ezu-admin [^\n]*|--[a-z-]+|«[^»]*»"));
+        for (const NamedAccessCode& code : accessCodes()) text.remove(code.name);
+        for (const char* word : {"ezu-admin", "ezu-service", "pol_2009oqu_f14", "exchange-password", "mo", "fund",
+                                 "init", "account", "secret", "sample"}) {
+            text.remove(word);
+        }
+        return text.contains(QRegularExpression("[A-Za-z]?[a-z]{2,}"));
+    };
+    ASSERT_EQ(admin("--help"), 0);
+    for (const NamedAccessCode& code : accessCodes()) EXPECT_THAT(output, HasText("\n  " + code.name + ' '));
+    EXPECT_THAT(output, HasText("\n  exchange-password "));
+    EXPECT_FALSE(english(output)) << output.toStdString();
+
+    for (const char* line : {"erase", "init --region 99", "init --regio 99 --fund-code 99001", "init"}) {
+        EXPECT_EQ(admin(line), 2) << line;
+        const QString fault = errors.section('\n', 0, 0);
+        EXPECT_FALSE(english(fault)) << fault.toStdString();
+        EXPECT_THAT(errors, HasText("Использование:"));
     }
 }
 

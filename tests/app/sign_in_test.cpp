@@ -2,6 +2,7 @@
 
 #include "app/accounts.h"
 #include "platform/files/files.h"
+#include "platform/files/system_calls.h"
 #include "support/installation.h"
 
 namespace ezu {
@@ -57,7 +58,9 @@ TEST_F(SignIn, EveryAttemptIsAppendedToTheLog) {
     signIn(session, "LPU001", "first");
 
     const QString time = " [01][0-9]:[0-9]{2}:[0-9]{2} [AP]M - ";
-    EXPECT_THAT(decode(readFile(logPath), CodePage::Windows1251),
+    const QByteArray log = readFile(logPath);
+    ASSERT_TRUE(log.startsWith(utf8FileMark()));
+    EXPECT_THAT(QString::fromUtf8(log.mid(utf8FileMark().size())),
                 MatchesPattern("15.07.2020" + time + "Запуск программы\r\n" + "15.07.2020" + time +
                                "Ошибочный пароль\r\n" + "15.07.20" + time + "Запуск программы\r\n"));
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/files/files.h"
+#include "platform/files/system_calls.h"
 #include "platform/text/code_page.h"
 #include "support/installation.h"
 
@@ -28,8 +29,44 @@ struct StaffLog : OrganisationTest {
     ~StaffLog() override { qInstallMessageHandler(qtsOwnHandler); }
 
     const QtMessageHandler qtsOwnHandler;
+    /// The log in UTF-8, behind the mark that Windows wants.
+    QString logText(const QString& path) const {
+        const QByteArray log = readFile(path);
+        EXPECT_TRUE(log.startsWith(utf8FileMark())) << path.toStdString();
+        return QString::fromUtf8(log.mid(utf8FileMark().size()));
+    }
+    QString logText() const { return logText(logPath); }
+
     const QString logPath = session.dataPath("InStaff.log");
+    const QString olderPath = session.dataPath("InStaff.old.log");
 };
+
+TEST_F(StaffLog, AFullLogBecomesTheOlderOneAndSoDoesOneInTheEarlierCodePage) {
+    const QString line = "15.07.2020 [0-9:]{8} [AP]M - Запуск программы\r\n";
+    const auto filled = [](qint64 size) { return utf8FileMark() + QByteArray(size - utf8FileMark().size(), 'x'); };
+    // A line that fits is added.
+    writeFile(logPath, filled(staffLogLimit - 100));
+    ASSERT_TRUE(writeToLog(session, "Запуск программы"));
+    EXPECT_FALSE(fileExists(olderPath));
+    const QByteArray grown = readFile(logPath);
+    EXPECT_TRUE(grown.startsWith(filled(staffLogLimit - 100)));
+    EXPECT_THAT(QString::fromUtf8(grown.mid(staffLogLimit - 100)), MatchesPattern(line));
+
+    // One that would pass the limit begins a new log, and the whole old one takes the place of the older.
+    writeFile(logPath, filled(staffLogLimit - 10));
+    writeFile(olderPath, "the one before");
+    ASSERT_TRUE(writeToLog(session, "Запуск программы"));
+    EXPECT_TRUE(readFile(olderPath) == filled(staffLogLimit - 10));
+    EXPECT_THAT(logText(), MatchesPattern(line));
+
+    // The log of an earlier version, whose Cyrillic no reader of UTF-8 could show.
+    const QByteArray earlier = encode(QString("05.03.2020 09:41:07 AM - Ошибочный пароль\r\n"), CodePage::Windows1251);
+    writeFile(logPath, earlier);
+    ASSERT_TRUE(writeToLog(session, "Запуск программы"));
+    EXPECT_EQ(readFile(olderPath), earlier);
+    ASSERT_TRUE(writeToLog(session, "Запуск программы"));
+    EXPECT_THAT(logText(), MatchesPattern(line + line));
+}
 
 TEST_F(StaffLog, QtsWarningsWaitForTheLogAndGoToStandardErrorOnlyWhenItCannotTakeThem) {
     const QString time = " [0-9:]{8} [AP]M - Qt: ";
@@ -38,10 +75,12 @@ TEST_F(StaffLog, QtsWarningsWaitForTheLogAndGoToStandardErrorOnlyWhenItCannotTak
         qCWarning(qt) << "While the application starts";
         warnings.logInto(logPath);
         qCWarning(qt) << "Broken filename passed to function";
+        // A name in other letters than code page 1251 has.
+        qCWarning(qt) << "Не найден файл «Ελλάδα.dbf»";
         EXPECT_THAT(onStandardError, IsEmpty());
-        EXPECT_THAT(decode(readFile(logPath), CodePage::Windows1251),
-                    MatchesPattern("[0-9.]{10}" + time + "While the application starts\r\n[0-9.]{10}" + time +
-                                   "Broken filename passed to function\r\n"));
+        EXPECT_THAT(logText(), MatchesPattern("[0-9.]{10}" + time + "While the application starts\r\n[0-9.]{10}" +
+                                              time + "Broken filename passed to function\r\n[0-9.]{10}" + time +
+                                              "Не найден файл «Ελλάδα.dbf»\r\n"));
         removeFile(logPath);
         makeFolder(logPath);
         qCWarning(qt) << "Not in the log";

@@ -109,6 +109,10 @@ bool printPromptPrintsToFile() {
     return false;
 }
 
+QByteArray utf8FileMark() {
+    return "\xef\xbb\xbf";
+}
+
 // The file system keeps its own log of names, and a folder cannot be flushed.
 void syncFolderOf(const QString&) {}
 
@@ -239,6 +243,10 @@ std::error_code renameEntry(const QString& from, const QString& to) {
 
 bool printPromptPrintsToFile() {
     return true;
+}
+
+QByteArray utf8FileMark() {
+    return {};
 }
 
 void syncFolderOf(const QString& path) {

@@ -63,6 +63,10 @@ QStringList programArguments(int argc, char** argv);
 /// Windows cannot, and closes at once.
 bool printPromptPrintsToFile();
 
+/// What begins a text file of the program's own in UTF-8. On Windows the byte order mark, for Notepad before
+/// Windows 10 reads a file without it in the system's code page; on Linux nothing, since its programs read UTF-8.
+QByteArray utf8FileMark();
+
 /// Writes to standard output (`std::cout`) or standard error (`std::cerr`). At a Windows console the text shows as it
 /// is, whatever the console's code page; to a file or a pipe it goes as UTF-8.
 void writeText(std::ostream& stream, const QString& text);

@@ -4,19 +4,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 #include <algorithm>
 #include <map>
 #include <utility>
 
+#include "platform/text/qt_russian.h"
 #include "platform/ui/windows/layouts.h"
 #include "platform/ui/windows/on_screen.h"
 
@@ -106,7 +108,25 @@ void showWholeTitle(QMessageBox& window, const Box& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+/// Qt's file list writes sizes and dates in the system's language, and only they: here they are Russian too.
+class RussianFileDetails : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        constexpr int size = 1, modified = 3;
+        if (index.column() == size && !files->isDir(file)) return QLocale().formattedDataSize(files->size(file));
+        if (index.column() == modified) return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 std::optional<QString> chosenIn(QFileDialog& dialog) {
+    // Windows shows its own picker, in its own language, and takes no model.
+    dialog.setProxyModel(new RussianFileDetails(&dialog));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }
@@ -127,10 +147,10 @@ void prepareApplication() {
         if (font.open(QIODevice::ReadOnly)) QFontDatabase::addApplicationFontFromData(font.readAll());
     }
     if (!brought.isEmpty()) QApplication::setFont(QFont("DejaVu Sans", QApplication::font().pointSize()));
-    auto* russian = new QTranslator(qApp);
-    if (russian->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(russian);
-    }
+    // Qt's own windows speak Russian whatever the system's language: their texts come from Qt's translation, and the
+    // kinds of file in the picker from the default language. Nothing of the program reads numbers or dates by it.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    speakRussianInQtsTexts();
 }
 
 ScreenDialogs::ScreenDialogs() : progress_(std::make_unique<ProgressWindow>()) {}
