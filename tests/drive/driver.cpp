@@ -187,7 +187,7 @@ void Driver::formClosed(const QString& name) {
     report("close", {{"form", name}});
 }
 
-void Driver::preview(const Document& document) {
+void Driver::preview(const Document& document, const std::function<bool()>&) {
     print({document});
 }
 
