@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QWindow>
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -44,6 +45,15 @@ int numberIn(const QString& text) {
 }
 
 /// Agreeing and declining mean the same whatever the question calls its buttons.
+/// The window that the window system keeps `window` above.
+const QWidget* ownerOf(const QWidget& window) {
+    const QWindow* owner = window.windowHandle() ? window.windowHandle()->transientParent() : nullptr;
+    for (const QWidget* shown : QApplication::topLevelWidgets()) {
+        if (owner && shown->windowHandle() == owner) return shown;
+    }
+    return nullptr;
+}
+
 Answer among(Choices choices, Answer answer) {
     const bool agrees = answer == Answer::Ok || answer == Answer::Yes;
     if (choices == Choices::OkCancel) return agrees ? Answer::Ok : Answer::Cancel;
@@ -112,6 +122,9 @@ void Driver::executeOnForm(const QString& command, QString arguments) {
     if (command == "dump") {
         QJsonObject details{{"form", name}, {"title", form->windowTitle()}, {"controls", describeControls(*form)}};
         if (form->isActiveWindow()) details["active"] = true;
+        // What the program asks of the window manager, which the offscreen platform does not do.
+        if (form->windowFlags().testFlag(Qt::WindowStaysOnBottomHint)) details["beneath"] = true;
+        if (const QWidget* owner = ownerOf(*form)) details["owner"] = owner->objectName();
         return report("dump", details);
     }
     if (command == "shot") {
