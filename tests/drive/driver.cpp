@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QWindow>
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -14,6 +13,7 @@
 #include "editions/edition.h"
 #include "platform/files/files.h"
 #include "platform/report/windows/pdf.h"
+#include "platform/ui/windows/owners.h"
 
 namespace ezu::drive {
 namespace {
@@ -45,15 +45,6 @@ int numberIn(const QString& text) {
 }
 
 /// Agreeing and declining mean the same whatever the question calls its buttons.
-/// The window that the window system keeps `window` above.
-const QWidget* ownerOf(const QWidget& window) {
-    const QWindow* owner = window.windowHandle() ? window.windowHandle()->transientParent() : nullptr;
-    for (const QWidget* shown : QApplication::topLevelWidgets()) {
-        if (owner && shown->windowHandle() == owner) return shown;
-    }
-    return nullptr;
-}
-
 Answer among(Choices choices, Answer answer) {
     const bool agrees = answer == Answer::Ok || answer == Answer::Yes;
     if (choices == Choices::OkCancel) return agrees ? Answer::Ok : Answer::Cancel;

@@ -379,9 +379,11 @@ TEST_F(Layouts, APrintFromThePreviewThatFailsSaysSoAboveThePreviewWhichStaysOpen
             makeFolder(blocked);
         });
         pressPrint(*preview);
-        if (!preview->isVisible()) return;
-        printToFile(printed);
-        pressPrint(*preview);
+        // Still open, it prints at the next try where it can.
+        if (printPromptPrintsToFile() && preview->isVisible()) {
+            printToFile(printed);
+            pressPrint(*preview);
+        }
         if (preview->isVisible()) preview->reject();
     });
 

@@ -90,7 +90,7 @@ void Form::open() {
         opener_ = waitingWindow();
         belongTo(*this, opener_);
     } else {
-        dependOn(*this, QApplication::activeModalWidget());
+        dependOn(*this, waitingWindow());
     }
     show();
     activateWindow();

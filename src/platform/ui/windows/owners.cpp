@@ -1,5 +1,7 @@
 #include "platform/ui/windows/owners.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QWindow>
 
 namespace ezu {
@@ -22,16 +24,34 @@ void belongTo(QWidget& window, const QWidget* owner) {
     window.windowHandle()->setTransientParent(owner->windowHandle());
 }
 
-void dependOn(QWidget& window, const QWidget* modal) {
-    if (!modal || modal == &window || !modal->windowHandle()) return;
+const QWidget* ownerOf(const QWidget& window) {
+    const QWindow* owner = window.windowHandle() ? window.windowHandle()->transientParent() : nullptr;
+    for (const QWidget* shown : QApplication::topLevelWidgets()) {
+        if (owner && shown->windowHandle() == owner && shown->isVisible()) return shown;
+    }
+    return nullptr;
+}
+
+void dependOn(QWidget& window, const QWidget* opener) {
+    const QWidget* owner = opener;
+    while (owner && !owner->isModal()) {
+        const QWidget* next = ownerOf(*owner);
+        if (!next) break;
+        owner = next;
+    }
+    if (!owner || owner == &window || !owner->windowHandle()) return;
     window.winId();
-    window.windowHandle()->setTransientParent(modal->windowHandle());
+    window.windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void handBackTo(QWidget* owner) {
-    if (!owner || !owner->isVisible()) return;
-    owner->raise();
-    owner->activateWindow();
+    if (!owner) return;
+    // Once the window system has taken the modal window away: until then it would hand the keyboard on by itself.
+    QTimer::singleShot(0, owner, [owner] {
+        if (!owner->isVisible()) return;
+        owner->raise();
+        owner->activateWindow();
+    });
 }
 
 }  // namespace ezu
