@@ -12,7 +12,7 @@ class Unattended : public Dialogs, public ReportOutput {
 public:
     void showFailure(const QString& text) override { throw Failure(text); }
     void waitUntil(const std::function<bool()>&) override {}
-    void preview(const Document&) override {}
+    void preview(const Document&, const std::function<bool()>&) override {}
     bool print(const std::vector<Document>&) override { return false; }
 
 protected:

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <functional>
 
 #include "admin/sample/region.h"
 #include "app/accounts.h"
@@ -13,9 +14,11 @@
 #include "support/installation.h"
 
 #ifndef Q_OS_WIN
+#include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utmp.h>
 #endif
 
 namespace ezu {
@@ -224,6 +227,60 @@ TEST_F(Admin, AsksForAPasswordTypedAtATerminalAndDoesNotShowIt) {
     EXPECT_TRUE(shown.contains("Наберите код доступа payments"));
     EXPECT_FALSE(shown.contains("6666"));
     EXPECT_TRUE(isAccessCode(settings(), AccessCode::Payments, "6666"));
+}
+#endif
+
+#ifndef Q_OS_WIN
+/// What a program at the other end of `terminal` writes, until `seen` holds or the program has ended and said all.
+QByteArray readTerminalUntil(int terminal, pid_t program, const std::function<bool(const QByteArray&)>& seen) {
+    constexpr int patienceMs = 120'000, stepMs = 100;
+    QByteArray shown;
+    char buffer[512];
+    for (int waited = 0; !seen(shown) && waited < patienceMs; waited += stepMs) {
+        pollfd ready{terminal, POLLIN, 0};
+        if (poll(&ready, 1, stepMs) > 0) {
+            const ssize_t got = read(terminal, buffer, sizeof buffer);
+            if (got > 0) shown.append(buffer, got);
+        } else if (siginfo_t ended{};
+                   waitid(P_PID, program, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid) {
+            break;
+        }
+    }
+    return shown;
+}
+
+TEST_F(Admin, TheTerminalShowsTypingAgainWhenCtrlCEndsThePasswordPrompt) {
+    ASSERT_EQ(admin(init), 0);
+    // The test keeps the terminal's other end open, to see how the program leaves it.
+    int terminal = -1, typingEnd = -1;
+    ASSERT_EQ(openpty(&terminal, &typingEnd, nullptr, nullptr, nullptr), 0);
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationDirPath() + "/ezu-admin");
+    const QByteArray folder = QFile::encodeName(root);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(terminal);
+        if (login_tty(typingEnd) != 0) _exit(127);
+        execl(program.constData(), program.constData(), "secret", folder.constData(), "payments", nullptr);
+        _exit(127);
+    }
+    const QByteArray prompt =
+        readTerminalUntil(terminal, child, [](const QByteArray& shown) { return shown.contains("Enter"); });
+    ASSERT_TRUE(prompt.contains("Наберите код доступа payments")) << prompt.toStdString();
+    termios whilePrompting{};
+    tcgetattr(typingEnd, &whilePrompting);
+    ASSERT_EQ(write(terminal, "66\x03", 3), 3);
+    int status = 0;
+    for (int waited = 0; waitpid(child, &status, WNOHANG) == 0 && waited < 120'000; waited += 100) usleep(100'000);
+    termios after{};
+    tcgetattr(typingEnd, &after);
+    close(terminal);
+    close(typingEnd);
+
+    EXPECT_FALSE(whilePrompting.c_lflag & ECHO);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_TRUE(after.c_lflag & ECHO);
+    EXPECT_FALSE(isAccessCode(settings(), AccessCode::Payments, "66"));
 }
 #endif
 

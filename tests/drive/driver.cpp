@@ -13,6 +13,7 @@
 #include "editions/edition.h"
 #include "platform/files/files.h"
 #include "platform/report/windows/pdf.h"
+#include "platform/ui/windows/owners.h"
 
 namespace ezu::drive {
 namespace {
@@ -112,6 +113,9 @@ void Driver::executeOnForm(const QString& command, QString arguments) {
     if (command == "dump") {
         QJsonObject details{{"form", name}, {"title", form->windowTitle()}, {"controls", describeControls(*form)}};
         if (form->isActiveWindow()) details["active"] = true;
+        // What the program asks of the window manager, which the offscreen platform does not do.
+        if (form->windowFlags().testFlag(Qt::WindowStaysOnBottomHint)) details["beneath"] = true;
+        if (const QWidget* owner = ownerOf(*form)) details["owner"] = owner->objectName();
         return report("dump", details);
     }
     if (command == "shot") {
@@ -187,7 +191,7 @@ void Driver::formClosed(const QString& name) {
     report("close", {{"form", name}});
 }
 
-void Driver::preview(const Document& document) {
+void Driver::preview(const Document& document, const std::function<bool()>&) {
     print({document});
 }
 

@@ -21,7 +21,7 @@ public:
     void waitUntil(const std::function<bool()>& done) override;
     void formOpened(const QString& name) override;
     void formClosed(const QString& name) override;
-    void preview(const Document& document) override;
+    void preview(const Document& document, const std::function<bool()>&) override;
     bool print(const std::vector<Document>& documents) override;
 
 protected:

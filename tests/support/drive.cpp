@@ -29,6 +29,14 @@ bool Transcript::isActive(const QString& form) const {
     return lastEvent(*this, "dump", "form", form)["active"].toBool();
 }
 
+bool Transcript::isKeptBeneath(const QString& form) const {
+    return lastEvent(*this, "dump", "form", form)["beneath"].toBool();
+}
+
+QString Transcript::ownerOf(const QString& form) const {
+    return lastEvent(*this, "dump", "form", form)["owner"].toString();
+}
+
 QJsonArray Transcript::controls(const QString& form) const {
     return lastEvent(*this, "dump", "form", form)["controls"].toArray();
 }

@@ -21,6 +21,10 @@ struct Transcript {
 
     /// Whether the form's last `dump` found it taking the keyboard.
     bool isActive(const QString& form) const;
+    /// Whether the form's last `dump` found it asking to be kept beneath the other windows.
+    bool isKeptBeneath(const QString& form) const;
+    /// The window that the form belonged to at its last `dump`, kept above it by the window system.
+    QString ownerOf(const QString& form) const;
     /// The controls of the form's last `dump`.
     QJsonArray controls(const QString& form) const;
     /// One of them, by its name or field.

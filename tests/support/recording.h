@@ -66,7 +66,7 @@ public:
     /// What the last document says, its words and cells separated by single blanks.
     QString lastText() const;
 
-    void preview(const Document& document) override { documents.push_back(document); }
+    void preview(const Document& document, const std::function<bool()>&) override { documents.push_back(document); }
     bool print(const std::vector<Document>& job) override;
 };
 

@@ -1,5 +1,7 @@
 // The lists and views that forms, boxes and previews opened later come above: each opens in front and takes the
-// keyboard, and gives it to the window opened after it.
+// keyboard, and gives it to the window opened after it. The offscreen platform stacks nothing, so what the program asks
+// of the window manager is read from the dumps: no list is kept beneath the others, and a window opened over a modal
+// form belongs to it.
 #include "support/installation.h"
 
 namespace ezu {
@@ -18,17 +20,21 @@ TEST_F(ListsInFront, EachListTakesTheKeyboardAndHandsItToTheWindowOpenedAfterIt)
     }
     const Transcript seen = drive(script);
     const auto dumps = [&](const QString& form) {
-        QList<bool> active;
+        QStringList states;
         for (const QJsonObject& event : seen.events) {
-            if (event["event"] == "dump" && event["form"] == form) active << event["active"].toBool();
+            if (event["event"] != "dump" || event["form"] != form) continue;
+            states << QString(event["active"].toBool() ? "active" : "inactive") +
+                          (event["beneath"].toBool() ? ", beneath" : "");
         }
-        return active;
+        return states;
     };
-    for (const QString& list : lists) EXPECT_EQ(dumps(list), (QList<bool>{true, false})) << list.toStdString();
-    EXPECT_EQ(dumps("form_f14_pr"), QList<bool>(lists.size(), true));
+    for (const QString& list : lists) {
+        EXPECT_EQ(dumps(list), (QStringList{"active", "inactive"})) << list.toStdString();
+    }
+    EXPECT_EQ(dumps("form_f14_pr"), QStringList(lists.size(), "active"));
 }
 
-TEST_F(ListsInFront, TheErrorListOpenedOverAModalFormTakesTheKeyboardFromIt) {
+TEST_F(ListsInFront, TheErrorListOpenedOverAModalFormTakesTheKeyboardFromItAndStaysAboveIt) {
     const Transcript seen = drive(R"(
         run form25_tfoms_n
         click form25_tfoms_n Command1
@@ -37,6 +43,9 @@ TEST_F(ListsInFront, TheErrorListOpenedOverAModalFormTakesTheKeyboardFromIt) {
     EXPECT_EQ(seen.openedForms().back(), "form_f14_ohib");
     EXPECT_TRUE(seen.isActive("form_f14_ohib"));
     EXPECT_FALSE(seen.isActive("form25_tfoms_n"));
+    EXPECT_FALSE(seen.isKeptBeneath("form_f14_ohib"));
+    EXPECT_EQ(seen.ownerOf("form_f14_ohib"), "form25_tfoms_n");
+    EXPECT_EQ(seen.ownerOf("form25_tfoms_n"), "fezu2_f14_tfoms");
 }
 
 }  // namespace

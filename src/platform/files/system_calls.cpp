@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -66,11 +68,29 @@ bool syncFile(QFileDevice& file) {
     return file.flush() && _commit(file.handle()) == 0;
 }
 
+namespace {
+
+/// The console as it was before a password was asked for, for the handler of Ctrl+C, which runs in a thread of its
+/// own.
+DWORD shownConsole = 0;
+
+/// Gives the console back as it was, then lets the system end the program as it would have.
+BOOL WINAPI showTypingAndEnd(DWORD) {
+    SetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), shownConsole);
+    return FALSE;
+}
+
+}  // namespace
+
 QString readInputLine(const QString& prompt) {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     DWORD mode = 0;
     if (!GetConsoleMode(input, &mode)) return lineOfStandardInput();
-    // What is typed is a password: the console does not show it, from before the prompt on.
+    // What is typed is a password: the console does not show it, from before the prompt on, until the line is read or
+    // the program ends, by Ctrl+C or a closed console too.
+    shownConsole = mode;
+    SetConsoleCtrlHandler(showTypingAndEnd, TRUE);
+    const auto givenBack = qScopeGuard([] { SetConsoleCtrlHandler(showTypingAndEnd, FALSE); });
     SetConsoleMode(input, mode & ~ENABLE_ECHO_INPUT);
     writeText(std::cerr, prompt);
     std::wstring line;
@@ -208,10 +228,59 @@ bool syncFile(QFileDevice& file) {
     return file.flush() && fsync(file.handle()) == 0;
 }
 
+namespace {
+
+/// The terminal as it was before a password was asked for; a signal handler can read nothing else.
+termios shownTerminal{};
+
+void showTypingAndEnd(int signal) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &shownTerminal);
+    // The handler was for this one signal; raised again, it ends the program as it would have.
+    raise(signal);
+}
+
+/// While it lives, a signal that would end the program (Ctrl+C, Ctrl+\, a closed terminal, kill) first gives the
+/// terminal back as it was. A signal that was ignored or handled already is left as it was.
+class TerminalGivenBack {
+public:
+    explicit TerminalGivenBack(const termios& shown) {
+        shownTerminal = shown;
+        struct sigaction giveBack {};
+        giveBack.sa_handler = showTypingAndEnd;
+        giveBack.sa_flags = SA_RESETHAND;
+        sigemptyset(&giveBack.sa_mask);
+        for (const int signal : endings) {
+            struct sigaction before {};
+            if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_DFL) {
+                sigaction(signal, &giveBack, nullptr);
+            }
+        }
+    }
+    TerminalGivenBack(const TerminalGivenBack&) = delete;
+    ~TerminalGivenBack() {
+        struct sigaction asBefore {};
+        asBefore.sa_handler = SIG_DFL;
+        sigemptyset(&asBefore.sa_mask);
+        for (const int signal : endings) {
+            struct sigaction now {};
+            if (sigaction(signal, nullptr, &now) == 0 && now.sa_handler == showTypingAndEnd) {
+                sigaction(signal, &asBefore, nullptr);
+            }
+        }
+    }
+
+private:
+    static constexpr int endings[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM};
+};
+
+}  // namespace
+
 QString readInputLine(const QString& prompt) {
     termios shown{};
     if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &shown) != 0) return lineOfStandardInput();
-    // What is typed is a password: the terminal does not show it, from before the prompt on.
+    // What is typed is a password: the terminal does not show it, from before the prompt on, until the line is read
+    // or the program ends.
+    const TerminalGivenBack givenBack(shown);
     termios hidden = shown;
     hidden.c_lflag &= ~tcflag_t(ECHO);
     tcsetattr(STDIN_FILENO, TCSANOW, &hidden);

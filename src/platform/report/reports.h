@@ -32,8 +32,9 @@ struct Document {
 class ReportOutput {
 public:
     virtual ~ReportOutput() = default;
-    /// Waits until the user closes the preview.
-    virtual void preview(const Document& document) = 0;
+    /// Waits until the user closes the preview. Its own print button calls `print`, which is true when the document
+    /// went to the printer: the preview then closes.
+    virtual void preview(const Document& document, const std::function<bool()>& print) = 0;
     /// One job with one prompt; false when the user cancels it. A Failure when there is no printer or it fails.
     virtual bool print(const std::vector<Document>& documents) = 0;
 };
@@ -57,6 +58,8 @@ public:
     bool print(const std::vector<Report>& chain);
 
 private:
+    bool printOrSayWhy(const std::vector<Document>& documents);
+
     Dialogs& ui_;
     ReportOutput& output_;
     ReportSources sources_;

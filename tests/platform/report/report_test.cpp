@@ -1,8 +1,11 @@
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <tuple>
@@ -331,6 +334,67 @@ TEST_F(Layouts, APrintWithoutAPrinterGoesToAFileWhereThePromptOffersOneAndElseSa
         EXPECT_FALSE(fileExists(printed));
     }
     EXPECT_TRUE(ui.failures.isEmpty());
+}
+
+/// Answers the print prompt that comes next, where it offers a file, with that file; `printing` runs as it closes.
+void printToFile(
+    const QString& path, const std::function<void()>& printing = [] {}) {
+    QTimer::singleShot(0, [=] {
+        auto* prompt = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        auto* fileName = prompt ? prompt->findChild<QLineEdit*>("filename") : nullptr;
+        if (!fileName) return;
+        fileName->setText(path);
+        prompt->accept();
+        printing();
+    });
+}
+
+void pressPrint(QPrintPreviewDialog& preview) {
+    for (QAction* action : preview.findChildren<QAction*>()) {
+        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print")) action->trigger();
+    }
+}
+
+TEST_F(Layouts, APrintFromThePreviewThatFailsSaysSoAboveThePreviewWhichStaysOpen) {
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    const auto restore =
+        qScopeGuard([&] { server.isNull() ? qunsetenv("CUPS_SERVER") : qputenv("CUPS_SERVER", server); });
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    fill(paymentList);
+    RecordingDialogs ui;
+    bool aboveThePreview = false;
+    ui.onBox = [&](const Box&) {
+        aboveThePreview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget()) != nullptr;
+    };
+    PrinterOutput printer;
+    Reports reports(ui, printer, sources);
+    const QString blocked = folder.filePath("blocked.pdf");
+    const QString printed = folder.filePath("printed.pdf");
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!preview) return;
+        // Where the prompt offers a file, a folder takes its place once it is chosen, so that nothing can be written.
+        printToFile(blocked, [&] {
+            removeFile(blocked);
+            makeFolder(blocked);
+        });
+        pressPrint(*preview);
+        // Still open, it prints at the next try where it can.
+        if (printPromptPrintsToFile() && preview->isVisible()) {
+            printToFile(printed);
+            pressPrint(*preview);
+        }
+        if (preview->isVisible()) preview->reject();
+    });
+
+    EXPECT_NO_THROW(reports.preview({"sample"}));
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, "ПЕЧАТЬ НЕ ВЫПОЛНЕНА");
+    EXPECT_EQ(ui.boxes[0].icon, Icon::Stop);
+    EXPECT_TRUE(aboveThePreview);
+    if (printPromptPrintsToFile()) {
+        EXPECT_THAT(runTool("pdftotext", {printed, "-"}), HasText("Больница <№1> & {{K}}"));
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "platform/ui/windows/form.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/files/files.h"
 #include "platform/report/reports.h"
@@ -41,6 +44,12 @@ struct Windows : testing::Test {
         Form& form = *made;
         Form::showModeless(std::move(made));
         QApplication::processEvents();
+        return form;
+    }
+
+    /// A window without contents has no size, and the window system does not show it.
+    static std::unique_ptr<Form> withText(std::unique_ptr<Form> form) {
+        form->setLayout(column({form->label(form->objectName())}));
         return form;
     }
 
@@ -107,6 +116,46 @@ TEST_F(Windows, AFailureIsShownOnceAndTheFormGoesOn) {
     EXPECT_TRUE(form.run([] {}));
 }
 
+/// How long the window system may take to hand the keyboard on, on a busy machine.
+constexpr int patienceMs = 60'000;
+
+TEST_F(Windows, AModalFormBelongsToTheWindowThatOpensItAndGivesItTheKeyboardBack) {
+    show(withText(std::make_unique<Form>(desktop, "panel", "Панель")));
+    Form& list = show(withText(std::move(made)));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list, patienceMs));
+    const auto modal = withText(std::make_unique<Form>(desktop, "modal", "Форма"));
+    const QWindow* owner = nullptr;
+    ui.onWait = [&] {
+        owner = modal->windowHandle()->transientParent();
+        if (QTest::qWaitForWindowActive(modal.get(), patienceMs)) modal->closeView();
+    };
+    list.run([&] { modal->showModal(); });
+
+    EXPECT_EQ(owner, list.windowHandle());
+    // An X window manager keeps only a dialog above the window that it belongs to.
+    EXPECT_EQ(modal->windowType(), Qt::Dialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&list, patienceMs));
+}
+
+TEST_F(Windows, ABoxAfterAPickerBelongsToTheWindowThatWaitsForBoth) {
+    Form& form = show(withText(std::move(made)));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, patienceMs));
+    ScreenDialogs screen;
+    QTimer::singleShot(0, [] {
+        if (auto* picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) picker->reject();
+    });
+    EXPECT_FALSE(screen.pickFile({"Файл", QDir::tempPath(), "*.xls", ""}));
+    const QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        owner = box->parentWidget();
+        box->accept();
+    });
+    screen.show({"Текст", Icon::Stop, "ВНИМАНИЕ !!!!"});
+    EXPECT_EQ(owner, &form);
+}
+
 /// Notes what the user was shown while the progress window still stood on the screen.
 struct ProgressWatch : RecordingDialogs, ReportOutput {
     bool progressShown = false;
@@ -114,7 +163,9 @@ struct ProgressWatch : RecordingDialogs, ReportOutput {
 
     void endProgress() override { progressShown = false; }
     void formOpened(const QString& name) override { note("form " + name); }
-    void preview(const Document& document) override { note("preview " + document.layout); }
+    void preview(const Document& document, const std::function<bool()>&) override {
+        note("preview " + document.layout);
+    }
     bool print(const std::vector<Document>& documents) override {
         note("print " + documents.front().layout);
         return true;

@@ -1,5 +1,7 @@
 #include "platform/report/windows/printer_output.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -34,9 +36,22 @@ void requirePrinter(const QPrinter& printer) {
         "по умолчанию и повторите печать.");
 }
 
+/// Qt's own print button of the preview would print past the program's checks, and leave it a failure to report after
+/// the preview has closed; it prints through `print` instead.
+void printThrough(QPrintPreviewDialog& dialog, const std::function<bool()>& print) {
+    const QString caption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (action->text() != caption) continue;
+        action->disconnect(&dialog);
+        QObject::connect(action, &QAction::triggered, &dialog, [&dialog, print] {
+            if (print()) dialog.accept();
+        });
+    }
+}
+
 }  // namespace
 
-void PrinterOutput::preview(const Document& document) {
+void PrinterOutput::preview(const Document& document, const std::function<bool()>& print) {
     const PrintedPages pages({document});
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, pages, document.layout);
@@ -46,6 +61,7 @@ void PrinterOutput::preview(const Document& document) {
     dialog.setWindowTitle("Просмотр печати: " + document.layout);
     dialog.resize(dialog.screen()->availableSize() * 0.9);
     if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    printThrough(dialog, print);
 
     // An exception must not pass through Qt's event loop.
     bool painted = true;

@@ -7,7 +7,7 @@ namespace ezu {
 /// The workstation's screen and printer.
 class PrinterOutput : public ReportOutput {
 public:
-    void preview(const Document& document) override;
+    void preview(const Document& document, const std::function<bool()>& print) override;
     bool print(const std::vector<Document>& documents) override;
 };
 

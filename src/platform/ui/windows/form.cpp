@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/ui/windows/on_screen.h"
+#include "platform/ui/windows/owners.h"
 
 namespace ezu {
 namespace {
@@ -85,13 +86,11 @@ void Form::open() {
         resize(std::max(sizeHint().width(), titleWidth(*this, windowTitle())), sizeHint().height());
     }
     fitOnScreen(*this, openerOf(desktop_));
-    // A modal form belongs to the window that waits for it, and lets through the input of its own dependent windows
-    // only: the window system keeps each above the window it belongs to, also when that one is brought forward.
-    // Beneath a form that may fill the screen, one could neither be seen nor reached.
-    const QWidget* owner = isModal() ? waitingWindow() : QApplication::activeModalWidget();
-    if (owner && owner != this) {
-        winId();
-        windowHandle()->setTransientParent(owner->windowHandle());
+    if (isModal()) {
+        opener_ = waitingWindow();
+        belongTo(*this, opener_);
+    } else {
+        dependOn(*this, waitingWindow());
     }
     show();
     activateWindow();
@@ -107,6 +106,7 @@ void Form::closeView() {
     if (state_ != State::Open) return;
     state_ = State::Closed;
     hide();
+    if (isModal()) handBackTo(opener_);
     desktop_.ui().formClosed(objectName());
     desktop_.remove(this);
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -86,6 +87,8 @@ private:
     void onEvent(QWidget* control, const std::function<bool(const QEvent&)>& matches, const Handler& handler);
 
     Desktop& desktop_;
+    /// For a modal form, the window that it blocks and hands the keyboard back to.
+    QPointer<QWidget> opener_;
     State state_ = State::New;
     bool hasCloseBox_ = true;
     int runningHandlers_ = 0;

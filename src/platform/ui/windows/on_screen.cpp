@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ezu {
 namespace {
@@ -146,9 +148,30 @@ void fitOnScreen(QWidget& window, const QWidget* opener) {
     }
 }
 
+namespace {
+
+/// The windows found waiting, the latest last, each once.
+std::vector<QPointer<QWidget>>& waitingWindows() {
+    static std::vector<QPointer<QWidget>> found;
+    return found;
+}
+
+}  // namespace
+
 QWidget* waitingWindow() {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return QApplication::activeWindow();
+    QWidget* waiting = QApplication::activeModalWidget();
+    if (!waiting) waiting = QApplication::activeWindow();
+    auto& found = waitingWindows();
+    std::erase_if(found, [&](const QPointer<QWidget>& window) { return !window || window == waiting; });
+    if (waiting) {
+        found.push_back(waiting);
+        return waiting;
+    }
+    // Just after a box, picker or modal form has gone, the window system may not yet have given the keyboard back.
+    for (auto window = found.rbegin(); window != found.rend(); ++window) {
+        if ((*window)->isVisible()) return *window;
+    }
+    return nullptr;
 }
 
 }  // namespace ezu

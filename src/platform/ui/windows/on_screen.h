@@ -11,7 +11,7 @@ namespace ezu {
 void fitOnScreen(QWidget& window, const QWidget* opener);
 
 /// The window that a box or picker opened now belongs to, so that it stands above it: the modal window in front, else
-/// the active one.
+/// the active one, else the one of them found last that is still on the screen.
 QWidget* waitingWindow();
 
 }  // namespace ezu

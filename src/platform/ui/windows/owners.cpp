@@ -1,0 +1,57 @@
+#include "platform/ui/windows/owners.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
+
+namespace ezu {
+
+void belongTo(QWidget& window, const QWidget* owner) {
+    if (!owner || owner == &window || !owner->windowHandle()) return;
+    // An X window manager reads WM_TRANSIENT_FOR, which Qt writes for a dialog only. The dialog keeps the buttons of
+    // an ordinary window: a form may open maximised.
+    if (window.windowType() == Qt::Window) {
+        Qt::WindowFlags flags = window.windowFlags();
+        if (!flags.testFlag(Qt::CustomizeWindowHint)) {
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        }
+        const Qt::WindowStates states = window.windowState();
+        window.setWindowFlags((flags & ~Qt::WindowType_Mask) | Qt::Dialog);
+        window.setWindowState(states);
+    }
+    window.winId();
+    window.windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+const QWidget* ownerOf(const QWidget& window) {
+    const QWindow* owner = window.windowHandle() ? window.windowHandle()->transientParent() : nullptr;
+    for (const QWidget* shown : QApplication::topLevelWidgets()) {
+        if (owner && shown->windowHandle() == owner && shown->isVisible()) return shown;
+    }
+    return nullptr;
+}
+
+void dependOn(QWidget& window, const QWidget* opener) {
+    const QWidget* owner = opener;
+    while (owner && !owner->isModal()) {
+        const QWidget* next = ownerOf(*owner);
+        if (!next) break;
+        owner = next;
+    }
+    if (!owner || owner == &window || !owner->windowHandle()) return;
+    window.winId();
+    window.windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void handBackTo(QWidget* owner) {
+    if (!owner) return;
+    // Once the window system has taken the modal window away: until then it would hand the keyboard on by itself.
+    QTimer::singleShot(0, owner, [owner] {
+        if (!owner->isVisible()) return;
+        owner->raise();
+        owner->activateWindow();
+    });
+}
+
+}  // namespace ezu

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ezu {
+
+/// For a modal window before it shows: it belongs to `owner`, the window that it blocks, so that the window system
+/// keeps it above that one, also when that one is brought forward (on X through WM_TRANSIENT_FOR, on Windows as its
+/// owner). Without an owner it stays a window of its own, with its own task-bar button.
+void belongTo(QWidget& window, const QWidget* owner);
+
+/// For a modeless window before it shows, opened from `opener`: it belongs to the modal window that it was opened
+/// over, else to the window at the foot of the opener's owners, the main one. A modal window lets through the input of
+/// its own dependent windows only, so they show above it: beneath a form that may fill the screen, one could neither
+/// be seen nor reached. On Windows the modeless windows so stand above the main one and freely among themselves, and
+/// a modal window that one of them opens, belonging to it, stays above the main one too. An X window manager stacks a
+/// modeless window freely.
+void dependOn(QWidget& window, const QWidget* opener);
+
+/// The window on the screen that `window` belongs to and stays above, if any.
+const QWidget* ownerOf(const QWidget& window);
+
+/// After a modal window has gone: the window that it belonged to has the keyboard again, in front.
+void handBackTo(QWidget* owner);
+
+}  // namespace ezu
