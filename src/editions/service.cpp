@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "editions/edition.h"
+#include "platform/files/system_calls.h"
 
 namespace ezu {
 namespace {
@@ -34,7 +35,7 @@ bool isOver(const Session& session) {
 
 void runNamed(Session& session, const QString& name) {
     if (isOver(session) || name.isEmpty() || runModule(session, name)) return;
-    std::cerr << "ezu-service: no module " << name.toStdString() << '\n';
+    writeText(std::cerr, noSuchModule(name));
 }
 
 void runTypedModules(Session& session) {
@@ -51,6 +52,10 @@ void runTypedModules(Session& session) {
 }
 
 }  // namespace
+
+QString noSuchModule(const QString& name) {
+    return "ezu-service: нет модуля " + name + '\n';
+}
 
 bool runService(Session& session, const QStringList& modules) {
     if (!enterEdition(session)) return false;

@@ -10,4 +10,7 @@ namespace ezu {
 /// input, each as soon as the user is in no box or modal form.
 bool runService(Session& session, const QStringList& modules);
 
+/// What the user reads on the standard error for a module name that no module has.
+QString noSuchModule(const QString& name);
+
 }  // namespace ezu

@@ -10,12 +10,15 @@ int main(int argc, char** argv) {
     QStringList modules = ezu::programArguments(argc, argv);
     const auto edition = ezu::editionNamed(modules.isEmpty() ? QString() : modules.takeFirst());
     if (!edition) {
-        std::cerr << "usage: ezu-service mo|fund MODULE...\n";
+        ezu::writeText(std::cerr,
+                       "Использование: ezu-service mo|fund [МОДУЛЬ...]\n"
+                       "  mo - редакция медицинской организации, fund - редакция фонда. Модули, "
+                       "заданные здесь\n  или набранные затем по одному в строке, выполняются после входа.\n");
         return wrongUsage;
     }
     for (const QString& name : modules) {
         if (ezu::isModule(name)) continue;
-        std::cerr << "ezu-service: no module " << name.toStdString() << '\n';
+        ezu::writeText(std::cerr, ezu::noSuchModule(name));
         return wrongUsage;
     }
     return ezu::runOnWorkstation(argc, argv, *edition,

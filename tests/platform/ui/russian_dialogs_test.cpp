@@ -76,6 +76,8 @@ TEST_F(QtsOwnWindows, TheFilePickerSaysKindSizeAndDateInRussian) {
     ASSERT_TRUE(package.open(QFile::WriteOnly));
     package.write(QByteArray("PK\x05\x06") + QByteArray(18, '\0'));
     package.close();
+    // The folder of the packages already loaded stands in the list too.
+    ASSERT_TRUE(QDir(folder.path()).mkdir("ARX"));
 
     QStringList seen;
     QTimer::singleShot(0, [&] {
@@ -94,9 +96,10 @@ TEST_F(QtsOwnWindows, TheFilePickerSaysKindSizeAndDateInRussian) {
     const QDate written = QFileInfo(package).lastModified().date();
     EXPECT_THAT(seen, Contains(MatchesPattern("^" + written.toString("dd\\.MM\\.yyyy") + " \\d\\d:\\d\\d$")));
     EXPECT_THAT(seen, Contains(MatchesPattern("^22 \\S+$")));
-    EXPECT_THAT(
-        englishIn(seen, {QDir::toNativeSeparators(folder.path()), folder.path(), pattern, QDir::home().dirName()}),
-        IsEmpty());
+    EXPECT_THAT(seen, Contains("Папка"));
+    EXPECT_THAT(englishIn(seen, {QDir::toNativeSeparators(folder.path()), folder.path(), pattern,
+                                 QDir::home().dirName(), "ARX"}),
+                IsEmpty());
 }
 
 TEST_F(QtsOwnWindows, ThePreviewSpeaksRussian) {

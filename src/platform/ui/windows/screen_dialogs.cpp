@@ -108,7 +108,8 @@ void showWholeTitle(QMessageBox& window, const Box& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-/// Qt's file list writes sizes and dates in the system's language, and only they: here they are Russian too.
+/// Qt's file list writes sizes and dates in the system's language, and names a folder's kind in English, its
+/// translation lacking the word: here they are Russian too.
 class RussianFileDetails : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -117,8 +118,9 @@ public:
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
         const QModelIndex file = mapToSource(index);
-        constexpr int size = 1, modified = 3;
+        constexpr int size = 1, kind = 2, modified = 3;
         if (index.column() == size && !files->isDir(file)) return QLocale().formattedDataSize(files->size(file));
+        if (index.column() == kind && files->isDir(file)) return QString("Папка");
         if (index.column() == modified) return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
         return QIdentityProxyModel::data(index, role);
     }
