@@ -29,7 +29,7 @@ constexpr int deepestSections = 20;
 /// and 300 MB:
 /// - each pass its text, less the sections within it, which count their own passes;
 /// - each printed value its length as printed, and each look-up what answering it takes;
-/// - each row that a tag reads (a sum, a count);
+/// - each row that a tag reads (a sum, a count), and each section around it that a name is sought in;
 /// - each template that is filled in (a layout, a partial, a list) its reading, in which each blank and line end is a
 ///   piece of its own, the texts of its sections, which Mustache copies, and its result, which is copied into the text
 ///   that called it;
@@ -40,8 +40,13 @@ constexpr qint64 costOfARender = 200;
 constexpr qint64 costOfAPass = 12;
 constexpr qint64 costOfALookUp = 32;
 constexpr qint64 costOfARow = 6;
+/// Each section around the rows at hand that a name is sought in.
+constexpr qint64 costOfAScope = 2;
 /// Mustache makes a piece of every blank and line end of a template that it reads, and of each word between them.
 constexpr qint64 costOfABlank = 8;
+/// The name of the tags by which a partial's print is given to Mustache; a layout's own tag of that name is looked up
+/// as any other.
+const std::string printedPiece = "\x01";
 
 qint64 blanksIn(const QString& text) {
     return std::ranges::count_if(text, [](QChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
@@ -163,7 +168,9 @@ QString withArguments(QString partial, const QString& content) {
 class Context : public mustache::basic_context<std::string> {
 public:
     Context(const Report& report, const ReportSources& sources)
-        : folder_(sources.layoutFolder), data_(report, sources) {}
+        : folder_(sources.layoutFolder), data_(report, sources, [this](qint64 rows, qint64 sections) {
+              count(rows * costOfARow + sections * costOfAScope);
+          }) {}
 
     std::string render(const QString& text) const {
         if (++nesting_ > deepestNesting) throw Failure("части макета включают друг друга без конца");
@@ -199,12 +206,16 @@ public:
     }
 
     const mustache::data* get(const std::string& tag) const override {
+        if (tag == printedPiece && !printedPieces_.empty()) {
+            const mustache::data* piece = &answers_.emplace_back(std::move(printedPieces_.front()));
+            printedPieces_.pop_front();
+            return piece;
+        }
         count(costOfALookUp);
         const QString name = QString::fromStdString(tag);
         if (name == "list") return block([this](const QString& columns) { return table(columns); });
-        const qint64 rowsBefore = data_.rowsRead();
         if (const auto found = data_.lookUp(name)) {
-            count(workOf(name, *found) + (data_.rowsRead() - rowsBefore) * costOfARow);
+            count(workOf(name, *found));
             return std::visit([this](const auto& value) { return answer(value); }, *found);
         }
         return block([this, &text = partial(name)](const QString& content) {
@@ -218,8 +229,8 @@ public:
     const mustache::data* get_partial(const std::string& name) const override {
         const QString html = QString::fromStdString(render(partial(QString::fromStdString(name))));
         // Mustache prints it once more.
-        count(html.size() + costOfABlank * blanksIn(html));
-        return &answers_.emplace_back(QString(html).replace("{{", "&#123;&#123;").toStdString());
+        count(html.size());
+        return &answers_.emplace_back(asPrinted(QString(html).replace("{{", "&#123;&#123;").toStdString()));
     }
 
 private:
@@ -251,6 +262,32 @@ private:
         }
         if (const auto* text = std::get_if<QString>(&found)) return length + escapedLength(*text);
         return length;
+    }
+
+    /// Mustache reads what a partial gives as a template, which would make a piece of every blank and line end of a
+    /// print that may be millions of characters long. It is given the first and the last line end of the print, which
+    /// end its lines as the print's own would, and tags that print the text before, between and after them as it
+    /// stands: the lines between print whole, as Mustache prints every line that holds no tag of a section.
+    std::string asPrinted(std::string html) const {
+        // Mustache ends a line at "\r\n", "\n" or "\r".
+        const size_t first = html.find_first_of("\r\n");
+        const auto lineEndAt = [&](size_t at) { return html.compare(at, 2, "\r\n") == 0 ? 2 : 1; };
+        const std::string tag = "{{{" + printedPiece + "}}}";
+        if (first == std::string::npos) {
+            printedPieces_.push_back(std::move(html));
+            return tag;
+        }
+        size_t last = html.find_last_of("\r\n");
+        if (html[last] == '\n' && last > first && html[last - 1] == '\r') --last;
+        const size_t firstEnd = first + lineEndAt(first), lastEnd = last + lineEndAt(last);
+        printedPieces_.push_back(html.substr(0, first));
+        std::string printed = tag + html.substr(first, firstEnd - first) + tag;
+        if (last > first) {
+            printedPieces_.push_back(html.substr(firstEnd, last - firstEnd));
+            printed += html.substr(last, lastEnd - last) + tag;
+        }
+        printedPieces_.push_back(html.substr(lastEnd));
+        return printed;
     }
 
     void forgetAnswersFrom(size_t first) const {
@@ -301,6 +338,8 @@ private:
     mutable std::map<QString, QString> partials_;
     // Mustache holds plain pointers to what it is given.
     mutable std::deque<mustache::data> answers_;
+    /// What a partial printed, for the tags of `asPrinted` that Mustache looks up next.
+    mutable std::deque<std::string> printedPieces_;
     mutable std::map<const mustache::data*, Scope> scopeOfItem_;
     std::vector<size_t> answersBeforePass_;
     mutable size_t nesting_ = 0;
