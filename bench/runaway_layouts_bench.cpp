@@ -16,6 +16,9 @@
 #include "target.h"
 
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace ezu {
 namespace {
@@ -79,6 +82,12 @@ const std::map<QString, Crafted> crafted{
     {"aLongPrintWithinTheLimit", {nested(3, "med14_s", QString(1'500, 'x')), {}}},
     {"blanksInPasses", {nested(4, "med14_s", QString(" \n").repeated(500)), {}}},
     {"countsOfRows", {nested(4, "med14_s", "{{med14_s.count}}{{f14_lpu.count}}"), {}}},
+    // Mustache reads a partial's print again, which once made a piece of every blank of it.
+    {"partialPrintingBlanks", {"{{> blanks}}", {{"blanks", nested(2, "st_nr_s", QString("a ").repeated(110))}}}},
+    // A parameter is sought in each of 722 sections around it before it is found.
+    {"lookUpsWithinDeepSections",
+     chainOfPartials(38, nested(19, "med14_s.total", "{{>next}}"),
+                     nested(2, "st_nr_s", QString("{{organisation}}").repeated(40)))},
 };
 
 /// Since the last `restartPeak`, of the whole program.
@@ -92,6 +101,10 @@ qint64 peakMegabytes() {
 }
 
 void restartPeak() {
+#ifdef __GLIBC__
+    // What an earlier case freed would otherwise stay with the program and hide what this one takes.
+    malloc_trim(0);
+#endif
     QFile clear("/proc/self/clear_refs");
     if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
