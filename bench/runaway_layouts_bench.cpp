@@ -84,10 +84,11 @@ const std::map<QString, Crafted> crafted{
     {"countsOfRows", {nested(4, "med14_s", "{{med14_s.count}}{{f14_lpu.count}}"), {}}},
     // Mustache reads a partial's print again, which once made a piece of every blank of it.
     {"partialPrintingBlanks", {"{{> blanks}}", {{"blanks", nested(2, "st_nr_s", QString("a ").repeated(110))}}}},
+    // Each tag's answer, every row of the table, was once held until the whole layout was filled in.
+    {"tablesNamedByTags", {QString("{{st_nr_s}}").repeated(22'000), {}}},
     // A parameter is sought in each of 722 sections around it before it is found.
-    {"lookUpsWithinDeepSections",
-     chainOfPartials(38, nested(19, "med14_s.total", "{{>next}}"),
-                     nested(2, "st_nr_s", QString("{{organisation}}").repeated(40)))},
+    {"lookUpsWithinDeepSections", chainOfPartials(38, nested(19, "med14_s.total", "{{>next}}"),
+                                                  nested(2, "st_nr_s", QString("{{organisation}}").repeated(40)))},
 };
 
 /// Since the last `restartPeak`, of the whole program.

@@ -179,12 +179,13 @@ public:
         if (textsBeingFilled_ > longestText) throw textTooLong();
         outlines_.push_back(boundedOutline(text));
         count(costOfARender + text.size() + costOfABlank * blanksIn(text) + outlines_.back().sectionTexts);
-        const size_t answersBefore = answers_.size();
+        answersBeforePass_.push_back(answers_.size());
         mustache::mustache parsed(text.toStdString());
         std::string html = parsed.is_valid() ? parsed.render(const_cast<Context&>(*this)) : std::string();
         if (!parsed.is_valid()) throw Failure(QString::fromStdString(parsed.error_message()));
         // Mustache is done with what the tags were answered with.
-        forgetAnswersFrom(answersBefore);
+        forgetAnswersFrom(answersBeforePass_.back());
+        answersBeforePass_.pop_back();
         outlines_.pop_back();
         --nesting_;
         textsBeingFilled_ -= text.size();
@@ -206,6 +207,10 @@ public:
     }
 
     const mustache::data* get(const std::string& tag) const override {
+        // Mustache is done with the answers to the tags before this one in the pass or the template: a section that
+        // it is still filling in has begun a pass of its own, and a block or a partial a template of its own. A
+        // template of thousands of tags that each name a table would otherwise hold every row for each of them.
+        forgetAnswersFrom(answersBeforePass_.back());
         if (tag == printedPiece && !printedPieces_.empty()) {
             const mustache::data* piece = &answers_.emplace_back(std::move(printedPieces_.front()));
             printedPieces_.pop_front();
@@ -341,7 +346,8 @@ private:
     /// What a partial printed, for the tags of `asPrinted` that Mustache looks up next.
     mutable std::deque<std::string> printedPieces_;
     mutable std::map<const mustache::data*, Scope> scopeOfItem_;
-    std::vector<size_t> answersBeforePass_;
+    /// For each pass and template being filled in, the innermost last, how many answers there were before it.
+    mutable std::vector<size_t> answersBeforePass_;
     mutable size_t nesting_ = 0;
     mutable qsizetype textsBeingFilled_ = 0;
     /// Of the templates being rendered, the innermost last.
