@@ -86,6 +86,13 @@ const std::map<QString, Crafted> crafted{
     {"partialPrintingBlanks", {"{{> blanks}}", {{"blanks", nested(2, "st_nr_s", QString("a ").repeated(110))}}}},
     // Each tag's answer, every row of the table, was once held until the whole layout was filled in.
     {"tablesNamedByTags", {QString("{{st_nr_s}}").repeated(22'000), {}}},
+    // Mustache compares a delimiter of 50 000 letters at each character that follows it.
+    {"longDelimitersInAPartialCalledOften",
+     {QString("{{> long}}").repeated(6),
+      {{"long", "{{=" + QString(50'000, 'a') + " b=}}" + (QString(49'999, 'a') + "c").repeated(3)}}}},
+    // The same just within the count, filled in once.
+    {"longDelimitersWithinTheCount",
+     {"{{=" + QString(44'000, 'a') + " b=}}" + (QString(43'999, 'a') + "c").repeated(3), {}}},
     // A parameter is sought in each of 722 sections around it before it is found.
     {"lookUpsWithinDeepSections", chainOfPartials(38, nested(19, "med14_s.total", "{{>next}}"),
                                                   nested(2, "st_nr_s", QString("{{organisation}}").repeated(40)))},

@@ -33,7 +33,8 @@ constexpr int deepestSections = 20;
 /// - each template that is filled in (a layout, a partial, a list) its reading, in which each blank and line end is a
 ///   piece of its own, the texts of its sections, which Mustache copies, and its result, which is copied into the text
 ///   that called it;
-/// - each placing of a partial's arguments the texts that it goes through.
+/// - each placing of a partial's arguments the texts that it goes through;
+/// - finding the tags after a change to long delimiters, which are compared at every character.
 /// The largest shipped report counts under 32 000 000 on a region of 400 organisations.
 constexpr qint64 mostWork = 50'000'000;
 constexpr qint64 costOfARender = 200;
@@ -44,6 +45,8 @@ constexpr qint64 costOfARow = 6;
 constexpr qint64 costOfAScope = 2;
 /// Mustache makes a piece of every blank and line end of a template that it reads, and of each word between them.
 constexpr qint64 costOfABlank = 8;
+/// Comparing characters of a delimiter is much quicker than any other unit of work.
+constexpr qint64 comparisonsOfAUnit = 128;
 /// The name of the tags by which a partial's print is given to Mustache; a layout's own tag of that name is looked up
 /// as any other.
 const std::string printedPiece = "\x01";
@@ -79,6 +82,9 @@ struct Outline {
     std::map<QString, qsizetype> sectionLengths;
     /// What Mustache copies for the sections: each one's whole text.
     qint64 sectionTexts = 0;
+    /// Finding the tags compares the delimiters at every character: what delimiters longer than `{{` and `}}` add, at
+    /// most, from where they were set to the end, less what later ones took over.
+    qint64 delimiterComparisons = 0;
 };
 
 struct OpenSection {
@@ -125,7 +131,12 @@ Outline outline(const QString& text) {
             const auto delimiters = delimitersOf(tag);
             // Mustache refuses the template.
             if (!delimiters) break;
+            const auto longerThanBraces = [&] { return std::max<qint64>(0, open.size() + close.size() - 4); };
+            outline.delimiterComparisons -= (text.size() - start) * longerThanBraces();
             std::tie(open, close) = *delimiters;
+            outline.delimiterComparisons += (text.size() - start) * longerThanBraces();
+            // Finding the rest of the tags would take longer than filling the report in may.
+            if (outline.delimiterComparisons / comparisonsOfAUnit > mostWork) break;
         } else if (tag.startsWith('#') || tag.startsWith('^')) {
             openSections.push_back({trimmedAsMustache(tag.sliced(1)).toString(), tagStart});
             outline.depth = std::max(outline.depth, static_cast<int>(openSections.size()));
@@ -178,7 +189,9 @@ public:
         textsBeingFilled_ += text.size();
         if (textsBeingFilled_ > longestText) throw textTooLong();
         outlines_.push_back(boundedOutline(text));
-        count(costOfARender + text.size() + costOfABlank * blanksIn(text) + outlines_.back().sectionTexts);
+        const Outline& read = outlines_.back();
+        count(costOfARender + text.size() + costOfABlank * blanksIn(text) + read.sectionTexts +
+              read.delimiterComparisons / comparisonsOfAUnit);
         answersBeforePass_.push_back(answers_.size());
         mustache::mustache parsed(text.toStdString());
         std::string html = parsed.is_valid() ? parsed.render(const_cast<Context&>(*this)) : std::string();

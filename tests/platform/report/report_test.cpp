@@ -88,6 +88,9 @@ TEST_F(Layouts, TagsGiveFormattedValues) {
         {"{{#pay}}{{#sum?}}+{{/sum?}}{{^name}}-{{/name}}{{#code=02,03}}{{row}}{{/code=02,03}}{{/pay}}", "++-3"},
     };
     for (const auto& [layout, expected] : cases) EXPECT_EQ(fill(layout).html.simplified(), expected);
+    EXPECT_EQ(fill("{{=" + QString(1'000, '<') + " >=}}" + QString(1'000, '<') + "pay.count>" + QString(200'000, 'x'))
+                  .html.size(),
+              200'001);
 }
 
 TEST_F(Layouts, ReportBringsItsOwnRowsAndParameters) {
@@ -185,6 +188,8 @@ TEST_F(Layouts, WorkThatPrintsLittleIsCountedAndRefused) {
         nested(8, "{{#pay}}", QString("{{n}}").repeated(300), "{{/pay}}"),
         // 729 sums of 12 000 rows.
         nested(6, "{{#pay}}", "{{many.total.sum}}", "{{/pay}}"),
+        // Mustache compares a delimiter of 50 000 letters at each of 150 000 characters.
+        "{{=" + QString(50'000, 'a') + " b=}}" + (QString(49'999, 'a') + "c").repeated(3),
     };
     for (const QString& layout : layouts) {
         EXPECT_THAT(failureOf([&] { fill(layout, report); }), HasText("50 000 000 знаков"))
