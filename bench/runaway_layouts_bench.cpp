@@ -86,6 +86,9 @@ const std::map<QString, Crafted> crafted{
     {"partialPrintingBlanks", {"{{> blanks}}", {{"blanks", nested(2, "st_nr_s", QString("a ").repeated(110))}}}},
     // Each tag's answer, every row of the table, was once held until the whole layout was filled in.
     {"tablesNamedByTags", {QString("{{st_nr_s}}").repeated(22'000), {}}},
+    // Mustache changes the delimiters within three braces as within two.
+    {"delimitersChangedWithinThreeBraces",
+     {"{{{=<% %>=}}}<%#st_nr_s%><%#st_nr_s%>" + QString(10'000, 'x') + "<%/st_nr_s%><%/st_nr_s%>", {}}},
     // Mustache compares a delimiter of 50 000 letters at each character that follows it.
     {"longDelimitersInAPartialCalledOften",
      {QString("{{> long}}").repeated(6),

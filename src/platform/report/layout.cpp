@@ -126,7 +126,8 @@ Outline outline(const QString& text) {
         if (end < 0) break;
         const QStringView tag = trimmedAsMustache(QStringView(text).sliced(start, end - start));
         start = end + tagEnd.size();
-        if (isUnescaped || tag.isEmpty()) continue;
+        // Mustache reads a change of delimiters even within `{{{` and `}}}`.
+        if (tag.isEmpty() || (isUnescaped && !tag.startsWith('='))) continue;
         if (tag.startsWith('=')) {
             const auto delimiters = delimitersOf(tag);
             // Mustache refuses the template.

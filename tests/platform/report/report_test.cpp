@@ -121,6 +121,8 @@ TEST_F(Layouts, FaultsNameTheLayoutAndTheCause) {
         {QString("{{#pay.count?}}").repeated(21) + QString("{{/pay.count?}}").repeated(21), "глубже 20 уровней"},
         {"{{=<% %>=}}" + QString("<%#pay.count?%>").repeated(21) + QString("<%/pay.count?%>").repeated(21),
          "глубже 20 уровней"},
+        {"{{{=<% %>=}}}" + QString("<%#pay.count?%>").repeated(21) + QString("<%/pay.count?%>").repeated(21),
+         "глубже 20 уровней"},
     };
     for (const auto& [layout, cause] : cases) {
         EXPECT_THAT(failureOf([&] { fill(layout); }).toLower(),
@@ -188,6 +190,8 @@ TEST_F(Layouts, WorkThatPrintsLittleIsCountedAndRefused) {
         nested(8, "{{#pay}}", QString("{{n}}").repeated(300), "{{/pay}}"),
         // 729 sums of 12 000 rows.
         nested(6, "{{#pay}}", "{{many.total.sum}}", "{{/pay}}"),
+        // Delimiters changed within three braces: 729 passes of a comment of 100 000 letters.
+        "{{{=<% %>=}}}" + nested(6, "<%#pay%>", "<%!" + QString(100'000, 'x') + "%>", "<%/pay%>"),
         // Mustache compares a delimiter of 50 000 letters at each of 150 000 characters.
         "{{=" + QString(50'000, 'a') + " b=}}" + (QString(49'999, 'a') + "c").repeated(3),
     };
