@@ -16,6 +16,9 @@
 #include "target.h"
 
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace ezu {
 namespace {
@@ -79,6 +82,23 @@ const std::map<QString, Crafted> crafted{
     {"aLongPrintWithinTheLimit", {nested(3, "med14_s", QString(1'500, 'x')), {}}},
     {"blanksInPasses", {nested(4, "med14_s", QString(" \n").repeated(500)), {}}},
     {"countsOfRows", {nested(4, "med14_s", "{{med14_s.count}}{{f14_lpu.count}}"), {}}},
+    // Mustache reads a partial's print again, which once made a piece of every blank of it.
+    {"partialPrintingBlanks", {"{{> blanks}}", {{"blanks", nested(2, "st_nr_s", QString("a ").repeated(110))}}}},
+    // Each tag's answer, every row of the table, was once held until the whole layout was filled in.
+    {"tablesNamedByTags", {QString("{{st_nr_s}}").repeated(22'000), {}}},
+    // Mustache changes the delimiters within three braces as within two.
+    {"delimitersChangedWithinThreeBraces",
+     {"{{{=<% %>=}}}<%#st_nr_s%><%#st_nr_s%>" + QString(10'000, 'x') + "<%/st_nr_s%><%/st_nr_s%>", {}}},
+    // Mustache compares a delimiter of 50 000 letters at each character that follows it.
+    {"longDelimitersInAPartialCalledOften",
+     {QString("{{> long}}").repeated(6),
+      {{"long", "{{=" + QString(50'000, 'a') + " b=}}" + (QString(49'999, 'a') + "c").repeated(3)}}}},
+    // The same just within the count, filled in once.
+    {"longDelimitersWithinTheCount",
+     {"{{=" + QString(44'000, 'a') + " b=}}" + (QString(43'999, 'a') + "c").repeated(3), {}}},
+    // A parameter is sought in each of 722 sections around it before it is found.
+    {"lookUpsWithinDeepSections", chainOfPartials(38, nested(19, "med14_s.total", "{{>next}}"),
+                                                  nested(2, "st_nr_s", QString("{{organisation}}").repeated(40)))},
 };
 
 /// Since the last `restartPeak`, of the whole program.
@@ -92,6 +112,10 @@ qint64 peakMegabytes() {
 }
 
 void restartPeak() {
+#ifdef __GLIBC__
+    // What an earlier case freed would otherwise stay with the program and hide what this one takes.
+    malloc_trim(0);
+#endif
     QFile clear("/proc/self/clear_refs");
     if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }

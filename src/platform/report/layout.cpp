@@ -29,19 +29,27 @@ constexpr int deepestSections = 20;
 /// and 300 MB:
 /// - each pass its text, less the sections within it, which count their own passes;
 /// - each printed value its length as printed, and each look-up what answering it takes;
-/// - each row that a tag reads (a sum, a count);
+/// - each row that a tag reads (a sum, a count), and each section around it that a name is sought in;
 /// - each template that is filled in (a layout, a partial, a list) its reading, in which each blank and line end is a
 ///   piece of its own, the texts of its sections, which Mustache copies, and its result, which is copied into the text
 ///   that called it;
-/// - each placing of a partial's arguments the texts that it goes through.
+/// - each placing of a partial's arguments the texts that it goes through;
+/// - finding the tags after a change to long delimiters, which are compared at every character.
 /// The largest shipped report counts under 32 000 000 on a region of 400 organisations.
 constexpr qint64 mostWork = 50'000'000;
 constexpr qint64 costOfARender = 200;
 constexpr qint64 costOfAPass = 12;
 constexpr qint64 costOfALookUp = 32;
 constexpr qint64 costOfARow = 6;
+/// Each section around the rows at hand that a name is sought in.
+constexpr qint64 costOfAScope = 2;
 /// Mustache makes a piece of every blank and line end of a template that it reads, and of each word between them.
 constexpr qint64 costOfABlank = 8;
+/// Comparing characters of a delimiter is much quicker than any other unit of work.
+constexpr qint64 comparisonsOfAUnit = 128;
+/// The name of the tags by which a partial's print is given to Mustache; a layout's own tag of that name is looked up
+/// as any other.
+const std::string printedPiece = "\x01";
 
 qint64 blanksIn(const QString& text) {
     return std::ranges::count_if(text, [](QChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
@@ -74,6 +82,9 @@ struct Outline {
     std::map<QString, qsizetype> sectionLengths;
     /// What Mustache copies for the sections: each one's whole text.
     qint64 sectionTexts = 0;
+    /// Finding the tags compares the delimiters at every character: what delimiters longer than `{{` and `}}` add, at
+    /// most, from where they were set to the end, less what later ones took over.
+    qint64 delimiterComparisons = 0;
 };
 
 struct OpenSection {
@@ -115,12 +126,18 @@ Outline outline(const QString& text) {
         if (end < 0) break;
         const QStringView tag = trimmedAsMustache(QStringView(text).sliced(start, end - start));
         start = end + tagEnd.size();
-        if (isUnescaped || tag.isEmpty()) continue;
+        // Mustache reads a change of delimiters even within `{{{` and `}}}`.
+        if (tag.isEmpty() || (isUnescaped && !tag.startsWith('='))) continue;
         if (tag.startsWith('=')) {
             const auto delimiters = delimitersOf(tag);
             // Mustache refuses the template.
             if (!delimiters) break;
+            const auto longerThanBraces = [&] { return std::max<qint64>(0, open.size() + close.size() - 4); };
+            outline.delimiterComparisons -= (text.size() - start) * longerThanBraces();
             std::tie(open, close) = *delimiters;
+            outline.delimiterComparisons += (text.size() - start) * longerThanBraces();
+            // Finding the rest of the tags would take longer than filling the report in may.
+            if (outline.delimiterComparisons / comparisonsOfAUnit > mostWork) break;
         } else if (tag.startsWith('#') || tag.startsWith('^')) {
             openSections.push_back({trimmedAsMustache(tag.sliced(1)).toString(), tagStart});
             outline.depth = std::max(outline.depth, static_cast<int>(openSections.size()));
@@ -163,7 +180,9 @@ QString withArguments(QString partial, const QString& content) {
 class Context : public mustache::basic_context<std::string> {
 public:
     Context(const Report& report, const ReportSources& sources)
-        : folder_(sources.layoutFolder), data_(report, sources) {}
+        : folder_(sources.layoutFolder), data_(report, sources, [this](qint64 rows, qint64 sections) {
+              count(rows * costOfARow + sections * costOfAScope);
+          }) {}
 
     std::string render(const QString& text) const {
         if (++nesting_ > deepestNesting) throw Failure("части макета включают друг друга без конца");
@@ -171,13 +190,16 @@ public:
         textsBeingFilled_ += text.size();
         if (textsBeingFilled_ > longestText) throw textTooLong();
         outlines_.push_back(boundedOutline(text));
-        count(costOfARender + text.size() + costOfABlank * blanksIn(text) + outlines_.back().sectionTexts);
-        const size_t answersBefore = answers_.size();
+        const Outline& read = outlines_.back();
+        count(costOfARender + text.size() + costOfABlank * blanksIn(text) + read.sectionTexts +
+              read.delimiterComparisons / comparisonsOfAUnit);
+        answersBeforePass_.push_back(answers_.size());
         mustache::mustache parsed(text.toStdString());
         std::string html = parsed.is_valid() ? parsed.render(const_cast<Context&>(*this)) : std::string();
         if (!parsed.is_valid()) throw Failure(QString::fromStdString(parsed.error_message()));
         // Mustache is done with what the tags were answered with.
-        forgetAnswersFrom(answersBefore);
+        forgetAnswersFrom(answersBeforePass_.back());
+        answersBeforePass_.pop_back();
         outlines_.pop_back();
         --nesting_;
         textsBeingFilled_ -= text.size();
@@ -199,12 +221,20 @@ public:
     }
 
     const mustache::data* get(const std::string& tag) const override {
+        // Mustache is done with the answers to the tags before this one in the pass or the template: a section that
+        // it is still filling in has begun a pass of its own, and a block or a partial a template of its own. A
+        // template of thousands of tags that each name a table would otherwise hold every row for each of them.
+        forgetAnswersFrom(answersBeforePass_.back());
+        if (tag == printedPiece && !printedPieces_.empty()) {
+            const mustache::data* piece = &answers_.emplace_back(std::move(printedPieces_.front()));
+            printedPieces_.pop_front();
+            return piece;
+        }
         count(costOfALookUp);
         const QString name = QString::fromStdString(tag);
         if (name == "list") return block([this](const QString& columns) { return table(columns); });
-        const qint64 rowsBefore = data_.rowsRead();
         if (const auto found = data_.lookUp(name)) {
-            count(workOf(name, *found) + (data_.rowsRead() - rowsBefore) * costOfARow);
+            count(workOf(name, *found));
             return std::visit([this](const auto& value) { return answer(value); }, *found);
         }
         return block([this, &text = partial(name)](const QString& content) {
@@ -218,8 +248,8 @@ public:
     const mustache::data* get_partial(const std::string& name) const override {
         const QString html = QString::fromStdString(render(partial(QString::fromStdString(name))));
         // Mustache prints it once more.
-        count(html.size() + costOfABlank * blanksIn(html));
-        return &answers_.emplace_back(QString(html).replace("{{", "&#123;&#123;").toStdString());
+        count(html.size());
+        return &answers_.emplace_back(asPrinted(QString(html).replace("{{", "&#123;&#123;").toStdString()));
     }
 
 private:
@@ -251,6 +281,32 @@ private:
         }
         if (const auto* text = std::get_if<QString>(&found)) return length + escapedLength(*text);
         return length;
+    }
+
+    /// Mustache reads what a partial gives as a template, which would make a piece of every blank and line end of a
+    /// print that may be millions of characters long. It is given the first and the last line end of the print, which
+    /// end its lines as the print's own would, and tags that print the text before, between and after them as it
+    /// stands: the lines between print whole, as Mustache prints every line that holds no tag of a section.
+    std::string asPrinted(std::string html) const {
+        // Mustache ends a line at "\r\n", "\n" or "\r".
+        const size_t first = html.find_first_of("\r\n");
+        const auto lineEndAt = [&](size_t at) { return html.compare(at, 2, "\r\n") == 0 ? 2 : 1; };
+        const std::string tag = "{{{" + printedPiece + "}}}";
+        if (first == std::string::npos) {
+            printedPieces_.push_back(std::move(html));
+            return tag;
+        }
+        size_t last = html.find_last_of("\r\n");
+        if (html[last] == '\n' && last > first && html[last - 1] == '\r') --last;
+        const size_t firstEnd = first + lineEndAt(first), lastEnd = last + lineEndAt(last);
+        printedPieces_.push_back(html.substr(0, first));
+        std::string printed = tag + html.substr(first, firstEnd - first) + tag;
+        if (last > first) {
+            printedPieces_.push_back(html.substr(firstEnd, last - firstEnd));
+            printed += html.substr(last, lastEnd - last) + tag;
+        }
+        printedPieces_.push_back(html.substr(lastEnd));
+        return printed;
     }
 
     void forgetAnswersFrom(size_t first) const {
@@ -301,8 +357,11 @@ private:
     mutable std::map<QString, QString> partials_;
     // Mustache holds plain pointers to what it is given.
     mutable std::deque<mustache::data> answers_;
+    /// What a partial printed, for the tags of `asPrinted` that Mustache looks up next.
+    mutable std::deque<std::string> printedPieces_;
     mutable std::map<const mustache::data*, Scope> scopeOfItem_;
-    std::vector<size_t> answersBeforePass_;
+    /// For each pass and template being filled in, the innermost last, how many answers there were before it.
+    mutable std::vector<size_t> answersBeforePass_;
     mutable size_t nesting_ = 0;
     mutable qsizetype textsBeingFilled_ = 0;
     /// Of the templates being rendered, the innermost last.

@@ -37,9 +37,11 @@ qsizetype nextSign(const QString& expression, qsizetype from) {
     return from;
 }
 
-int decimalsOf(const Record& record, FieldName field) {
-    const Field* found = record.schema().find(field);
-    return found ? found->decimals : 0;
+/// A field that a layout names by a table's name, spelled as the layout spells it in the box.
+FieldName fieldNamed(const Record& row, const QString& name) {
+    const FieldName field(name);
+    if (!row.schema().find(field)) throw unknownName(name);
+    return field;
 }
 
 }  // namespace
@@ -48,8 +50,8 @@ Failure unknownName(const QString& name) {
     return Failure("нет поля, таблицы, параметра или части макета " + quoted(name) + ".");
 }
 
-LayoutData::LayoutData(const Report& report, const ReportSources& sources)
-    : report_(report), sources_(sources), parameters_(report.parameters) {
+LayoutData::LayoutData(const Report& report, const ReportSources& sources, Spend spend)
+    : report_(report), sources_(sources), parameters_(report.parameters), spend_(std::move(spend)) {
     if (sources.parameters) parameters_.merge(sources.parameters());
 }
 
@@ -75,7 +77,7 @@ std::vector<Scope> LayoutData::passesOver(const QString& table, const QString& h
     if (!rows) throw unknownName(table);
     if (rows->empty()) return {};
     if (how == "total") return {{.record = rows->front(), .number = 1, .group = *rows, .isTotal = true}};
-    return eachRun(*rows, how.section('.', 1));
+    return eachRun(*rows, fieldNamed(rows->front(), how.section('.', 1)));
 }
 
 bool LayoutData::holds(const QString& name) const {
@@ -127,15 +129,21 @@ std::optional<LayoutData::Figure> LayoutData::findFigure(const QString& name) co
         return rows ? findInRows(*rows, name.section('.', 1)) : std::nullopt;
     }
     const FieldName field(name);
+    qint64 searched = 0;
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
+        ++searched;
         if (!scope->record) continue;
         if (const Field* column = scope->record.schema().find(field)) {
             const bool isSummed = scope->isTotal && column->type == FieldType::Number;
-            if (isSummed) rowsRead_ += qint64(scope->group.size());
+            spend_(isSummed ? qint64(scope->group.size()) : 0, searched);
             return Figure{isSummed ? sumOf(scope->group, field) : scope->record.value(field), column->decimals};
         }
-        if (name == "row") return Figure{Decimal(scope->number), 0};
+        if (name == "row") {
+            spend_(0, searched);
+            return Figure{Decimal(scope->number), 0};
+        }
     }
+    spend_(0, searched);
     const auto parameter = parameters_.find(name);
     return parameter == parameters_.end() ? std::nullopt : std::optional(Figure{parameter->second});
 }
@@ -145,21 +153,28 @@ std::optional<LayoutData::Figure> LayoutData::findInRows(const Records& rows, co
     const bool isTotal = name.startsWith("total.");
     if (rows.empty()) return isTotal ? Figure{Decimal()} : Figure{QString()};
 
-    const FieldName field(name.section('.', -1));
-    return Figure{isTotal ? sumOf(rows, field) : rows.front().value(field), decimalsOf(rows.front(), field)};
+    const FieldName field = fieldNamed(rows.front(), name.section('.', -1));
+    const int decimals = rows.front().schema().find(field)->decimals;
+    return Figure{isTotal ? sumOf(rows, field) : rows.front().value(field), decimals};
 }
 
 std::optional<Records> LayoutData::findRows(const QString& name) const {
     auto rows = rowsNamed(name);
-    if (rows) rowsRead_ += qint64(rows->size());
+    if (rows) spend_(qint64(rows->size()), 0);
     return rows;
 }
 
 std::optional<Records> LayoutData::rowsNamed(const QString& name) const {
     if (name == "group") {
+        qint64 searched = 0;
         for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
-            if (!scope->group.empty()) return scope->group;
+            ++searched;
+            if (!scope->group.empty()) {
+                spend_(0, searched);
+                return scope->group;
+            }
         }
+        spend_(0, searched);
     }
     if (const auto given = report_.tables.find(name); given != report_.tables.end()) return given->second;
     // A name is sought in the whole catalogue, which a tag in a row of a long table would do for every row.

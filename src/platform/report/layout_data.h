@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -26,15 +27,18 @@ public:
     /// A text to print, the answer to a condition, or the passes of a section.
     using Answer = std::variant<QString, bool, std::vector<Scope>>;
 
-    LayoutData(const Report& report, const ReportSources& sources);
+    /// Told, as they are read, of the rows that the look-ups read, each table or group once for each look-up that
+    /// reads it, and of the sections that they seek a name in: a name that is no field of the rows at hand is sought in
+    /// every section around them, which partials within sections can make hundreds. It may throw to stop the work.
+    using Spend = std::function<void(qint64 rows, qint64 sections)>;
+
+    LayoutData(const Report& report, const ReportSources& sources, Spend spend);
 
     void enter(Scope scope) { scopes_.push_back(std::move(scope)); }
     void leave() { scopes_.pop_back(); }
 
     /// Nothing for a plain name that is no field, parameter or table.
     std::optional<Answer> lookUp(const QString& tag) const;
-    /// How many rows the look-ups have read so far, each table or group once for each look-up that reads it.
-    qint64 rowsRead() const { return rowsRead_; }
 
 private:
     /// A value, and for a number the decimals of the field that it came from.
@@ -57,7 +61,7 @@ private:
     const ReportSources& sources_;
     std::map<QString, Value> parameters_;
     std::vector<Scope> scopes_;
-    mutable qint64 rowsRead_ = 0;
+    Spend spend_;
     /// The tables of the sources by the names that tags gave, null for a name that is no table.
     mutable std::map<QString, const Table*> tables_;
 };

@@ -88,6 +88,9 @@ TEST_F(Layouts, TagsGiveFormattedValues) {
         {"{{#pay}}{{#sum?}}+{{/sum?}}{{^name}}-{{/name}}{{#code=02,03}}{{row}}{{/code=02,03}}{{/pay}}", "++-3"},
     };
     for (const auto& [layout, expected] : cases) EXPECT_EQ(fill(layout).html.simplified(), expected);
+    EXPECT_EQ(fill("{{=" + QString(1'000, '<') + " >=}}" + QString(1'000, '<') + "pay.count>" + QString(200'000, 'x'))
+                  .html.size(),
+              200'001);
 }
 
 TEST_F(Layouts, ReportBringsItsOwnRowsAndParameters) {
@@ -107,10 +110,18 @@ TEST_F(Layouts, FaultsNameTheLayoutAndTheCause) {
         {"{{> ab" + QString(QChar(0)) + "sent}}", "\"ab\\x00sent\"."},
         {"{{#pay}}{{sum:" + QString(QChar(0x1f)) + "}}{{/pay}}", "формат \"\\x1F\"."},
         {"{{> loop}}", "без конца"},
+        {"{{" + QString(QChar(1)) + "}}", "\"\\x01\"."},
+        // A field of a table's rows is named in the box as the layout spells it.
+        {"{{#pay.by.code" + QString(QChar::Nbsp) + "}}x{{/pay.by.code" + QString(QChar::Nbsp) + "}}",
+         "\"code" + QString(QChar::Nbsp) + "\"."},
+        {"{{pay.total.сумма}}", "\"сумма\"."},
+        {"{{#pay.by.code_of_the_payment}}x{{/pay.by.code_of_the_payment}}", "\"code_of_the_payment\"."},
         {"{{#list}}@rows pay\nСумма{{/list}}", "Сумма"},
         {QString(250'001, 'x'), "длиннее 250 000 знаков"},
         {QString("{{#pay.count?}}").repeated(21) + QString("{{/pay.count?}}").repeated(21), "глубже 20 уровней"},
         {"{{=<% %>=}}" + QString("<%#pay.count?%>").repeated(21) + QString("<%/pay.count?%>").repeated(21),
+         "глубже 20 уровней"},
+        {"{{{=<% %>=}}}" + QString("<%#pay.count?%>").repeated(21) + QString("<%/pay.count?%>").repeated(21),
          "глубже 20 уровней"},
     };
     for (const auto& [layout, cause] : cases) {
@@ -179,6 +190,10 @@ TEST_F(Layouts, WorkThatPrintsLittleIsCountedAndRefused) {
         nested(8, "{{#pay}}", QString("{{n}}").repeated(300), "{{/pay}}"),
         // 729 sums of 12 000 rows.
         nested(6, "{{#pay}}", "{{many.total.sum}}", "{{/pay}}"),
+        // Delimiters changed within three braces: 729 passes of a comment of 100 000 letters.
+        "{{{=<% %>=}}}" + nested(6, "<%#pay%>", "<%!" + QString(100'000, 'x') + "%>", "<%/pay%>"),
+        // Mustache compares a delimiter of 50 000 letters at each of 150 000 characters.
+        "{{=" + QString(50'000, 'a') + " b=}}" + (QString(49'999, 'a') + "c").repeated(3),
     };
     for (const QString& layout : layouts) {
         EXPECT_THAT(failureOf([&] { fill(layout, report); }), HasText("50 000 000 знаков"))
@@ -186,22 +201,31 @@ TEST_F(Layouts, WorkThatPrintsLittleIsCountedAndRefused) {
     }
 }
 
-/// A render counts 200, a blank in what is read 8, a look-up 32, a row read 6: a little under the limit each prints, a
-/// little over it each is refused.
+/// A render counts 200, a blank in what is read 8, a look-up 32, a row read 6, a section that a name is sought in 2: a
+/// little under the limit each prints, a little over it each is refused.
 TEST_F(Layouts, EachUnitOfWorkCountsWhatItCosts) {
     writeFile(folder.filePath("partials/leaf.html"), "x");
     writeFile(folder.filePath("partials/blanks.html"), QByteArray(10'000, ' '));
     Table many(payments.schema());
     for (int i = 0; i < 12'000; ++i) many.append().set("sum", Decimal(i));
-    const Report report{.tables = {{"many", many.records()}}, .parameters = {{"n", QString()}}};
+    const Report report{.tables = {{"many", many.records()}}, .parameters = {{"n", QString()}, {"yes", Decimal(1)}}};
     const auto eachRow = [](const QString& text) { return "{{#many}}" + text + "{{/many}}"; };
+    const auto nested = [](int depth, const QString& open, const QString& text, const QString& close) {
+        return open.repeated(depth) + text + close.repeated(depth);
+    };
     const std::pair<QString, QString> cases[] = {
         // 12 000 passes of 18 partials (213 each with its tag) or of 21: 46 400 000 or 54 100 000.
         {eachRow(QString("{{> leaf}}").repeated(18)), eachRow(QString("{{> leaf}}").repeated(21))},
-        // 12 000 passes of 100 look-ups (37 each with its tag) or of 115: 44 800 000 or 51 400 000.
+        // 12 000 passes of 100 look-ups (41 each with its tag, which seeks its name twice in the section around it) or
+        // of 115: 49 600 000 or 56 900 000.
         {eachRow(QString("{{n}}").repeated(100)), eachRow(QString("{{n}}").repeated(115))},
-        // 240 or 280 partials of 10 000 blanks, each read, printed, read again and printed: 48 100 000 or 56 100 000.
-        {QString("{{> blanks}}").repeated(240), QString("{{> blanks}}").repeated(280)},
+        // The same within 19 conditions, so that each look-up seeks its name twice in 20 sections (117 each): 34 or 37
+        // in a pass, 48 100 000 or 52 300 000.
+        {nested(19, "{{#yes?}}", eachRow(QString("{{n}}").repeated(34)), "{{/yes?}}"),
+         nested(19, "{{#yes?}}", eachRow(QString("{{n}}").repeated(37)), "{{/yes?}}")},
+        // 400 or 430 partials of 10 000 blanks, each read (90 200), printed and printed again: 48 100 000 or
+        // 51 700 000.
+        {QString("{{> blanks}}").repeated(400), QString("{{> blanks}}").repeated(430)},
         // 650 or 720 counts of 12 000 rows: 46 800 000 or 51 900 000.
         {QString("{{many.count}}").repeated(650), QString("{{many.count}}").repeated(720)},
     };
@@ -228,6 +252,22 @@ TEST_F(Layouts, TextsBeingFilledInHoldAtMost250000Characters) {
     }
     writeFile(folder.filePath("partials/twice.html"), "$content$content");
     EXPECT_EQ(fill("{{#twice}}" + QString(60'000, 'x') + "{{/twice}}").html.size(), 120'000);
+}
+
+/// What a partial prints is given back to Mustache whole, and its lines end where they did: a line of blanks that
+/// holds a section's tag is left out, and the lines within the print are printed as they stand.
+TEST_F(Layouts, APartialPrintsItsLinesAsTheyStand) {
+    writeFile(folder.filePath("partials/gaps.html"), "  \n   \n  ");
+    writeFile(folder.filePath("partials/ends.html"), "a\r\n\r\rb\r\n");
+    writeFile(folder.filePath("partials/one.html"), "\r\n");
+    const std::pair<QString, QString> cases[] = {
+        {"{{#pay.count?}}{{> gaps}}{{/pay.count?}}\n.", "   \n."},
+        {"[{{> gaps}}]", "[  \n   \n  ]"},
+        {"[{{> ends}}]", "[a\r\n\r\rb\r\n]"},
+        {"{{#pay.count?}}{{> one}}{{/pay.count?}}x", "x"},
+        {"[{{> one}}{{> one}}]", "[\r\n\r\n]"},
+    };
+    for (const auto& [layout, expected] : cases) EXPECT_EQ(fill(layout).html, expected) << layout.toStdString();
 }
 
 TEST_F(Layouts, UpperHeadingsSpanTheNeighboursThatShareThem) {
