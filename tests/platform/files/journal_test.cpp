@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/files/files.h"
@@ -132,6 +133,9 @@ TEST_F(JournalTest, ARenamedJournalThatReadsWholeRemovesOnlyWhatItNames) {
 TEST_F(JournalTest, ThroughALinkTheWayBackTouchesOnlyWhatTheCommitLeftThere) {
     makeFolder(at("shared"));
     linkFolder(at("shared"), at("db/INP"));
+    if (QFileInfo(at("db/INP")).canonicalFilePath() == at("db/INP")) {
+        GTEST_SKIP() << "Wine makes no junction, and shows a link made on Linux as a plain folder";
+    }
     writeFile(at("shared/victim"), "kept");
     runTool("/bin/ln", {"-s", at("shared/victim"), at("db/victim.dbf")});
     for (const QString name : {"INP/victim", "victim.dbf"}) {
