@@ -45,16 +45,17 @@ QString openPartial(QFile& file, const QString& path) {
 /// The file that a link of that name leads to, so that a write replaces what the link points to and keeps the link.
 QString targetOf(const QString& path) {
     QFileInfo file(path);
-    for (int depth = 0; depth < 64 && file.isSymLink(); ++depth) file.setFile(file.symLinkTarget());
-    return file.isSymLink() ? path : file.filePath();
+    for (int depth = 0; depth < 64 && file.isSymbolicLink(); ++depth) file.setFile(file.symLinkTarget());
+    return file.isSymbolicLink() ? path : file.filePath();
 }
 
 }  // namespace
 
 QString causeOf(const std::error_code& error) {
     using enum std::errc;
-    if (error == no_space_on_device || error == file_too_large)
+    if (error == no_space_on_device || error == file_too_large) {
         return "на диске нет места. Освободите место и повторите.";
+    }
     if (error == no_such_file_or_directory) return "файл или папка не найдены. Проверьте путь.";
     if (error == permission_denied || error == operation_not_permitted) {
         return "нет доступа. Проверьте права доступа и закройте файл в других программах.";

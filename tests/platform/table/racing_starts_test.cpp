@@ -51,7 +51,13 @@ public:
         return QString::fromUtf8(process_.readLine()).trimmed();
     }
 
-    void kill() {
+    /// The outcome once it is there, else empty at once.
+    QString outcomeIfAny() {
+        process_.waitForReadyRead(0);
+        return process_.canReadLine() ? QString::fromUtf8(process_.readLine()).trimmed() : QString();
+    }
+
+        void kill() {
         process_.kill();
         process_.waitForFinished(patienceMs);
     }
@@ -193,6 +199,27 @@ TEST(LockFile, ASecondLockThatAnEarlierVersionStillHoldsStays) {
     Storage storage;
     storage.acquire(folder.path());
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("ezu.lock", "ezu.lock.rmlock"));
+}
+
+// A synchronisation tool or a restore that keeps putting a new ezu.lock in place, each time between the open and the
+// lock of a start, which then says so instead of taking the database or calling it open elsewhere.
+TEST(LockFile, ALockReplacedOverAndOverIsSaidPlainly) {
+    if (isWindows()) GTEST_SKIP() << "Windows replaces no file that a program holds open";
+    const QTemporaryDir folder;
+    const QString lock = folder.filePath("ezu.lock");
+    writeFile(lock, {});
+    Start late(folder.path(), 300);
+    QString outcome;
+    QElapsedTimer waited;
+    waited.start();
+    for (int round = 0; outcome.isEmpty() && waited.elapsed() < patienceMs; ++round) {
+        writeFile(lock + ".new", {});
+        QFile::remove(lock);
+        QFile::rename(lock + ".new", lock);
+        QThread::msleep(20);
+        outcome = late.outcomeIfAny();
+    }
+    EXPECT_THAT(outcome, HasText("ezu.lock все время удаляется или заменяется другой программой"));
 }
 
 TEST(LockFile, AFolderInPlaceOfTheLockIsSaidPlainly) {
