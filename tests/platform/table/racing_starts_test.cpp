@@ -57,7 +57,7 @@ public:
         return process_.canReadLine() ? QString::fromUtf8(process_.readLine()).trimmed() : QString();
     }
 
-        void kill() {
+    void kill() {
         process_.kill();
         process_.waitForFinished(patienceMs);
     }
