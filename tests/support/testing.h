@@ -32,6 +32,10 @@ QString runPython(const QString& script, const QStringList& arguments = {});
 /// Whether the file system of `folder` takes "a" and "A" for one name, as Windows does.
 bool ignoresCase(const QString& folder);
 
+/// Makes `link` a symbolic link to the folder `target`. Under Wine the link is made on the Linux side, since Wine
+/// makes none itself; Windows programs then reach the folder through it as through a junction.
+void linkFolder(const QString& target, const QString& link);
+
 /// The text of the Failure that `work` throws; empty when it throws none.
 QString failureOf(const std::function<void()>& work);
 

@@ -112,6 +112,11 @@ bool ignoresCase(const QString& folder) {
     return ignores;
 }
 
+void linkFolder(const QString& target, const QString& link) {
+    runTool("/bin/ln", {"-s", QDir::cleanPath(target), QDir::cleanPath(link)});
+    EXPECT_TRUE(QFileInfo(link).isDir()) << link.toStdString();
+}
+
 QString failureOf(const std::function<void()>& work) {
     try {
         work();

@@ -1,9 +1,10 @@
 #include "platform/files/files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <filesystem>
 
 #include "platform/files/file_failures.h"
@@ -25,19 +26,54 @@ QString entryIn(const QDir& folder, const QString& name) {
     return folder.filePath(name);
 }
 
-/// The cause that the system gives, in the users' words and with what to do where it is a common one.
-QString causeOf(const std::error_code& error) {
-    if (error == std::errc::no_space_on_device) return "на диске нет места. Освободите место и повторите.";
-    if (error == std::errc::no_such_file_or_directory) return "файл или папка не найдены. Проверьте путь.";
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
-        return "нет доступа. Проверьте права доступа и закройте файл в других программах.";
+/// The ending of the file that an atomic write fills before it takes the place of the file it writes. Nothing else
+/// ends so, and a cut-short write leaves nothing else behind.
+constexpr QLatin1StringView partialEnding(".ezu-partial");
+
+/// A new file beside `path`, whose name no other write takes meanwhile. It is made with the permissions that a new
+/// file gets in its folder.
+QString openPartial(QFile& file, const QString& path) {
+    for (;;) {
+        const QString name = path + '.' + QString::number(QRandomGenerator::global()->generate(), 36) + partialEnding;
+        file.setFileName(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return name;
+        if (QFile::exists(name)) continue;
+        return {};
     }
-    if (error == std::errc::read_only_file_system) return "диск защищен от записи.";
-    if (error == std::errc::device_or_resource_busy) return "файл открыт другой программой. Закройте его и повторите.";
-    return QString::fromLocal8Bit(error.message()).trimmed() + '.';
+}
+
+/// The file that a link of that name leads to, so that a write replaces what the link points to and keeps the link.
+QString targetOf(const QString& path) {
+    QFileInfo file(path);
+    for (int depth = 0; depth < 64 && file.isSymbolicLink(); ++depth) file.setFile(file.symLinkTarget());
+    return file.isSymbolicLink() ? path : file.filePath();
 }
 
 }  // namespace
+
+QString causeOf(const std::error_code& error) {
+    using enum std::errc;
+    if (error == no_space_on_device || error == file_too_large) {
+        return "на диске нет места. Освободите место и повторите.";
+    }
+    if (error == no_such_file_or_directory) return "файл или папка не найдены. Проверьте путь.";
+    if (error == permission_denied || error == operation_not_permitted) {
+        return "нет доступа. Проверьте права доступа и закройте файл в других программах.";
+    }
+    if (error == read_only_file_system) return "диск защищен от записи.";
+    if (error == device_or_resource_busy || error == text_file_busy) {
+        return "файл открыт другой программой. Закройте его и повторите.";
+    }
+    if (error == is_a_directory) return "на месте файла папка. Удалите или переименуйте ее и повторите.";
+    if (error == not_a_directory) return "часть пути не папка, а файл. Проверьте путь.";
+    if (error == filename_too_long) return "слишком длинное имя. Сократите путь и повторите.";
+    if (error == too_many_files_open || error == too_many_files_open_in_system || error == not_enough_memory) {
+        return "системе не хватает ресурсов. Закройте другие программы и повторите.";
+    }
+    if (error == io_error) return "ошибка чтения или записи диска. Проверьте диск и повторите.";
+    // The system's own words may be in any language; the number lets an administrator look it up.
+    return "ошибка системы с кодом " + QString::number(error.value()) + ". Повторите или обратитесь к администратору.";
+}
 
 QString pathIn(const QString& folder, const QString& relative) {
     QString path = folder;
@@ -77,10 +113,17 @@ QByteArray readFile(const QString& path, qint64 sizeLimit) {
 }
 
 void writeFile(const QString& path, const QByteArray& content) {
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && syncFile(file);
-    if (!written || !file.commit()) throw writeFailure(path);
-    syncFolderOf(path);
+    const QString target = targetOf(path);
+    QFile file;
+    const QString partial = openPartial(file, target);
+    bool written = !partial.isEmpty() && file.write(content) == content.size() && syncFile(file);
+    file.close();
+    if (written && QFileInfo::exists(target)) written = QFile::setPermissions(partial, QFile::permissions(target));
+    if (!written || renameEntry(partial, target)) {
+        if (!partial.isEmpty()) QFile::remove(partial);
+        throw writeFailure(path);
+    }
+    syncFolderOf(target);
 }
 
 void copyFile(const QString& source, const QString& target) {
@@ -101,6 +144,14 @@ void renameFile(const QString& from, const QString& to) {
 void removeFile(const QString& path) {
     if (QFile::exists(path) && !QFile::remove(path)) {
         throw fileFailure(path, "не удалось удалить. Проверьте права доступа и закройте его в других программах.");
+    }
+}
+
+void removeCutShortWrites(const QString& folder) {
+    for (QDirIterator found(folder, {"*" + partialEnding}, QDir::Files | QDir::Hidden,
+                            QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+         found.hasNext();) {
+        QFile::remove(found.next());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <system_error>
 
 // Every operation here either succeeds or throws a Failure that names the file.
 namespace ezu {
@@ -22,13 +23,20 @@ bool isSameFile(const QString& first, const QString& second);
 inline constexpr qint64 largestInputFile = qint64{1} << 30;
 QByteArray readFile(const QString& path, qint64 sizeLimit = largestInputFile);
 
-/// Replaces the file in one step: a reader, or a restart after a power cut, finds the old content or the new.
+/// Replaces the file in one step: a reader, or a restart after a power cut, finds the old content or the new. A link
+/// stays, and what it points to is replaced.
 void writeFile(const QString& path, const QByteArray& content);
+/// Removes, in the folder and below, what writes of `writeFile` that were cut short left. Only while no write of this
+/// program or another can be under way there.
+void removeCutShortWrites(const QString& folder);
 /// Replaces `target` as `writeFile` does. A copy onto itself does nothing.
 void copyFile(const QString& source, const QString& target);
 void renameFile(const QString& from, const QString& to);
 /// A file that is absent already is no failure.
 void removeFile(const QString& path);
 void makeFolder(const QString& path);
+
+/// The cause that the system gives, in the users' words and with what to do where it is a common one.
+QString causeOf(const std::error_code& error);
 
 }  // namespace ezu

@@ -2,7 +2,6 @@
 
 #include <QDataStream>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,7 +16,10 @@ constexpr auto journalFormat = QDataStream::Qt_6_0;
 
 /// How to bring one file back.
 struct Undo {
-    enum class Step : quint8 { RemoveFile, RestoreFile, RestoreBytes };
+    /// `RemoveMarked` removes a file that was made where a link leads out of the folder, and only while the mark that
+    /// the commit left beside it before making it stands: the way back through a link never touches a file that the
+    /// commit did not make or put aside.
+    enum class Step : quint8 { RemoveFile, RestoreFile, RestoreBytes, RemoveMarked };
 
     QString path;
     Step step = Step::RemoveFile;
@@ -31,6 +33,23 @@ QString asidePath(const QString& path) {
     return path + asideEnding;
 }
 
+/// The folder's own place, its links resolved.
+QString resolvedFolder(const QString& journal) {
+    return QFileInfo(QFileInfo(journal).absolutePath()).canonicalFilePath();
+}
+
+/// Whether a file of the folder is in fact elsewhere, where a link in the folder leads: a folder kept on another disk,
+/// or shared between installations.
+bool isReachedThroughLink(const QString& journal, const QString& path) {
+    const QString folder = resolvedFolder(journal);
+    QFileInfo existing(path);
+    while (!existing.exists() && !existing.isSymbolicLink() && existing.filePath() != existing.path()) {
+        existing.setFile(existing.path());
+    }
+    const QString resolved = existing.canonicalFilePath();
+    return folder.isEmpty() || !(resolved == folder || resolved.startsWith(folder + '/'));
+}
+
 void patchFile(const QString& path, const std::vector<Patch>& patches, std::optional<qint64> cutTo = {}) {
     QFile file(path);
     bool written = file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
@@ -41,21 +60,38 @@ void patchFile(const QString& path, const std::vector<Patch>& patches, std::opti
     if (!written || !syncFile(file)) throw writeFailure(path);
 }
 
-Undo prepareReplacing(const QString& path) {
+Undo prepareReplacing(const QString& path, bool throughLink) {
     // One that an earlier kill left behind must not be taken for this commit's.
     removeFile(asidePath(path));
     const QFileInfo file(path);
-    if (!file.exists()) return {path, Undo::Step::RemoveFile};
+    if (!file.exists()) return {path, throughLink ? Undo::Step::RemoveMarked : Undo::Step::RemoveFile};
     if (!file.isFile() || !file.isWritable()) throw writeFailure(path);
     return {path, Undo::Step::RestoreFile};
+}
+
+Failure changedElsewhere(const QString& path) {
+    return fileFailure(path, "изменен другой программой. Запустите программу заново.");
+}
+
+void applyPatches(QByteArray& content, const std::vector<Patch>& patches) {
+    for (const Patch& patch : patches) {
+        if (patch.offset + patch.bytes.size() > content.size()) content.resize(patch.offset + patch.bytes.size(), '\0');
+        content.replace(patch.offset, patch.bytes.size(), patch.bytes);
+    }
+}
+
+/// A file reached through a link is replaced whole, so that its way back is the old file put aside beside it.
+FileChange asWholeFile(const FileChange& change) {
+    QByteArray content = readFile(change.path);
+    if (content.size() != change.knownSize) throw changedElsewhere(change.path);
+    applyPatches(content, change.patches);
+    return {.path = change.path, .content = std::move(content)};
 }
 
 Undo preparePatching(const FileChange& change) {
     QFile file(change.path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) throw writeFailure(change.path);
-    if (file.size() != change.knownSize) {
-        throw fileFailure(change.path, "изменен другой программой. Запустите программу заново.");
-    }
+    if (file.size() != change.knownSize) throw changedElsewhere(change.path);
     Undo undo{change.path, Undo::Step::RestoreBytes, file.size()};
     for (const Patch& patch : change.patches) {
         const qint64 overwritten = qMin<qint64>(patch.bytes.size(), undo.size - patch.offset);
@@ -65,9 +101,10 @@ Undo preparePatching(const FileChange& change) {
     return undo;
 }
 
-void make(const FileChange& change) {
+void make(const FileChange& change, const Undo& undo) {
     // A removed file waits aside as a replaced one does.
     if (change.removes) return renameFile(change.path, asidePath(change.path));
+    if (undo.step == Undo::Step::RemoveMarked) writeFile(asidePath(change.path), {});
     if (!change.content) return patchFile(change.path, change.patches);
     if (!fileExists(change.path)) return writeFile(change.path, *change.content);
     renameFile(change.path, asidePath(change.path));
@@ -79,6 +116,10 @@ void make(const FileChange& change) {
 void takeBack(const Undo& undo) {
     switch (undo.step) {
         case Undo::Step::RemoveFile: return removeFile(undo.path);
+        case Undo::Step::RemoveMarked:
+            if (!fileExists(asidePath(undo.path))) return;
+            removeFile(undo.path);
+            return removeFile(asidePath(undo.path));
         case Undo::Step::RestoreBytes: return patchFile(undo.path, undo.patches, undo.size);
         case Undo::Step::RestoreFile:
             if (fileExists(asidePath(undo.path))) renameFile(asidePath(undo.path), undo.path);
@@ -98,15 +139,25 @@ void writeJournal(const QString& path, const std::vector<Undo>& undos) {
     writeFile(path, content);
 }
 
+Failure damaged(const QString& journal) {
+    return fileFailure(journal, "поврежден. Восстановите базу данных из резервной копии.");
+}
+
+Failure outsideFolder(const QString& journal, const QString& path) {
+    return fileFailure(journal, "поврежден: в нем назван файл вне папки базы данных (" +
+                                    QDir::toNativeSeparators(path) +
+                                    "). Ничего не изменено. Восстановите базу данных из резервной копии.");
+}
+
+bool isInFolder(const QString& journal, const QString& path) {
+    return path.startsWith(QDir::cleanPath(QFileInfo(journal).absolutePath()) + '/');
+}
+
 /// The journal's folder holds every file that it names, and a journal that names another is not followed.
 QString pathInFolder(const QString& journal, const QString& named) {
     const QString folder = QDir::cleanPath(QFileInfo(journal).absolutePath());
     const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(named));
-    if (!path.startsWith(folder + '/')) {
-        throw fileFailure(journal, "поврежден: в нем назван файл вне папки базы данных (" +
-                                       QDir::toNativeSeparators(path) +
-                                       "). Ничего не изменено. Восстановите базу данных из резервной копии.");
-    }
+    if (!isInFolder(journal, path)) throw outsideFolder(journal, path);
     return path;
 }
 
@@ -119,17 +170,48 @@ std::vector<Undo> readJournal(const QString& path) {
         Undo& undo = undos.emplace_back();
         quint32 patchCount = 0;
         stream >> undo.path >> undo.step >> undo.size >> patchCount;
-        if (undo.step > Undo::Step::RestoreBytes) stream.setStatus(QDataStream::ReadCorruptData);
+        if (undo.step > Undo::Step::RemoveMarked) stream.setStatus(QDataStream::ReadCorruptData);
         if (stream.status() == QDataStream::Ok) undo.path = pathInFolder(path, undo.path);
         while (undo.patches.size() < patchCount && stream.status() == QDataStream::Ok) {
             Patch& patch = undo.patches.emplace_back();
             stream >> patch.offset >> patch.bytes;
         }
-        if (stream.status() != QDataStream::Ok) {
-            throw fileFailure(path, "поврежден. Восстановите базу данных из резервной копии.");
-        }
+        if (stream.status() != QDataStream::Ok) throw damaged(path);
     }
     return undos;
+}
+
+/// Before anything is written: a file that the journal could not name, or could not take back.
+void checkChangeable(const QString& journal, const QString& path) {
+    if (!isInFolder(journal, path)) {
+        throw fileFailure(path, "лежит вне папки базы данных " +
+                                    QDir::toNativeSeparators(QFileInfo(journal).absolutePath()) +
+                                    " и не может быть изменен вместе с ней. Ничего не изменено.");
+    }
+    if (QFileInfo(path).isSymbolicLink()) {
+        throw fileFailure(path,
+                          "является ссылкой на другой файл, а его изменения через ссылку не могут быть взяты "
+                          "назад. Поставьте на ее место сам файл (ссылка на папку допустима). Ничего не изменено.");
+    }
+}
+
+/// Whether the way back is one that this program's commit can have written, checked before anything is taken back:
+/// it restores a file no larger than the file is now, which a commit only ever grows, and it goes through a link
+/// only to what the commit put aside or marked there.
+void checkWayBack(const QString& journal, const std::vector<Undo>& undos) {
+    for (const Undo& undo : undos) {
+        if (undo.step == Undo::Step::RestoreBytes) {
+            const QFileInfo file(undo.path);
+            if (!file.isFile() || undo.size < 0 || undo.size > file.size()) throw damaged(journal);
+            for (const Patch& patch : undo.patches) {
+                if (patch.offset < 0 || patch.offset + patch.bytes.size() > undo.size) throw damaged(journal);
+            }
+        }
+        const bool leavesEvidence = undo.step == Undo::Step::RestoreFile || undo.step == Undo::Step::RemoveMarked;
+        if (!leavesEvidence && (isReachedThroughLink(journal, undo.path) || QFileInfo(undo.path).isSymbolicLink())) {
+            throw outsideFolder(journal, undo.path);
+        }
+    }
 }
 
 QString committedPath(const QString& journal) {
@@ -160,47 +242,41 @@ void forgetReplaced(const QStringList& asides, const QString& journal) {
 QStringList asidesOf(const std::vector<Undo>& undos) {
     QStringList asides;
     for (const Undo& undo : undos) {
-        if (undo.step == Undo::Step::RestoreFile) asides << asidePath(undo.path);
-    }
-    return asides;
-}
-
-/// The files put aside in the journal's folder and below, each beside the file that replaced it. There is one journal
-/// at a time, so once it is taken back or counts, every one of them is left over.
-QStringList leftAsides(const QString& journal) {
-    QStringList asides;
-    for (QDirIterator found(QFileInfo(journal).path(), {"*" + asideEnding}, QDir::Files | QDir::Hidden,
-                            QDirIterator::Subdirectories);
-         found.hasNext();) {
-        const QString aside = found.next();
-        if (fileExists(aside.chopped(asideEnding.size()))) asides << aside;
+        if (undo.step == Undo::Step::RestoreFile || undo.step == Undo::Step::RemoveMarked) {
+            asides << asidePath(undo.path);
+        }
     }
     return asides;
 }
 
 /// What the finished commit put aside: the files that its renamed journal names, so that a file of the user's that
 /// merely ends the same way stays. The renaming alone says that the changes count, so a renamed journal that a fault
-/// left empty or damaged still does, and then the folder shows what was put aside.
+/// left damaged still does; what it put aside is then unknown and stays, since any file may be the user's.
 QStringList committedAsides(const QString& journal) {
     try {
-        const std::vector<Undo> undos = readJournal(committedPath(journal));
-        if (!undos.empty()) return asidesOf(undos);
+        return asidesOf(readJournal(committedPath(journal)));
     } catch (const Failure&) {
+        return {};
     }
-    return leftAsides(journal);
 }
 
 }  // namespace
 
-void Journal::apply(const std::vector<FileChange>& changes) const {
+void Journal::apply(const std::vector<FileChange>& requested) const {
     recover();
+    std::vector<FileChange> changes;
     std::vector<Undo> undos;
-    for (const FileChange& change : changes) {
-        undos.push_back(change.content || change.removes ? prepareReplacing(change.path) : preparePatching(change));
+    for (const FileChange& change : requested) {
+        const bool throughLink = !path_.isEmpty() && isReachedThroughLink(path_, change.path);
+        if (!path_.isEmpty()) checkChangeable(path_, change.path);
+        changes.push_back(throughLink && !change.content && !change.removes ? asWholeFile(change) : change);
+        const FileChange& made = changes.back();
+        undos.push_back(made.content || made.removes ? prepareReplacing(made.path, throughLink)
+                                                     : preparePatching(made));
     }
     if (!path_.isEmpty()) writeJournal(path_, undos);
     try {
-        for (const FileChange& change : changes) make(change);
+        for (size_t i = 0; i < changes.size(); ++i) make(changes[i], undos[i]);
         markCommitted(path_);
     } catch (...) {
         // Should this fail too, the journal stays for the next commit or the next start.
@@ -214,7 +290,9 @@ void Journal::apply(const std::vector<FileChange>& changes) const {
 void Journal::recover() const {
     if (path_.isEmpty()) return;
     if (fileExists(path_)) {
-        for (const Undo& undo : readJournal(path_)) takeBack(undo);
+        const std::vector<Undo> undos = readJournal(path_);
+        checkWayBack(path_, undos);
+        for (const Undo& undo : undos) takeBack(undo);
         removeJournal(path_);
     }
     // Only now: until the cut-short commit is taken back, the files that it put aside are needed.

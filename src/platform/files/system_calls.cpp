@@ -194,21 +194,69 @@ bool isOwnerOnly(const QString& path) {
     return owned;
 }
 
+namespace {
+
+/// The one byte that the lock covers, far past the file's content, which others may then still read.
+OVERLAPPED lockedRegion() {
+    OVERLAPPED region{};
+    region.OffsetHigh = 1;
+    return region;
+}
+
+std::error_code systemError(DWORD error) {
+    return {static_cast<int>(error), std::system_category()};
+}
+
+}  // namespace
+
 FileLock::Outcome FileLock::take(const QString& path) {
     release();
-    // Others may read it, but none may write or remove it while it is open; an earlier version held its lock the
-    // same way, so neither takes the database from the other.
-    const HANDLE file = CreateFileW(nativePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return GetLastError() == ERROR_SHARING_VIOLATION ? Outcome::HeldElsewhere : Outcome::Failed;
+    cause_ = {};
+    const std::wstring name = nativePath(path);
+    // Shared with readers and writers, which the lock below keeps out, so that a program that merely reads it (a
+    // backup, an indexer, an antivirus) stands in nobody's way. An earlier version holds it open for writing and lets
+    // others only read: then this open fails, as that version's open fails while this one holds it.
+    HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD error = file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+    if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_WRITE_PROTECT) {
+        // A read-only lock, another user's, or one that another program reads without letting others write: it is
+        // read only, and others may then only read it, which a program that holds it open for writing refuses.
+        file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+        const DWORD reading = file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+        if (reading == ERROR_SHARING_VIOLATION) return Outcome::HeldElsewhere;
+        if (reading == ERROR_FILE_NOT_FOUND && error == ERROR_ACCESS_DENIED) {
+            cause_ = systemError(error);
+            return Outcome::CannotMake;
+        }
+        error = reading == ERROR_FILE_NOT_FOUND ? error : reading;
+    }
+    if (error != ERROR_SUCCESS) {
+        const DWORD attributes = GetFileAttributesW(name.c_str());
+        const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+        cause_ = folder ? std::make_error_code(std::errc::is_a_directory) : systemError(error);
+        return Outcome::Failed;
+    }
+    OVERLAPPED region = lockedRegion();
+    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &region)) {
+        const DWORD locking = GetLastError();
+        CloseHandle(file);
+        if (locking == ERROR_LOCK_VIOLATION || locking == ERROR_IO_PENDING) return Outcome::HeldElsewhere;
+        cause_ = systemError(locking);
+        return Outcome::Failed;
     }
     handle_ = reinterpret_cast<qintptr>(file);
     return Outcome::Taken;
 }
 
 void FileLock::release() {
-    if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(std::exchange(handle_, -1)));
+    if (handle_ == -1) return;
+    const auto file = reinterpret_cast<HANDLE>(std::exchange(handle_, -1));
+    // Closing alone gives the lock up only when the system gets round to it.
+    OVERLAPPED region = lockedRegion();
+    UnlockFileEx(file, 0, 1, 0, &region);
+    CloseHandle(file);
 }
 
 #else
@@ -331,32 +379,57 @@ bool isOneFile(const struct stat& first, const struct stat& second) {
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
 }  // namespace
 
 FileLock::Outcome FileLock::take(const QString& path) {
     release();
+    cause_ = {};
     const QByteArray name = QFile::encodeName(path);
     // An earlier version removed its lock by name when taking it over after a kill. If one does so while this one
     // is on its way, the lock taken is that of a file that nobody else will open: then the new file is tried.
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const int file = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (file < 0) return Outcome::Failed;
+        int file = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            // Another user's lock, or a read-only one: a lock needs no more than reading. Not blocking, should the
+            // name be a pipe's.
+            const std::error_code refusal = lastError();
+            file = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (file < 0 && errno == ENOENT) {
+                cause_ = refusal;
+                return Outcome::CannotMake;
+            }
+        }
+        if (file < 0) {
+            cause_ = lastError();
+            return Outcome::Failed;
+        }
+        struct stat locked {};
+        if (fstat(file, &locked) != 0 || !S_ISREG(locked.st_mode)) {
+            cause_ = S_ISDIR(locked.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                             : std::make_error_code(std::errc::invalid_argument);
+            close(file);
+            return Outcome::Failed;
+        }
         // The lock of an open file, not of a process, so that a second holder in this program is refused as well. An
         // earlier version holds one of this kind on the same file while it runs.
         if (flock(file, LOCK_EX | LOCK_NB) != 0) {
             const bool held = errno == EWOULDBLOCK;
+            cause_ = lastError();
             close(file);
             return held ? Outcome::HeldElsewhere : Outcome::Failed;
         }
-        struct stat locked {};
         struct stat named {};
-        if (fstat(file, &locked) == 0 && stat(name.constData(), &named) == 0 && isOneFile(locked, named)) {
+        if (stat(name.constData(), &named) == 0 && isOneFile(locked, named)) {
             handle_ = file;
             return Outcome::Taken;
         }
         close(file);
     }
-    return Outcome::HeldElsewhere;
+    return Outcome::KeptReplaced;
 }
 
 void FileLock::release() {

@@ -31,10 +31,20 @@ bool isOwnerOnly(const QString& path);
 
 /// The system's lock on a file, which is made where it is missing and never removed: a program that removed it could
 /// not know whether another had opened it meanwhile. One holder at a time, in this program or any other; the end of
-/// the holder's program, a kill included, gives it up.
+/// the holder's program, a kill included, gives it up. It needs only a file that can be opened: one that is
+/// read-only, or another user's, locks as well.
 class FileLock {
 public:
-    enum class Outcome { Taken, HeldElsewhere, Failed };
+    enum class Outcome {
+        Taken,
+        HeldElsewhere,
+        /// The name kept leading to another file while the lock was being taken: a program removes or replaces it.
+        KeptReplaced,
+        /// The file is missing and the folder lets no file be made in it.
+        CannotMake,
+        /// The file cannot be opened, for the reason of `cause()`.
+        Failed,
+    };
 
     FileLock() = default;
     FileLock(FileLock&& other) noexcept;
@@ -44,9 +54,12 @@ public:
     /// Gives up the lock held so far, if any, and takes the one on `path`.
     Outcome take(const QString& path);
     void release();
+    /// Why the last `take` failed, as the system said it.
+    std::error_code cause() const { return cause_; }
 
 private:
     qintptr handle_ = -1;  // a file descriptor, or Windows' HANDLE
+    std::error_code cause_;
 };
 
 /// The first line of standard input, without its line end. Typed at a terminal or console, it is asked for with

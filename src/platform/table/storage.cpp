@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <map>
@@ -41,12 +42,37 @@ void load(TableData& table, const std::function<CodePage(const QString&)>& askCo
     table.markCommitted(fileSize);
 }
 
+/// Why the database is not taken, as its lock said: `database` is its folder, `folder` as the program was given it.
+Failure refusal(FileLock::Outcome outcome, const FileLock& lock, const QDir& database, const QString& folder) {
+    const QString lockPath = database.filePath("ezu.lock");
+    switch (outcome) {
+        case FileLock::Outcome::HeldElsewhere: break;
+        case FileLock::Outcome::KeptReplaced:
+            return fileFailure(lockPath,
+                               "все время удаляется или заменяется другой программой, и базу данных не "
+                               "удалось занять. Закройте программы, которые работают с папкой базы данных "
+                               "(синхронизация, восстановление из копии), и повторите.");
+        case FileLock::Outcome::CannotMake:
+            if (lock.cause() == std::errc::read_only_file_system) {
+                return fileFailure(lockPath, "не удалось создать: " + causeOf(lock.cause()));
+            }
+            return fileFailure(lockPath, "не удалось создать: нет права создавать файлы в папке " +
+                                             QDir::toNativeSeparators(database.path()) +
+                                             ". Проверьте права доступа к папке.");
+        default: return fileFailure(lockPath, "не удалось открыть: " + causeOf(lock.cause()));
+    }
+    return Failure("База данных " + QDir::toNativeSeparators(folder) +
+                   " уже открыта в другом окне программы. Закройте его и повторите.");
+}
+
 }  // namespace
 
 struct Storage::State {
     FileLock lock;
-    /// The database folder, where the journal is; empty before `acquire`.
+    /// The database folder, where the journal is, its links resolved; empty before `acquire`.
     QString folder;
+    /// The same folder as the program reaches it.
+    QString reachedFolder;
     Journal journal;
     std::map<QString, SharedTable> tables;
     /// Files to move with the next commit, from and to.
@@ -57,6 +83,16 @@ struct Storage::State {
     void forgetUnusedTables() {
         std::erase_if(tables,
                       [](const auto& entry) { return entry.second.use_count() == 1 && !entry.second->isChanged(); });
+    }
+
+    /// Where a file is in the database folder as the program reached it: through a link in the folder (a folder
+    /// kept on another disk) the file is still the folder's, and the journal names it so.
+    QString placeOf(const QString& path) const {
+        const QString reached = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (!reachedFolder.isEmpty() && reached.startsWith(reachedFolder + '/')) {
+            return folder + reached.mid(reachedFolder.size());
+        }
+        return identityOf(path);
     }
 
     /// The table that is open for this file, else an empty one of `schema` that has no file yet.
@@ -80,23 +116,22 @@ void Storage::acquire(const QString& folder) {
     const QDir database(identityOf(folder));
     const QString lockPath = database.filePath("ezu.lock");
     FileLock lock;
-    switch (lock.take(lockPath)) {
-        case FileLock::Outcome::Taken: break;
-        case FileLock::Outcome::Failed: throw writeFailure(lockPath);
-        case FileLock::Outcome::HeldElsewhere:
-            throw Failure("База данных " + QDir::toNativeSeparators(folder) +
-                          " уже открыта в другом окне программы. Закройте его и повторите.");
+    if (const FileLock::Outcome outcome = lock.take(lockPath); outcome != FileLock::Outcome::Taken) {
+        throw refusal(outcome, lock, database, folder);
     }
     // An earlier version took over the lock of a program that was killed through a second lock "ezu.lock.rmlock",
-    // and a second lock that a kill left through a third, and so on; a kill in those moments left them behind. None
-    // is of use once ours is taken.
+    // and a second lock that a kill left through a third, and so on; a kill in those moments left them behind. One
+    // that an earlier version still holds is its own, and stays.
     for (const QString& left : database.entryList({"ezu.lock.rmlock*"}, QDir::Files | QDir::Hidden)) {
-        QFile::remove(database.filePath(left));
+        QLockFile(database.filePath(left)).removeStaleLockFile();
     }
     const Journal journal(database.filePath("ezu.journal"));
     journal.recover();
+    // The lock is ours, so no write of this program or another is under way in the folder.
+    removeCutShortWrites(database.path());
     state_->journal = journal;
     state_->folder = database.path();
+    state_->reachedFolder = QDir::cleanPath(QDir(folder).absolutePath());
     state_->lock = std::move(lock);
 }
 
@@ -105,6 +140,7 @@ void Storage::release() {
     state_->tables.clear();
     state_->journal = {};
     state_->folder.clear();
+    state_->reachedFolder.clear();
     state_->lock.release();
 }
 
@@ -129,7 +165,9 @@ void Storage::reload(Table& table) {
 }
 
 void Storage::move(const QString& from, const QString& to) {
-    state_->moves.emplace_back(identityOf(from), identityOf(to));
+    // Its copy would take its place, and then its removal would lose it.
+    if (isSameFile(from, to)) return;
+    state_->moves.emplace_back(state_->placeOf(from), state_->placeOf(to));
 }
 
 void Storage::commit() {
@@ -140,7 +178,7 @@ void Storage::commit() {
         if (!table->isChanged()) continue;
         changed.push_back(table.get());
         changes.push_back(table->change());
-        changes.back().path = identity;
+        changes.back().path = state_->placeOf(table->path());
     }
     // The journal names the database folder's files only, and a start after a kill touches no other.
     QStringList elsewhere;

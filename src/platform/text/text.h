@@ -12,7 +12,8 @@ QString padded(const QString& text, int width);
 /// Without trailing blanks. Leading blanks are data.
 QString trimmedRight(const QString& text);
 
-/// In quotes for a message, a control character written as `\x00`: a name from a file shows whole and legible.
+/// In quotes for a message, a control character written as `\x00` and a mark that turns the text's direction as
+/// `\u202E`: a name from a file shows whole and legible, and as what it is.
 QString quoted(const QString& text);
 
 /// The usual form of a count in a message: a whole number aligned right in ten characters.

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/files/files.h"
@@ -12,15 +13,15 @@ namespace {
 
 using testing::ElementsAre;
 
-enum Step : quint8 { RemoveFile, RestoreFile, RestoreBytes, Unknown };
+enum Step : quint8 { RemoveFile, RestoreFile, RestoreBytes, RemoveMarked, Unknown };
 
 /// An entry of a journal as a commit writes it: the file's path relative to the journal, the way back, the size to
 /// restore and the bytes to put back.
-QByteArray entry(const QString& path, Step step, const std::vector<Patch>& patches = {}) {
+QByteArray entry(const QString& path, Step step, const std::vector<Patch>& patches = {}, qint64 size = 3) {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_6_0);
-    stream << path << step << qint64(4) << quint32(patches.size());
+    stream << path << step << size << quint32(patches.size());
     for (const Patch& patch : patches) stream << patch.offset << patch.bytes;
     return bytes;
 }
@@ -55,11 +56,18 @@ TEST_F(JournalTest, AJournalThatIsDamagedOrNamesAFileOutsideItsFolderIsRefusedAn
     QStringList outsideNames{"../outside.txt", "IMPORT/../../outside.txt", outside};
     // Only Windows takes a backslash for a separator.
     if (QDir::separator() == '\\') outsideNames << "..\\outside.txt" << QDir::toNativeSeparators(outside);
+    const QString damaged = "ezu.journal поврежден. Восстановите базу данных из резервной копии.";
+    constexpr qint64 terabyte = qint64{1} << 40;
+    // The entries that would restore a.dbf, now "new", to more than it holds, or to bytes beyond its old end.
     QList<std::pair<QByteArray, QString>> cases{
-        {entry("a.dbf", RemoveFile) + entry("IMPORT/b.dbf", RestoreBytes).chopped(3),
-         "ezu.journal поврежден. Восстановите базу данных из резервной копии."},
-        {entry("a.dbf", RemoveFile) + entry("IMPORT/b.dbf", Unknown),
-         "ezu.journal поврежден. Восстановите базу данных из резервной копии."}};
+        {entry("a.dbf", RemoveFile) + entry("IMPORT/b.dbf", RestoreBytes).chopped(3), damaged},
+        {entry("a.dbf", RemoveFile) + entry("IMPORT/b.dbf", Unknown), damaged},
+        {entry("a.dbf", RemoveFile) + entry("a.dbf", RestoreBytes, {}, terabyte), damaged},
+        {entry("a.dbf", RemoveFile) + entry("a.dbf", RestoreBytes, {}, 4), damaged},
+        {entry("a.dbf", RemoveFile) + entry("a.dbf", RestoreBytes, {}, -1), damaged},
+        {entry("a.dbf", RemoveFile) + entry("a.dbf", RestoreBytes, {{2, "ol"}}), damaged},
+        {entry("a.dbf", RemoveFile) + entry("a.dbf", RestoreBytes, {{-1, "o"}}), damaged},
+        {entry("a.dbf", RemoveFile) + entry("IMPORT/absent.dbf", RestoreBytes), damaged}};
     for (const QString& name : outsideNames) {
         for (const Step step : {RemoveFile, RestoreFile, RestoreBytes}) {
             cases.append({entry("a.dbf", RemoveFile) + entry(name, step, {{0, "lost"}}),
@@ -81,27 +89,29 @@ TEST_F(JournalTest, AJournalThatIsDamagedOrNamesAFileOutsideItsFolderIsRefusedAn
     }
 }
 
-TEST_F(JournalTest, ARenamedJournalOfAnyContentCountsAndWhatTheCommitPutAsideIsRemoved) {
-    const QByteArray contents[]{
-        entry("a.dbf", RestoreFile) + entry("IMPORT/b.dbf", RestoreFile),
-        {},
-        "damaged",
-        entry("a.dbf", RestoreFile).chopped(1),
-        entry("../outside.txt", RestoreFile),
+// What a damaged one put aside is unknown: any file beside another of its name may be the user's, and stays.
+TEST_F(JournalTest, ARenamedJournalOfAnyContentCountsAndOnlyWhatItNamesIsRemoved) {
+    const std::pair<QByteArray, QStringList> cases[]{
+        {entry("a.dbf", RestoreFile) + entry("IMPORT/b.dbf", RestoreFile), {"a.dbf=new", "IMPORT/b.dbf=new"}},
+        {{}, {"a.dbf=new", "a.dbf.undo=old", "IMPORT/b.dbf=new", "IMPORT/b.dbf.undo=old"}},
+        {"damaged", {"a.dbf=new", "a.dbf.undo=old", "IMPORT/b.dbf=new", "IMPORT/b.dbf.undo=old"}},
+        {entry("a.dbf", RestoreFile).chopped(1),
+         {"a.dbf=new", "a.dbf.undo=old", "IMPORT/b.dbf=new", "IMPORT/b.dbf.undo=old"}},
+        {entry("../outside.txt", RestoreFile),
+         {"a.dbf=new", "a.dbf.undo=old", "IMPORT/b.dbf=new", "IMPORT/b.dbf.undo=old"}},
     };
-    for (const QByteArray& content : contents) {
+    for (const auto& [content, left] : cases) {
         SCOPED_TRACE(content.toHex().toStdString());
         for (const QString name : {"db/a.dbf", "db/IMPORT/b.dbf"}) {
             writeFile(at(name), "new");
             writeFile(at(name + ".undo"), "old");
         }
-        // Not one that a commit put aside: it stands beside no file of its name.
         writeFile(at("db/lonely.undo"), "mine");
         writeFile(outside + ".undo", "aside");
         writeFile(at("db/ezu.journal.done"), content);
 
         EXPECT_NO_THROW(journal.recover());
-        EXPECT_THAT(database(), ElementsAre("a.dbf=new", "IMPORT/b.dbf=new", "lonely.undo=mine"));
+        EXPECT_THAT(database(), testing::ElementsAreArray(left + QStringList{"lonely.undo=mine"}));
         EXPECT_EQ(readFile(outside + ".undo"), "aside");
     }
 }
@@ -116,6 +126,42 @@ TEST_F(JournalTest, ARenamedJournalThatReadsWholeRemovesOnlyWhatItNames) {
     journal.recover();
     // The file beside IMPORT/b.dbf is the user's: the commit patched that table and put nothing aside.
     EXPECT_THAT(database(), ElementsAre("a.dbf=new", "IMPORT/b.dbf=new", "IMPORT/b.dbf.undo=old"));
+}
+
+// The way back goes through a link in the folder only to what a commit put aside or marked there, and never patches
+// or removes what it finds there: a crafted journal cannot reach a file elsewhere through one.
+TEST_F(JournalTest, ThroughALinkTheWayBackTouchesOnlyWhatTheCommitLeftThere) {
+    makeFolder(at("shared"));
+    linkFolder(at("shared"), at("db/INP"));
+    if (QFileInfo(at("db/INP")).canonicalFilePath() == at("db/INP")) {
+        GTEST_SKIP() << "Wine makes no junction, and shows a link made on Linux as a plain folder";
+    }
+    writeFile(at("shared/victim"), "kept");
+    runTool("/bin/ln", {"-s", at("shared/victim"), at("db/victim.dbf")});
+    for (const QString name : {"INP/victim", "victim.dbf"}) {
+        for (const Step step : {RemoveFile, RestoreBytes}) {
+            writeFile(at("db/ezu.journal"), entry("a.dbf", RemoveFile) + entry(name, step, {{0, "lost"}}, 4));
+            writeFile(at("db/a.dbf"), "new");
+            EXPECT_THAT(failureOf([&] { journal.recover(); }),
+                        HasText("в нем назван файл вне папки базы данных (" +
+                                QDir::toNativeSeparators(at("db/" + name)) + ")"));
+            EXPECT_EQ(readFile(at("shared/victim")), "kept");
+            EXPECT_TRUE(fileExists(at("db/a.dbf")));
+        }
+    }
+    QFile::remove(at("db/victim.dbf"));
+
+    // What a commit leaves through a link: a replaced file put aside, and the mark of a made one.
+    writeFile(at("shared/replaced"), "new");
+    writeFile(at("shared/replaced.undo"), "old");
+    writeFile(at("shared/made"), "new");
+    writeFile(at("shared/made.undo"), {});
+    writeFile(at("db/ezu.journal"),
+              entry("INP/replaced", RestoreFile) + entry("INP/made", RemoveMarked) + entry("INP/victim", RemoveMarked));
+    journal.recover();
+    EXPECT_THAT(QDir(at("shared")).entryList(QDir::Files), ElementsAre("replaced", "victim"));
+    EXPECT_EQ(readFile(at("shared/replaced")), "old");
+    EXPECT_EQ(readFile(at("shared/victim")), "kept");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -70,56 +72,85 @@ const QString allOld = "created: packed:a,b,c patched:a,b,c package:arrived";
 const QString allNew = "created:n packed:b,c patched:x,b,y,z package:kept";
 const QByteArray package = "package";
 
+/// Where the tables and the package of a database are: in its folder, or in folders that links in it lead to, as an
+/// exchange folder kept on another disk and a table folder shared between installations are.
+enum class Layout { Flat, Linked };
+
 /// A database with one table to patch and extend, one to rewrite and one to create, and a file to move.
 struct Database {
-    Database() {
+    explicit Database(Layout layout = Layout::Flat) {
+        if (layout == Layout::Linked) {
+            for (const QString name : {"INP", "stat"}) {
+                makeFolder(elsewhere.filePath(name));
+                EXPECT_TRUE(QFile::link(elsewhere.filePath(name), folder.filePath(name)));
+            }
+            makeFolder(folder.filePath("INP/ARX"));
+            tables = "stat/";
+            incoming = "INP/";
+            archive = "INP/ARX/";
+        }
         Table table(schema);
         for (const char* code : {"a", "b", "c"}) table.append().set("code", code);
-        table.write(folder.filePath("patched"));
-        table.write(folder.filePath("packed"));
-        writeFile(folder.filePath("arrived"), package);
+        table.write(at("patched"));
+        table.write(at("packed"));
+        writeFile(at("arrived"), package);
+    }
+
+    /// The file's place under the database folder.
+    QString at(const QString& name) const {
+        return folder.filePath((name == "arrived" ? incoming : name == "kept" ? archive : tables) + name);
     }
 
     void change(Storage& storage) const {
-        Table patched = storage.open(folder.filePath("patched"));
+        Table patched = storage.open(at("patched"));
         patched.first().set("code", "x");
         patched.last().set("code", "y");
         patched.append().set("code", "z");
-        Table packed = storage.open(folder.filePath("packed"));
+        Table packed = storage.open(at("packed"));
         packed.first().markDeleted();
         packed.pack();
-        storage.create(folder.filePath("created"), schema).append().set("code", "n");
-        storage.move(folder.filePath("arrived"), folder.filePath("kept"));
+        storage.create(at("created"), schema).append().set("code", "n");
+        storage.move(at("arrived"), at("kept"));
     }
 
     QString onDisk() const {
         QStringList tables;
         for (const QString name : {"created", "packed", "patched"}) {
             QStringList codes;
-            if (fileExists(folder.filePath(name))) {
-                for (const Record& record : Table::read(folder.filePath(name)).records())
-                    codes << record.trimmed("code");
+            if (fileExists(at(name))) {
+                for (const Record& record : Table::read(at(name)).records()) codes << record.trimmed("code");
             }
             tables << name + ":" + codes.join(',');
         }
         QString place = "package:";
         for (const QString name : {"arrived", "kept"}) {
-            if (fileExists(folder.filePath(name)) && readFile(folder.filePath(name)) == package) place += name;
+            if (fileExists(at(name)) && readFile(at(name)) == package) place += name;
         }
         return tables.join(' ') + ' ' + place;
     }
 
-    /// The tables after a new start, which must also leave nothing of an interrupted commit beside them: only the
-    /// lock, which stays.
+    /// The tables after a new start, which must also leave nothing of an interrupted commit beside them, nor in the
+    /// folders that links lead to: only the lock, which stays.
     QString afterRestart() const {
         Storage().acquire(folder.path());
-        const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
-        const QStringList leftovers =
-            QStringList(files).filter(QRegularExpression("^(?!created$|packed$|patched$|arrived$|kept$|ezu\\.lock$)"));
+        QStringList leftovers;
+        for (const QTemporaryDir* root : {&folder, &elsewhere}) {
+            for (QDirIterator found(root->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                 found.hasNext();) {
+                const QString name = found.nextFileInfo().fileName();
+                if (!QRegularExpression("^(created|packed|patched|arrived|kept|ezu\\.lock)$").match(name).hasMatch()) {
+                    leftovers << name;
+                }
+            }
+        }
         return onDisk() + (leftovers.isEmpty() ? "" : " left:" + leftovers.join(','));
     }
 
     QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QString tables;
+    QString incoming;
+    QString archive;
 };
 
 /// Runs `work` in another process that is killed at the given call; false if it finished before that.
@@ -138,10 +169,11 @@ bool killedAt(int call, const std::function<void(Storage&)>& prepare, const std:
     return WEXITSTATUS(status) == killedStatus;
 }
 
-TEST(InterruptedCommit, AKillAtAnyWriteLeavesAllOldOrAllNewEvenIfRecoveryIsKilledToo) {
+/// Kills a commit at each of its writes in turn, and each start after it too, until one finishes.
+void killEveryWrite(Layout layout) {
     QStringList outcomes;
     for (bool killed = true; killed;) {
-        const Database database;
+        const Database database(layout);
         const auto acquire = [&](Storage& storage) { storage.acquire(database.folder.path()); };
         const auto prepare = [&](Storage& storage) {
             acquire(storage);
@@ -156,6 +188,13 @@ TEST(InterruptedCommit, AKillAtAnyWriteLeavesAllOldOrAllNewEvenIfRecoveryIsKille
     EXPECT_GT(outcomes.count(allOld), 15);
     outcomes.erase(std::unique(outcomes.begin(), outcomes.end()), outcomes.end());
     EXPECT_THAT(outcomes, testing::ElementsAre(allOld, allNew));
+}
+
+TEST(InterruptedCommit, AKillAtAnyWriteLeavesAllOldOrAllNewEvenIfRecoveryIsKilledToo) {
+    for (const Layout layout : {Layout::Flat, Layout::Linked}) {
+        SCOPED_TRACE(layout == Layout::Linked ? "linked" : "flat");
+        killEveryWrite(layout);
+    }
 }
 
 /// A Latin name as a journal holds it, in UTF-16 with the high byte first.

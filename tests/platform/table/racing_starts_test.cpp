@@ -21,12 +21,23 @@ constexpr int patienceMs = 60'000;
 /// A program of its own that takes the database as a start does, then holds it until it is killed or told to end.
 class Start {
 public:
-    Start(const QString& folder, int lockDelayMs) {
-        // Only the Linux build of the program reads it: on Windows the lock is taken by the call that opens its file.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("EZU_TEST_LOCK_DELAY_MS", QString::number(lockDelayMs));
-        process_.setProcessEnvironment(environment);
-        startProgram(process_, QCoreApplication::applicationDirPath() + "/ezu-take-database", {folder});
+    /// `asUser` is a command that runs it as another user, such as "setpriv --reuid=…".
+    explicit Start(const QString& folder, int lockDelayMs = 0, const QStringList& asUser = {})
+        : Start(asUser + QStringList{QCoreApplication::applicationDirPath() + "/ezu-take-database", folder},
+                lockDelayMs) {}
+
+    /// Another program that holds the file open. On Windows: "read" as a reader that lets others only read, "write"
+    /// as an earlier version that held its lock so. On Linux: "flock" with the system's lock on it, as an earlier
+    /// version held its locks. Its outcome is "held".
+    static std::unique_ptr<Start> holding(const QString& file, const QString& mode) {
+        if (mode == "flock") {
+            const QString script =
+                "import fcntl, sys; f = open(sys.argv[1], 'a'); fcntl.flock(f, fcntl.LOCK_EX); "
+                "print('held', flush=True); sys.stdin.read()";
+            return std::unique_ptr<Start>(new Start({"/usr/bin/python3", "-c", script, file}, 0));
+        }
+        return std::unique_ptr<Start>(
+            new Start({QCoreApplication::applicationDirPath() + "/ezu-hold-file", file, mode}, 0));
     }
     ~Start() {
         process_.closeWriteChannel();
@@ -40,12 +51,27 @@ public:
         return QString::fromUtf8(process_.readLine()).trimmed();
     }
 
+    /// The outcome once it is there, else empty at once.
+    QString outcomeIfAny() {
+        process_.waitForReadyRead(0);
+        return process_.canReadLine() ? QString::fromUtf8(process_.readLine()).trimmed() : QString();
+    }
+
     void kill() {
         process_.kill();
         process_.waitForFinished(patienceMs);
     }
 
 private:
+    Start(QStringList command, int lockDelayMs) {
+        // Only the Linux build of the program reads it: on Windows the lock is taken by the calls that open its file.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("EZU_TEST_LOCK_DELAY_MS", QString::number(lockDelayMs));
+        process_.setProcessEnvironment(environment);
+        const QString program = command.takeFirst();
+        startProgram(process_, program, command);
+    }
+
     QProcess process_;
 };
 
@@ -96,6 +122,113 @@ TEST(RacingStarts, AStartWhoseLockAnEarlierVersionRemovedMeanwhileTakesNothing) 
     Storage earlier;
     earlier.acquire(folder.path());
     EXPECT_THAT(late.outcome(), HasText("уже открыта в другом окне программы"));
+}
+
+bool isWindows() {
+    return QDir::separator() == '\\';
+}
+
+/// Exactly one of the starts takes the database while it is free, whoever made its lock and however it is marked.
+void expectOneTaker(const QString& folder, const QStringList& asUser = {}) {
+    Start first(folder, 0, asUser);
+    EXPECT_EQ(first.outcome(), "taken");
+    EXPECT_THAT(Start(folder, 0, asUser).outcome(), HasText("уже открыта в другом окне программы"));
+    Storage here;
+    EXPECT_THAT(failureOf([&] { here.acquire(folder); }), HasText("уже открыта в другом окне программы"));
+    first.kill();
+    EXPECT_EQ(Start(folder, 0, asUser).outcome(), "taken");
+}
+
+// Made by another user (an administrator's first start, a sample made as root), or read-only (copied from a disc).
+TEST(LockFile, ALockThatTheStartCannotWriteStillKeepsOneProgram) {
+    const QTemporaryDir folder;
+    const QString lock = folder.filePath("ezu.lock");
+    writeFile(lock, {});
+    QFile::setPermissions(lock, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (isWindows()) return expectOneTaker(folder.path());
+    // Root may write any file, so a start that cannot runs as nobody: over root's lock, and over nobody's read-only
+    // one.
+    if (runTool("/usr/bin/id", {"-u"}).trimmed() != "0") return expectOneTaker(folder.path());
+    QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ExeOther | QFile::ReadOther);
+    const QStringList asNobody{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    {
+        SCOPED_TRACE("root's lock");
+        expectOneTaker(folder.path(), asNobody);
+    }
+    runTool("/bin/chown", {"65534", lock});
+    QFile::setPermissions(lock, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    {
+        SCOPED_TRACE("nobody's read-only lock");
+        expectOneTaker(folder.path(), asNobody);
+    }
+    // Nor may nobody make a lock in root's folder: that is said plainly.
+    QFile::remove(lock);
+    EXPECT_THAT(Start(folder.path(), 0, asNobody).outcome(),
+                HasText("ezu.lock не удалось создать: нет права создавать файлы в папке " + folder.path()));
+}
+
+TEST(LockFile, AProgramThatReadsTheLockStandsInNobodysWayAndAnEarlierVersionIsRefused) {
+    if (!isWindows()) GTEST_SKIP() << "Linux has no share modes: a reader stands in nobody's way there";
+    const QTemporaryDir folder;
+    const QString lock = QDir::toNativeSeparators(folder.filePath("ezu.lock"));
+    {
+        const auto reader = Start::holding(lock, "read");
+        ASSERT_EQ(reader->outcome(), "held");
+        expectOneTaker(folder.path());
+    }
+    const auto earlier = Start::holding(lock, "write");
+    ASSERT_EQ(earlier->outcome(), "held");
+    EXPECT_THAT(Start(folder.path()).outcome(), HasText("уже открыта в другом окне программы"));
+    earlier->kill();
+    // And an earlier version is refused while this one holds it.
+    Start taker(folder.path());
+    EXPECT_EQ(taker.outcome(), "taken");
+    EXPECT_EQ(Start::holding(lock, "write")->outcome(), "error 32");
+}
+
+// An earlier version held a second lock while it took over the lock of a program that was killed.
+TEST(LockFile, ASecondLockThatAnEarlierVersionStillHoldsStays) {
+    const QTemporaryDir folder;
+    const QString held = folder.filePath("ezu.lock.rmlock");
+    writeFile(held, {});
+    writeFile(held + ".rmlock", {});
+    const auto earlier =
+        isWindows() ? Start::holding(QDir::toNativeSeparators(held), "write") : Start::holding(held, "flock");
+    ASSERT_EQ(earlier->outcome(), "held");
+    Storage storage;
+    storage.acquire(folder.path());
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("ezu.lock", "ezu.lock.rmlock"));
+}
+
+// A synchronisation tool or a restore that keeps putting a new ezu.lock in place, each time between the open and the
+// lock of a start, which then says so instead of taking the database or calling it open elsewhere.
+TEST(LockFile, ALockReplacedOverAndOverIsSaidPlainly) {
+    if (isWindows()) GTEST_SKIP() << "Windows replaces no file that a program holds open";
+    const QTemporaryDir folder;
+    const QString lock = folder.filePath("ezu.lock");
+    writeFile(lock, {});
+    Start late(folder.path(), 300);
+    QString outcome;
+    QElapsedTimer waited;
+    waited.start();
+    for (int round = 0; outcome.isEmpty() && waited.elapsed() < patienceMs; ++round) {
+        writeFile(lock + ".new", {});
+        QFile::remove(lock);
+        QFile::rename(lock + ".new", lock);
+        QThread::msleep(20);
+        outcome = late.outcomeIfAny();
+    }
+    EXPECT_THAT(outcome, HasText("ezu.lock все время удаляется или заменяется другой программой"));
+}
+
+TEST(LockFile, AFolderInPlaceOfTheLockIsSaidPlainly) {
+    const QTemporaryDir folder;
+    makeFolder(folder.filePath("ezu.lock"));
+    Storage storage;
+    EXPECT_THAT(failureOf([&] { storage.acquire(folder.path()); }),
+                HasText(QDir::toNativeSeparators(folder.filePath("ezu.lock")) +
+                        " не удалось открыть: на месте файла папка. Удалите или переименуйте ее и повторите."));
 }
 
 }  // namespace

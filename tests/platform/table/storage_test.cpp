@@ -1,5 +1,6 @@
 #include "platform/table/storage.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/files/files.h"
@@ -124,6 +125,26 @@ TEST_F(StorageTest, OneProgramOwnsTheDatabase) {
     EXPECT_THAT(failureOf([&] { storage.acquire(folder.path()); }), HasText("уже открыта в другом окне программы"));
     second.release();
     EXPECT_THAT(listFiles(folder.path(), "ezu*"), ElementsAre("ezu.lock"));
+}
+
+TEST_F(StorageTest, AFileMovedOntoItselfStays) {
+    makeFolder(folder.filePath("INP"));
+    writeFile(folder.filePath("INP/F14R01_00.ZIP"), "package");
+    storage.move(folder.filePath("INP/F14R01_00.ZIP"), folder.filePath("INP/./F14R01_00.ZIP"));
+    storage.commit();
+    EXPECT_EQ(readFile(folder.filePath("INP/F14R01_00.ZIP")), "package");
+}
+
+// A write first fills a file of its own beside the one it replaces; a kill can leave that behind.
+TEST_F(StorageTest, AStartRemovesWhatCutShortWritesLeftAndNothingElse) {
+    storage.release();
+    makeFolder(folder.filePath("INP/ARX"));
+    const QStringList left{"ezu.journal.1a2b3c.ezu-partial", "INP/ARX/F14R01_00.ZIP.zz9.ezu-partial"};
+    const QStringList users{"ezu.journal.ODuIXm", "INP/ARX/F14R01_00.ZIP.jobkqs", "INP/notes.partial"};
+    for (const QString& name : left + users) writeFile(folder.filePath(name), "x");
+    storage.acquire(folder.path());
+    for (const QString& name : left) EXPECT_FALSE(QFile::exists(folder.filePath(name))) << name.toStdString();
+    for (const QString& name : users) EXPECT_TRUE(fileExists(folder.filePath(name))) << name.toStdString();
 }
 
 }  // namespace

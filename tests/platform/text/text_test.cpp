@@ -57,5 +57,16 @@ TEST(CodePages, ConvertCyrillic) {
     EXPECT_EQ(decode("\x8b\x8f\x93", CodePage::Dos866), "ЛПУ");
 }
 
+// A name shows as what it is: "F14r01_00" and a right-to-left mark before "piz.exe" would read "F14r01_00exe.zip".
+TEST(Quoted, EscapesControlCharactersAndMarksThatTurnTheDirection) {
+    const std::pair<QString, QString> cases[]{
+        {"Отчет 1.xls", "\"Отчет 1.xls\""},
+        {QString("ab") + QChar(0) + "c\t", "\"ab\\x00c\\x09\""},
+        {QString("F14r01_00") + QChar(0x202E) + "piz.exe", "\"F14r01_00\\u202Epiz.exe\""},
+        {QString(QChar(0x2067)) + "a" + QChar(0x2069) + QChar(0x200F), "\"\\u2067a\\u2069\\u200F\""},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(quoted(text), shown);
+}
+
 }  // namespace
 }  // namespace ezu
