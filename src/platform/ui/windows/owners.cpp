@@ -4,6 +4,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace ezu {
 
 void belongTo(QWidget& window, const QWidget* owner) {
@@ -42,6 +46,13 @@ void dependOn(QWidget& window, const QWidget* opener) {
     if (!owner || owner == &window || !owner->windowHandle()) return;
     window.winId();
     window.windowHandle()->setTransientParent(owner->windowHandle());
+#ifdef Q_OS_WIN
+    // Windows gives an owned window no task-bar button unless it asks for one; a list or view keeps its own.
+    if (QGuiApplication::platformName() == "windows") {
+        const auto handle = reinterpret_cast<HWND>(window.winId());
+        SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_APPWINDOW);
+    }
+#endif
 }
 
 void handBackTo(QWidget* owner) {

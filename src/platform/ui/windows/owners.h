@@ -13,8 +13,8 @@ void belongTo(QWidget& window, const QWidget* owner);
 /// over, else to the window at the foot of the opener's owners, the main one. A modal window lets through the input of
 /// its own dependent windows only, so they show above it: beneath a form that may fill the screen, one could neither
 /// be seen nor reached. On Windows the modeless windows so stand above the main one and freely among themselves, and
-/// a modal window that one of them opens, belonging to it, stays above the main one too. An X window manager stacks a
-/// modeless window freely.
+/// a modal window that one of them opens, belonging to it, stays above the main one too; each keeps its task-bar
+/// button. An X window manager stacks a modeless window freely.
 void dependOn(QWidget& window, const QWidget* opener);
 
 /// The window on the screen that `window` belongs to and stays above, if any.
