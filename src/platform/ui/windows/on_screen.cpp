@@ -146,8 +146,15 @@ void fitOnScreen(QWidget& window, const QWidget* opener) {
     QRect placed({}, boundedSize(window, window.size(), room));
     placed.moveCenter(room.center());
     placed = within(placed, room);
-    window.resize(placed.size());
-    moveFrameTo(window, placed.topLeft(), frame);
+    if (fillsTheScreen(window) && !window.isModal()) {
+        // Placed by its own edges: an X window manager keeps that place for the restore as it stands, where a frame's
+        // place given before the first showing may be taken for the window's own, one frame's width off the screen. A
+        // modal form keeps its frame's place: it becomes a dialog after this, and Qt then moves it by its frame.
+        window.setGeometry(placed);
+    } else {
+        window.resize(placed.size());
+        moveFrameTo(window, placed.topLeft(), frame);
+    }
     window.setWindowState(state);
     const QObjectList& parts = window.children();
     if (std::ranges::none_of(parts, [](QObject* part) { return dynamic_cast<ScreenWatch*>(part); })) {
