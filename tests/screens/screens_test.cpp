@@ -17,12 +17,24 @@
 namespace ezu {
 namespace {
 
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) return screen;
+    }
+    ADD_FAILURE() << "no screen " << name.toStdString();
+    return QGuiApplication::primaryScreen();
+}
+
 QScreen* small() {
-    return QGuiApplication::screens().at(0);
+    return screenNamed("small");
 }
 
 QScreen* wide() {
-    return QGuiApplication::screens().at(1);
+    return screenNamed("wide");
+}
+
+QScreen* scaled() {
+    return screenNamed("scaled");
 }
 
 QWidget* shownForm(const QString& name) {
@@ -208,6 +220,27 @@ TEST_F(FundScreens, ThePanelScrollsOnlyAsTheKeyboardMovesTheCursor) {
                       list->viewport()->mapFrom(area->viewport(), shown.center()));
     EXPECT_EQ(QApplication::focusWidget(), list);
     EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+}
+
+/// At 150 % the window system rounds a window's edges to its own pixels, either way: the panel opens with a pixel to
+/// spare, so that one rounded in keeps its content whole, without a scroll bar.
+TEST_F(FundScreens, AtAScaleOf150PercentThePanelScrollsNotForAPixelLost) {
+    ASSERT_EQ(scaled()->devicePixelRatio(), 1.5);
+    const Opener opener(scaled());
+    run(panels::openPanel);
+    QWidget* panel = shownForm("fezu2_f14_tfoms");
+    ASSERT_TRUE(panel);
+    expectWithin(*panel, scaled());
+    auto* area = panel->findChild<QScrollArea*>({}, Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(area);
+    // Rounded in as an X window manager does.
+    const QSize rounded = panel->size() - QSize(1, 1);
+    panel->resize(rounded);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->size() == rounded; }));
+    const QSize content = area->widget()->size();
+    EXPECT_TRUE(area->viewport()->rect().contains({{}, content})) << content.width() << 'x' << content.height();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
 }
 
 }  // namespace

@@ -41,10 +41,14 @@ QMargins frameOf(const QWidget& window) {
     return {line / 2, line * 2, line / 2, line / 2};
 }
 
+bool scaledByAFraction(const QWidget& window) {
+    return window.devicePixelRatioF() != std::floor(window.devicePixelRatioF());
+}
+
 /// Where the window's content may lie on its screen: the work area less the frame.
 QRect roomFor(const QWidget& window, const QScreen& screen, QMargins frame) {
     // At a scale such as 150 % the frame's edges fall between the program's pixels and are rounded either way.
-    if (window.devicePixelRatioF() != std::floor(window.devicePixelRatioF())) frame += QMargins(1, 1, 1, 1);
+    if (scaledByAFraction(window)) frame += QMargins(1, 1, 1, 1);
     return screen.availableGeometry().marginsRemoved(frame);
 }
 
@@ -60,6 +64,9 @@ int widthUnscrolled(const QWidget& window) {
 /// A window narrower than its content scrolls sideways, and the scroll bar takes room from its height: so much more it
 /// gets where the screen has it, or a vertical bar would come only because of the horizontal one.
 QSize boundedSize(const QWidget& window, QSize wanted, const QRect& room) {
+    // At a scale such as 150 % the window's edges, too, are rounded either way, and a window one pixel short of its
+    // content would scroll for that pixel.
+    if (scaledByAFraction(window)) wanted += QSize(1, 1);
     if (widthUnscrolled(window) > room.width()) {
         wanted.rheight() += window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     }
@@ -139,8 +146,15 @@ void fitOnScreen(QWidget& window, const QWidget* opener) {
     QRect placed({}, boundedSize(window, window.size(), room));
     placed.moveCenter(room.center());
     placed = within(placed, room);
-    window.resize(placed.size());
-    moveFrameTo(window, placed.topLeft(), frame);
+    if (fillsTheScreen(window) && !window.isModal()) {
+        // Placed by its own edges: an X window manager keeps that place for the restore as it stands, where a frame's
+        // place given before the first showing may be taken for the window's own, one frame's width off the screen. A
+        // modal form keeps its frame's place: it becomes a dialog after this, and Qt then moves it by its frame.
+        window.setGeometry(placed);
+    } else {
+        window.resize(placed.size());
+        moveFrameTo(window, placed.topLeft(), frame);
+    }
     window.setWindowState(state);
     const QObjectList& parts = window.children();
     if (std::ranges::none_of(parts, [](QObject* part) { return dynamic_cast<ScreenWatch*>(part); })) {
