@@ -34,7 +34,7 @@ struct Admin : testing::Test {
         if (!startProgram(process, QCoreApplication::applicationDirPath() + "/ezu-admin", words)) return -1;
         process.write(input);
         process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit);
+        EXPECT_TRUE(process.waitForFinished(patienceMs) && process.exitStatus() == QProcess::NormalExit);
         output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
         errors = QString::fromUtf8(process.readAllStandardError()).trimmed();
         return process.exitCode();
