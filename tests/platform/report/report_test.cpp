@@ -342,28 +342,53 @@ TEST_F(Layouts, ChainRestartsOrContinuesPageNumbersAndTurnsThePaper) {
                 AllOf(HasText("2 size: 595 x 842"), HasText("3 size: 842 x 595"), HasText("4 size: 595 x 842")));
 }
 
+/// While it lives, no print server, whatever this machine has: the case of a workstation without a printer.
+class NoPrintServer {
+public:
+    NoPrintServer() : kept_(qgetenv(variable)), wasSet_(qEnvironmentVariableIsSet(variable)) {
+        qputenv(variable, "/nonexistent/cups.sock");
+    }
+    NoPrintServer(const NoPrintServer&) = delete;
+    ~NoPrintServer() { wasSet_ ? qputenv(variable, kept_) : qunsetenv(variable); }
+
+private:
+    static constexpr const char* variable = "CUPS_SERVER";
+    QByteArray kept_;
+    bool wasSet_;
+};
+
 TEST_F(Layouts, APrintWithoutAPrinterGoesToAFileWhereThePromptOffersOneAndElseSaysSo) {
-    // No print server, whatever this machine has: the case of a workstation without a printer.
-    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    const NoPrintServer noPrinter;
     fill(paymentList);
     RecordingDialogs ui;
     PrinterOutput printer;
     Reports reports(ui, printer, sources);
-    const QString printed = folder.filePath("printed.pdf");
-    QTimer::singleShot(0, [&] {
-        auto* prompt = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        auto* fileName = prompt ? prompt->findChild<QLineEdit*>("filename") : nullptr;
-        if (fileName) fileName->setText(printed);
-        if (prompt) prompt->accept();
-    });
+    // Names the file in the prompt, if one comes, and prints.
+    const auto printTo = [&](const QString& file) {
+        ui.boxes.clear();
+        QTimer::singleShot(0, [&] {
+            auto* prompt = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            auto* fileName = prompt ? prompt->findChild<QLineEdit*>("filename") : nullptr;
+            if (fileName) fileName->setText(file);
+            if (prompt) prompt->accept();
+        });
+        return reports.print({{"sample"}, {"sample"}});
+    };
 
-    const bool done = reports.print({{"sample"}, {"sample"}});
+    const QString printed = folder.filePath("printed.pdf");
+    const QString unwritable = folder.filePath("absent/printed.pdf");
     if (printPromptPrintsToFile()) {
-        EXPECT_TRUE(done);
+        EXPECT_TRUE(printTo(printed));
         EXPECT_TRUE(ui.boxes.empty());
         EXPECT_THAT(runTool("pdftotext", {printed, "-"}), HasText("Больница <№1> & {{K}}"));
+        // A file that cannot be written is a print that failed: a box says so, and the action goes on.
+        EXPECT_FALSE(printTo(unwritable));
+        ASSERT_EQ(ui.boxes.size(), 1);
+        EXPECT_EQ(ui.boxes[0].icon, Icon::Stop);
+        EXPECT_THAT(ui.boxes[0].text, HasText("Не удалось напечатать"));
+        EXPECT_FALSE(fileExists(unwritable));
     } else {
-        EXPECT_FALSE(done);
+        EXPECT_FALSE(printTo(printed));
         ASSERT_EQ(ui.boxes.size(), 1);
         EXPECT_EQ(ui.boxes[0].icon, Icon::Stop);
         EXPECT_THAT(ui.boxes[0].text, AllOf(HasText("не напечатан"), HasText("не установлен принтер")));
