@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
-#include <optional>
 
 #include "admin/sample/sample.h"
 #include "admin/unattended.h"
@@ -16,15 +15,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The bound on a report's length must refuse a layout that would print without end long before a user gives up on
-/// the program: each refusal at most this.
-constexpr auto longestRefusal = 10s;
+/// A layout that would print without end gives its box within this, as any layout does its print.
+constexpr auto longestRefusal = 2s;
 
-bool refusedForItsLength(const std::function<void()>& work) {
+/// Whether the work ends in a box that names the layout.
+bool refused(const std::function<void()>& work, const QString& layout) {
     try {
         work();
     } catch (const Failure& failure) {
-        return failure.text().contains("100 000 000 знаков");
+        return failure.text().contains(layout);
     }
     return false;
 }
@@ -64,7 +63,7 @@ void refusedLayout(benchmark::State& state) {
                                     return std::map<QString, Value>{{"quotes", QString(20'000, '"')}};
                                 }};
     for (auto _ : state) {
-        if (!refusedForItsLength([&] { fillLayout({"runaway"}, sources); })) state.SkipWithError("not refused");
+        if (!refused([&] { fillLayout({"runaway"}, sources); }, "runaway.html")) state.SkipWithError("not refused");
     }
 }
 BENCHMARK(refusedLayout)->DenseRange(0, std::size(runawayLayouts) - 1)->ArgName("layout")->Iterations(1)->UseRealTime();
@@ -80,7 +79,7 @@ void refusedStoreReport(benchmark::State& state) {
     writeFile(session.root.path(layoutFolder) + "/prot_ns_sbod_0.html",
               (QString("{{#med14_s}}").repeated(20) + "{{lpu_cod}} " + QString("{{/med14_s}}").repeated(20)).toUtf8());
     for (auto _ : state) {
-        if (!refusedForItsLength([&] { panels::previewStore(session); })) state.SkipWithError("not refused");
+        if (!refused([&] { panels::previewStore(session); }, "prot_ns_sbod_0.html")) state.SkipWithError("not refused");
     }
 }
 BENCHMARK(refusedStoreReport)->Iterations(1)->UseRealTime();
