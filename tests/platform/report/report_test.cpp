@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <tuple>
@@ -357,6 +356,25 @@ private:
     bool wasSet_;
 };
 
+/// Answers the print prompt that comes next, where it offers a file, with that file; `printing` runs as it closes.
+void printToFile(
+    const QString& path, const std::function<void()>& printing = [] {}) {
+    QTimer::singleShot(0, [=] {
+        auto* prompt = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        auto* fileName = prompt ? prompt->findChild<QLineEdit*>("filename") : nullptr;
+        if (!fileName) return;
+        fileName->setText(path);
+        prompt->accept();
+        printing();
+    });
+}
+
+void pressPrint(QPrintPreviewDialog& preview) {
+    for (QAction* action : preview.findChildren<QAction*>()) {
+        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print")) action->trigger();
+    }
+}
+
 TEST_F(Layouts, APrintWithoutAPrinterGoesToAFileWhereThePromptOffersOneAndElseSaysSo) {
     const NoPrintServer noPrinter;
     fill(paymentList);
@@ -366,12 +384,7 @@ TEST_F(Layouts, APrintWithoutAPrinterGoesToAFileWhereThePromptOffersOneAndElseSa
     // Names the file in the prompt, if one comes, and prints.
     const auto printTo = [&](const QString& file) {
         ui.boxes.clear();
-        QTimer::singleShot(0, [&] {
-            auto* prompt = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            auto* fileName = prompt ? prompt->findChild<QLineEdit*>("filename") : nullptr;
-            if (fileName) fileName->setText(file);
-            if (prompt) prompt->accept();
-        });
+        printToFile(file);
         return reports.print({{"sample"}, {"sample"}});
     };
 
@@ -397,30 +410,8 @@ TEST_F(Layouts, APrintWithoutAPrinterGoesToAFileWhereThePromptOffersOneAndElseSa
     EXPECT_TRUE(ui.failures.isEmpty());
 }
 
-/// Answers the print prompt that comes next, where it offers a file, with that file; `printing` runs as it closes.
-void printToFile(
-    const QString& path, const std::function<void()>& printing = [] {}) {
-    QTimer::singleShot(0, [=] {
-        auto* prompt = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        auto* fileName = prompt ? prompt->findChild<QLineEdit*>("filename") : nullptr;
-        if (!fileName) return;
-        fileName->setText(path);
-        prompt->accept();
-        printing();
-    });
-}
-
-void pressPrint(QPrintPreviewDialog& preview) {
-    for (QAction* action : preview.findChildren<QAction*>()) {
-        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print")) action->trigger();
-    }
-}
-
 TEST_F(Layouts, APrintFromThePreviewThatFailsSaysSoAboveThePreviewWhichStaysOpen) {
-    const QByteArray server = qgetenv("CUPS_SERVER");
-    const auto restore =
-        qScopeGuard([&] { server.isNull() ? qunsetenv("CUPS_SERVER") : qputenv("CUPS_SERVER", server); });
-    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    const NoPrintServer noPrinter;
     fill(paymentList);
     RecordingDialogs ui;
     bool aboveThePreview = false;
