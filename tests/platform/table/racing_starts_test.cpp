@@ -16,7 +16,6 @@
 namespace ezu {
 namespace {
 
-
 /// A program of its own that takes the database as a start does, then holds it until it is killed or told to end.
 class Start {
 public:
