@@ -16,6 +16,7 @@
 #ifndef Q_OS_WIN
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -34,7 +35,7 @@ struct Admin : testing::Test {
         if (!startProgram(process, QCoreApplication::applicationDirPath() + "/ezu-admin", words)) return -1;
         process.write(input);
         process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit);
+        EXPECT_TRUE(process.waitForFinished(patienceMs) && process.exitStatus() == QProcess::NormalExit);
         output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
         errors = QString::fromUtf8(process.readAllStandardError()).trimmed();
         return process.exitCode();
@@ -215,14 +216,22 @@ TEST_F(Admin, AsksForAPasswordTypedAtATerminalAndDoesNotShowIt) {
     QByteArray shown;
     char buffer[512];
     bool typed = false;
-    for (ssize_t got = 0; (got = read(terminal, buffer, sizeof buffer)) > 0;) {
-        shown.append(buffer, got);
+    // Until the program ends and its terminal with it; a program that waits on is ended after the patience of tests.
+    pollfd output{terminal, POLLIN, 0};
+    bool waitedInVain = false;
+    for (;;) {
         // Typed only once the prompt is out, when the terminal no longer echoes.
         if (!typed && shown.contains("Enter")) typed = write(terminal, "6666\n", 5) == 5;
+        waitedInVain = poll(&output, 1, patienceMs) == 0;
+        const ssize_t got = waitedInVain ? 0 : read(terminal, buffer, sizeof buffer);
+        if (got <= 0) break;
+        shown.append(buffer, got);
     }
+    if (waitedInVain) kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     close(terminal);
+    EXPECT_FALSE(waitedInVain) << "no end after " << patienceMs / 1000 << " s: " << shown.toStdString();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << shown.toStdString();
     EXPECT_TRUE(shown.contains("Наберите код доступа payments"));
     EXPECT_FALSE(shown.contains("6666"));

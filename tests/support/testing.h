@@ -18,6 +18,13 @@ namespace ezu {
 /// Wine now and then fails to start a program that it starts at the next attempt.
 inline constexpr int startAttempts = 3;
 
+/// How long a test waits for another program or for a condition before it fails: minutes, since a busy machine, or
+/// Wine beside a build, may take that long for what takes a second alone.
+inline constexpr int patienceMs = 300'000;
+
+/// Waits until `condition` holds, and gives false if it still does not after `patienceMs`.
+bool waitUntil(const std::function<bool()>& condition);
+
 /// Starts another program and waits until it runs; false, after a failure of the test that says why, if it never
 /// does. Wine now and then fails to create a process that it creates at the next attempt: the program has not run
 /// then, so a second attempt hides nothing that it did.

@@ -1,5 +1,5 @@
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QOperatingSystemVersion>
@@ -14,8 +14,6 @@
 
 namespace ezu {
 namespace {
-
-constexpr int patienceMs = 300'000;
 
 /// The Windows build runs its tests under Wine, and the independent readers are Linux programs.
 bool readersAreLinuxPrograms(const QString& program) {
@@ -64,19 +62,27 @@ QString runLinuxProgram(const QString& program, const QStringList& arguments, co
     for (int attempt = 1; attempt <= startAttempts && !started; ++attempt) {
         started = QProcess::startDetached("Z:/bin/sh", {there + "/run.sh"});
     }
-    QElapsedTimer waited;
-    waited.start();
-    while (started && !fileExists(exchange.filePath("status")) && waited.elapsed() < patienceMs) QThread::msleep(20);
-    const bool succeeded = fileExists(exchange.filePath("status")) && readFile(exchange.filePath("status")) == "0\n";
+    const bool ended = started && waitUntil([&] { return fileExists(exchange.filePath("status")); });
+    const bool succeeded = ended && readFile(exchange.filePath("status")) == "0\n";
     const QString errors = exchange.filePath("errors");
-    const std::string why = fileExists(errors) ? readFile(errors).toStdString()
-                            : started          ? "did not run"
-                                               : "did not start";
+    const std::string why = !started             ? "did not start"
+                            : !ended             ? "did not end in " + std::to_string(patienceMs / 1000) + " s"
+                            : fileExists(errors) ? readFile(errors).toStdString()
+                                                 : "did not run";
     EXPECT_TRUE(succeeded) << program.toStdString() << ": " << why;
     return fileExists(exchange.filePath("output")) ? QString::fromUtf8(readFile(exchange.filePath("output"))) : "";
 }
 
 }  // namespace
+
+bool waitUntil(const std::function<bool()>& condition) {
+    const QDeadlineTimer patience(patienceMs);
+    while (!condition()) {
+        if (patience.hasExpired()) return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
 
 bool startProgram(QProcess& process, const QString& program, const QStringList& arguments) {
     for (int attempt = 1; attempt <= startAttempts; ++attempt) {
@@ -94,9 +100,11 @@ QString runTool(const QString& program, const QStringList& arguments, const QByt
     if (!startProgram(process, program, arguments)) return {};
     process.write(input);
     process.closeWriteChannel();
-    const bool succeeded =
-        process.waitForFinished(patienceMs) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    EXPECT_TRUE(succeeded) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    const bool ended = process.waitForFinished(patienceMs);
+    const bool succeeded = ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    EXPECT_TRUE(succeeded) << program.toStdString() << ": "
+                           << (ended ? "" : "did not end in " + std::to_string(patienceMs / 1000) + " s: ")
+                           << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -31,7 +31,7 @@ TEST_F(Driver, EndsWithStatusTwoOnlyForWhatDoesNotExist) {
         ASSERT_TRUE(startProgram(driver, QCoreApplication::applicationDirPath() + "/ezu-drive", {root(), "fund"}));
         driver.write(script);
         driver.closeWriteChannel();
-        ASSERT_TRUE(driver.waitForFinished()) << script;
+        ASSERT_TRUE(driver.waitForFinished(patienceMs)) << script;
         EXPECT_EQ(driver.exitCode(), status) << script;
     }
 }

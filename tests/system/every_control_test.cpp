@@ -32,7 +32,7 @@ public:
     }
     ~Conversation() {
         process_.closeWriteChannel();
-        process_.waitForFinished();
+        process_.waitForFinished(patienceMs);
         EXPECT_TRUE(process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0)
             << lastLine_.toStdString() << ": " << process_.readAllStandardError().toStdString();
     }
@@ -46,8 +46,6 @@ public:
     QStringList openForms;
 
 private:
-    static constexpr int patienceMs = 120'000;
-
     /// Now and then a program that Wine has just started ends before its first word, with nothing on its error
     /// output; it is started again, as often as a start that failed is tried, and the log says so.
     void start(const QStringList& arguments) {

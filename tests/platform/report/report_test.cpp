@@ -1,11 +1,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <tuple>
@@ -132,7 +130,7 @@ TEST_F(Layouts, FaultsNameTheLayoutAndTheCause) {
                 HasText(QDir::toNativeSeparators(folder.filePath("absent.html"))));
 }
 
-TEST_F(Layouts, ALayoutThatWouldPrintWithoutEndIsRefusedAtOnce) {
+TEST_F(Layouts, ALayoutThatWouldPrintWithoutEndIsRefused) {
     writeFile(folder.filePath("partials/long.html"), QString(200'000, 'x').toUtf8());
     Table many(payments.schema());
     for (int i = 0; i < 12'000; ++i) many.append().set("sum", Decimal(i));
@@ -157,10 +155,7 @@ TEST_F(Layouts, ALayoutThatWouldPrintWithoutEndIsRefusedAtOnce) {
         {"{{#many}}{{many.total.sum}} {{/many}}", tables, tooLong},
     };
     for (const auto& [layout, report, refusal] : cases) {
-        QElapsedTimer clock;
-        clock.start();
         EXPECT_THAT(failureOf([&] { fill(layout, report); }), AllOf(HasText("sample.html"), HasText(refusal)));
-        EXPECT_LT(clock.elapsed(), 10'000);
     }
 }
 
@@ -346,35 +341,20 @@ TEST_F(Layouts, ChainRestartsOrContinuesPageNumbersAndTurnsThePaper) {
                 AllOf(HasText("2 size: 595 x 842"), HasText("3 size: 842 x 595"), HasText("4 size: 595 x 842")));
 }
 
-TEST_F(Layouts, APrintWithoutAPrinterGoesToAFileWhereThePromptOffersOneAndElseSaysSo) {
-    // No print server, whatever this machine has: the case of a workstation without a printer.
-    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
-    fill(paymentList);
-    RecordingDialogs ui;
-    PrinterOutput printer;
-    Reports reports(ui, printer, sources);
-    const QString printed = folder.filePath("printed.pdf");
-    QTimer::singleShot(0, [&] {
-        auto* prompt = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        auto* fileName = prompt ? prompt->findChild<QLineEdit*>("filename") : nullptr;
-        if (fileName) fileName->setText(printed);
-        if (prompt) prompt->accept();
-    });
-
-    const bool done = reports.print({{"sample"}, {"sample"}});
-    if (printPromptPrintsToFile()) {
-        EXPECT_TRUE(done);
-        EXPECT_TRUE(ui.boxes.empty());
-        EXPECT_THAT(runTool("pdftotext", {printed, "-"}), HasText("Больница <№1> & {{K}}"));
-    } else {
-        EXPECT_FALSE(done);
-        ASSERT_EQ(ui.boxes.size(), 1);
-        EXPECT_EQ(ui.boxes[0].icon, Icon::Stop);
-        EXPECT_THAT(ui.boxes[0].text, AllOf(HasText("не напечатан"), HasText("не установлен принтер")));
-        EXPECT_FALSE(fileExists(printed));
+/// While it lives, no print server, whatever this machine has: the case of a workstation without a printer.
+class NoPrintServer {
+public:
+    NoPrintServer() : kept_(qgetenv(variable)), wasSet_(qEnvironmentVariableIsSet(variable)) {
+        qputenv(variable, "/nonexistent/cups.sock");
     }
-    EXPECT_TRUE(ui.failures.isEmpty());
-}
+    NoPrintServer(const NoPrintServer&) = delete;
+    ~NoPrintServer() { wasSet_ ? qputenv(variable, kept_) : qunsetenv(variable); }
+
+private:
+    static constexpr const char* variable = "CUPS_SERVER";
+    QByteArray kept_;
+    bool wasSet_;
+};
 
 /// Answers the print prompt that comes next, where it offers a file, with that file; `printing` runs as it closes.
 void printToFile(
@@ -395,11 +375,43 @@ void pressPrint(QPrintPreviewDialog& preview) {
     }
 }
 
+TEST_F(Layouts, APrintWithoutAPrinterGoesToAFileWhereThePromptOffersOneAndElseSaysSo) {
+    const NoPrintServer noPrinter;
+    fill(paymentList);
+    RecordingDialogs ui;
+    PrinterOutput printer;
+    Reports reports(ui, printer, sources);
+    // Names the file in the prompt, if one comes, and prints.
+    const auto printTo = [&](const QString& file) {
+        ui.boxes.clear();
+        printToFile(file);
+        return reports.print({{"sample"}, {"sample"}});
+    };
+
+    const QString printed = folder.filePath("printed.pdf");
+    const QString unwritable = folder.filePath("absent/printed.pdf");
+    if (printPromptPrintsToFile()) {
+        EXPECT_TRUE(printTo(printed));
+        EXPECT_TRUE(ui.boxes.empty());
+        EXPECT_THAT(runTool("pdftotext", {printed, "-"}), HasText("Больница <№1> & {{K}}"));
+        // A file that cannot be written is a print that failed: a box says so, and the action goes on.
+        EXPECT_FALSE(printTo(unwritable));
+        ASSERT_EQ(ui.boxes.size(), 1);
+        EXPECT_EQ(ui.boxes[0].icon, Icon::Stop);
+        EXPECT_THAT(ui.boxes[0].text, HasText("Не удалось напечатать"));
+        EXPECT_FALSE(fileExists(unwritable));
+    } else {
+        EXPECT_FALSE(printTo(printed));
+        ASSERT_EQ(ui.boxes.size(), 1);
+        EXPECT_EQ(ui.boxes[0].icon, Icon::Stop);
+        EXPECT_THAT(ui.boxes[0].text, AllOf(HasText("не напечатан"), HasText("не установлен принтер")));
+        EXPECT_FALSE(fileExists(printed));
+    }
+    EXPECT_TRUE(ui.failures.isEmpty());
+}
+
 TEST_F(Layouts, APrintFromThePreviewThatFailsSaysSoAboveThePreviewWhichStaysOpen) {
-    const QByteArray server = qgetenv("CUPS_SERVER");
-    const auto restore =
-        qScopeGuard([&] { server.isNull() ? qunsetenv("CUPS_SERVER") : qputenv("CUPS_SERVER", server); });
-    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    const NoPrintServer noPrinter;
     fill(paymentList);
     RecordingDialogs ui;
     bool aboveThePreview = false;

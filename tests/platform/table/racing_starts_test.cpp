@@ -16,8 +16,6 @@
 namespace ezu {
 namespace {
 
-constexpr int patienceMs = 60'000;
-
 /// A program of its own that takes the database as a start does, then holds it until it is killed or told to end.
 class Start {
 public:
