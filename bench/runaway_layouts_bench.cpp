@@ -11,7 +11,7 @@
 #include "app/start_up.h"
 #include "platform/files/files.h"
 #include "platform/report/layout.h"
-#include "platform/report/windows/pages.h"
+#include "platform/report/windows/pdf.h"
 #include "platform/text/failure.h"
 #include "target.h"
 
@@ -79,6 +79,7 @@ const std::map<QString, Crafted> crafted{
     {"denseTags", {nested(5, "med14_s", QString("{{lpu_cod}}").repeated(100)), {}}},
     {"denseRows", {nested(3, "med14_s", QString("<tr><td>{{lpu_cod}}</td><td>{{god_0}}</td></tr>").repeated(4)), {}}},
     {"summedRows", {nested(3, "med14_s", "{{med14_s.total.staz_3}}"), {}}},
+    // Within the count of filling in, but one paragraph far too long to print.
     {"aLongPrintWithinTheLimit", {nested(3, "med14_s", QString(1'500, 'x')), {}}},
     {"blanksInPasses", {nested(4, "med14_s", QString(" \n").repeated(500)), {}}},
     {"countsOfRows", {nested(4, "med14_s", "{{med14_s.count}}{{f14_lpu.count}}"), {}}},
@@ -99,6 +100,16 @@ const std::map<QString, Crafted> crafted{
     // A parameter is sought in each of 722 sections around it before it is found.
     {"lookUpsWithinDeepSections", chainOfPartials(38, nested(19, "med14_s.total", "{{>next}}"),
                                                   nested(2, "st_nr_s", QString("{{organisation}}").repeated(40)))},
+    // What a layout gives is short to fill in but long for Qt to read, lay out and print: one paragraph without end,
+    // cells by the hundred thousand, tables within tables.
+    {"aParagraphWithoutEnd",
+     {nested(3, "med14_s", "{{> words}}"), {{"words", "{{lpu_cod}} " + QString("слово ").repeated(50)}}}},
+    {"emptyCells",
+     {"<table>" + nested(3, "med14_s", "{{> cells}}") + "</table>",
+      {{"cells", "<tr>" + QString("<td></td>").repeated(30) + "</tr>"}}}},
+    {"tablesWithinTables",
+     {nested(2, "med14_s", "{{> tables}}"),
+      {{"tables", QString("<table><tr><td>").repeated(12) + "x" + QString("</td></tr></table>").repeated(12)}}}},
 };
 
 /// Since the last `restartPeak`, of the whole program.
@@ -155,7 +166,7 @@ RunawayLayouts& sample() {
     return made;
 }
 
-/// The time is that of filling the layout in; laying out the pages of what it gives is said beside.
+/// From the layout to its print in a PDF file, or to its box.
 void runawayLayouts(benchmark::State& state, const QString& name) {
     targetTime(state, std::chrono::seconds(2));
     if (!sample().isStarted) return state.SkipWithError("the sample does not start");
@@ -165,14 +176,8 @@ void runawayLayouts(benchmark::State& state, const QString& name) {
         restartPeak();
         const qint64 before = peakMegabytes();
         outcome = sample().fill(name);
+        if (!sample().document.html.isEmpty()) writePdf({sample().document}, sample().root.filePath("crafted.pdf"));
         peak = std::max(peak, peakMegabytes() - before);
-        if (sample().document.html.isEmpty()) continue;
-        state.PauseTiming();
-        const auto start = std::chrono::steady_clock::now();
-        const int pages = PrintedPages({sample().document}).count();
-        const Seconds took = std::chrono::steady_clock::now() - start;
-        outcome += QString(", %1 pages in %2 s").arg(pages).arg(took.count(), 0, 'f', 2);
-        state.ResumeTiming();
     }
     targetMemory(state, 300, double(peak));
     state.SetLabel(outcome.toStdString());

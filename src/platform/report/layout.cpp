@@ -8,6 +8,7 @@
 #include "platform/files/files.h"
 #include "platform/report/column_list.h"
 #include "platform/report/layout_data.h"
+#include "platform/report/print_work.h"
 #include "platform/text/failure.h"
 
 namespace ezu {
@@ -378,8 +379,10 @@ Document fillLayout(const Report& report, const ReportSources& sources) {
                       ". Восстановите файл из поставки программы.");
     }
     try {
-        const std::string html = Context(report, sources).render(readTemplate(path));
-        return {report.layout, QString::fromStdString(html), report.continuesPageNumbers};
+        const QString html = QString::fromStdString(Context(report, sources).render(readTemplate(path)));
+        // Qt's reading, laying out and printing of what the layout gave is not counted above.
+        boundPrintWork(html);
+        return {report.layout, html, report.continuesPageNumbers};
     } catch (const Failure& failure) {
         // The fault may as well lie in a table that the layout reads.
         throw Failure("Не удалось заполнить макет отчета " + QDir::toNativeSeparators(path) + ": " + failure.text() +

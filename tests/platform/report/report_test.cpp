@@ -11,6 +11,7 @@
 #include "platform/files/files.h"
 #include "platform/files/system_calls.h"
 #include "platform/report/layout.h"
+#include "platform/report/print_work.h"
 #include "platform/report/windows/pdf.h"
 #include "platform/report/windows/printer_output.h"
 #include "support/recording.h"
@@ -282,6 +283,51 @@ TEST_F(Layouts, ALongSumAndDeepSectionsWithinTheLimitsAreFilledIn) {
     EXPECT_EQ(fill(QString(250'000, 'x')).html.size(), 250'000);
     // 3 to the power of 10 is 59 049.
     EXPECT_EQ(fill(QString("{{#pay}}").repeated(10) + "x" + QString("{{/pay}}").repeated(10)).html.count('x'), 59'049);
+}
+
+/// Characters count one each, a table 200, a cell 50 times the square of the depth of tables around it, and a
+/// paragraph of n characters n * n / 40 000 more, a line break within it included and a run of blanks as one.
+TEST_F(Layouts, WhatPrintingTakesIsCountedFromTheFilledInText) {
+    const QString x1000(1'000, 'x');
+    const std::pair<QString, qint64> cases[] = {
+        {"<p>abc</p>", 10},
+        {"<table><tr><td>x</td></tr></table>", 34 + 200 + 50},
+        {"<TABLE><tr><td><table><tr><td>x</td></tr></table></td></tr></TABLE>", 67 + 2 * 200 + 50 + 4 * 50},
+        {"<p>" + x1000 + x1000 + "</p>", 2'007 + 100},
+        {"<p>" + x1000 + "<br>" + x1000 + "</p>", 2'011 + 100},
+        {"<p>" + x1000 + "</p><p>" + x1000 + "</p>", 2'014 + 2 * 25},
+        // A run of blanks is read as one.
+        {"<p>" + x1000 + QString(5'000, ' ') + x1000 + "</p>", 7'007 + 100},
+    };
+    for (const auto& [html, work] : cases) EXPECT_EQ(printWork(html), work) << html.left(60).toStdString();
+}
+
+/// What a layout gives may be quick to fill in and yet take Qt minutes to print: a long paragraph, many cells, tables
+/// within tables. It is refused in a box that names the layout, before Qt reads it.
+TEST_F(Layouts, AReportThatWouldPrintForMinutesIsRefused) {
+    const Report report{.parameters = {{"t", QString(100'000, 'x')}}};
+    const auto nested = [](int depth, const QString& text) {
+        return QString("{{#pay}}").repeated(depth) + text + QString("{{/pay}}").repeated(depth);
+    };
+    const auto cells = [&](int count) {
+        return "<table>" + nested(6, "<tr>" + QString("<td></td>").repeated(count) + "</tr>") + "</table>";
+    };
+    const QString tables20 = QString("<table><tr><td>").repeated(20) + "x" + QString("</td></tr></table>").repeated(20);
+    const std::pair<QString, QString> cases[] = {
+        // Nine prints of 100 000 characters, each a paragraph of its own (3 150 000) or all one (21 150 000).
+        {nested(2, "<p>{{t}}</p>"), nested(2, "{{t}}")},
+        // 729 rows of 300 or 400 empty cells, 59 each: 12 900 000 or 17 200 000.
+        {cells(300), cells(400)},
+        // 81 or 243 times 20 tables within one another: 50 times the sum of the squares to 20 (2 870) and 4 000 for the
+        // tables, about 148 000 each.
+        {nested(4, tables20), nested(5, tables20)},
+    };
+    for (const auto& [within, beyond] : cases) {
+        EXPECT_NO_THROW(fill(within, report)) << within.left(40).toStdString();
+        EXPECT_THAT(failureOf([&] { fill(beyond, report); }),
+                    AllOf(HasText("sample.html"), HasText("печатался бы дольше, чем 15 000 000 знаков")))
+            << beyond.left(40).toStdString();
+    }
 }
 
 const QString paymentList = R"({{> portrait}}{{#heading}}Платежи{{/heading}}
