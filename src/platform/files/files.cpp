@@ -1,10 +1,10 @@
 #include "platform/files/files.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <filesystem>
 
 #include "platform/files/file_failures.h"
@@ -147,12 +147,33 @@ void removeFile(const QString& path) {
     }
 }
 
-void removeCutShortWrites(const QString& folder) {
-    for (QDirIterator found(folder, {"*" + partialEnding}, QDir::Files | QDir::Hidden,
-                            QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
-         found.hasNext();) {
-        QFile::remove(found.next());
+namespace {
+
+/// Whether `folder` is `inner` or holds it; both with their links resolved.
+bool holds(const QString& folder, const QString& inner) {
+    return inner == folder || inner.startsWith(folder.endsWith('/') ? folder : folder + '/');
+}
+
+/// In `folder` and below, through links too, except into a folder already seen or one that holds the database:
+/// a link back up would lead through the whole disk, and one in a circle would never end.
+void removeCutShortWritesIn(const QString& folder, const QString& database, QSet<QString>& seen) {
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    if (real.isEmpty() || seen.contains(real) || (real != database && holds(real, database))) return;
+    seen.insert(real);
+    const QDir here(folder);
+    for (const QString& name : here.entryList({"*" + partialEnding}, QDir::Files | QDir::Hidden)) {
+        QFile::remove(here.filePath(name));
     }
+    for (const QString& name : here.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        removeCutShortWritesIn(here.filePath(name), database, seen);
+    }
+}
+
+}  // namespace
+
+void removeCutShortWrites(const QString& folder) {
+    QSet<QString> seen;
+    removeCutShortWritesIn(folder, QFileInfo(folder).canonicalFilePath(), seen);
 }
 
 void makeFolder(const QString& path) {

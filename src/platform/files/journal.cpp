@@ -204,7 +204,8 @@ void checkWayBack(const QString& journal, const std::vector<Undo>& undos) {
             const QFileInfo file(undo.path);
             if (!file.isFile() || undo.size < 0 || undo.size > file.size()) throw damaged(journal);
             for (const Patch& patch : undo.patches) {
-                if (patch.offset < 0 || patch.offset + patch.bytes.size() > undo.size) throw damaged(journal);
+                // Compared so that no sum of a crafted offset can wrap round.
+                if (patch.offset < 0 || patch.bytes.size() > undo.size - patch.offset) throw damaged(journal);
             }
         }
         const bool leavesEvidence = undo.step == Undo::Step::RestoreFile || undo.step == Undo::Step::RemoveMarked;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "platform/files/files.h"
 #include "support/testing.h"
@@ -67,6 +68,9 @@ TEST_F(JournalTest, AJournalThatIsDamagedOrNamesAFileOutsideItsFolderIsRefusedAn
         {entry("a.dbf", RemoveFile) + entry("a.dbf", RestoreBytes, {}, -1), damaged},
         {entry("a.dbf", RemoveFile) + entry("a.dbf", RestoreBytes, {{2, "ol"}}), damaged},
         {entry("a.dbf", RemoveFile) + entry("a.dbf", RestoreBytes, {{-1, "o"}}), damaged},
+        // So far off that its end would wrap round to a small number.
+        {entry("a.dbf", RemoveFile) + entry("a.dbf", RestoreBytes, {{std::numeric_limits<qint64>::max(), "ol"}}),
+         damaged},
         {entry("a.dbf", RemoveFile) + entry("IMPORT/absent.dbf", RestoreBytes), damaged}};
     for (const QString& name : outsideNames) {
         for (const Step step : {RemoveFile, RestoreFile, RestoreBytes}) {

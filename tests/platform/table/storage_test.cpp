@@ -1,6 +1,7 @@
 #include "platform/table/storage.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/files/files.h"
@@ -145,6 +146,29 @@ TEST_F(StorageTest, AStartRemovesWhatCutShortWritesLeftAndNothingElse) {
     storage.acquire(folder.path());
     for (const QString& name : left) EXPECT_FALSE(QFile::exists(folder.filePath(name))) << name.toStdString();
     for (const QString& name : users) EXPECT_TRUE(fileExists(folder.filePath(name))) << name.toStdString();
+}
+
+// A link may lead out of the database folder: into a folder kept elsewhere, which is the database's, but also back to a
+// folder above it, or round in a circle. The start clears what the database's writes left, and looks nowhere else.
+TEST(CutShortWrites, AreClearedThroughALinkOutButNotAboveTheDatabase) {
+    QTemporaryDir outer;
+    const auto at = [&](const QString& name) { return outer.filePath(name); };
+    makeFolder(at("db"));
+    makeFolder(at("shared/ARX"));
+    makeFolder(at("other"));
+    linkFolder(at("shared"), at("db/INP"));
+    if (QFileInfo(at("db/INP")).canonicalFilePath() == at("db/INP")) {
+        GTEST_SKIP() << "Wine makes no junction, and shows a link made on Linux as a plain folder";
+    }
+    linkFolder(at("."), at("db/up"));
+    linkFolder(at("db"), at("shared/back"));
+    const QStringList left{"db/ezu.journal.1.ezu-partial", "shared/ARX/F14R01_00.ZIP.2.ezu-partial"};
+    const QStringList elsewhere{"other/book.xls.3.ezu-partial", "ezu.ini.4.ezu-partial"};
+    for (const QString& name : left + elsewhere) writeFile(at(name), "x");
+    Storage storage;
+    storage.acquire(at("db"));
+    for (const QString& name : left) EXPECT_FALSE(QFile::exists(at(name))) << name.toStdString();
+    for (const QString& name : elsewhere) EXPECT_TRUE(fileExists(at(name))) << name.toStdString();
 }
 
 }  // namespace
