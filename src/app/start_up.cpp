@@ -8,6 +8,7 @@
 #include "db/rows.h"
 #include "db/schemas.h"
 #include "db/submissions.h"
+#include "platform/files/files.h"
 
 namespace ezu {
 namespace {
@@ -67,7 +68,11 @@ bool startUp(Session& session) {
     bool ready = false;
     const bool completed = session.desktop.run([&] {
         // First of all: a commit that was cut short may have left a table aside under another name.
-        if (QDir(session.dataPath()).exists()) session.storage.acquire(session.dataPath());
+        if (QDir(session.dataPath()).exists()) {
+            session.storage.acquire(session.dataPath());
+            // The database is ours, and so are the root's own files, such as the settings.
+            removeCutShortWritesHere(session.root.folder());
+        }
         ready = hasRequiredFiles(session) && openCatalogue(session);
         if (ready && session.edition == Edition::Fund) recreateComparisonTables(session);
     });

@@ -67,7 +67,7 @@ std::optional<Package> receivePackage(Session& session, const QString& path) {
 void keepPackage(Session& session, const QString& path, const QString& name) {
     // By exact spelling: "p3" and "P3" are two organisations.
     const QString kept = QDir(session.dataPath("INP/ARX")).filePath(name);
-    if (!isSameFile(path, kept)) session.storage.move(path, kept);
+    session.storage.move(path, kept);
 }
 
 void warnOfMissingPackage(Dialogs& ui) {

@@ -1,5 +1,7 @@
 #include "app/start_up.h"
 
+#include <QFile>
+
 #include "app/catalogue.h"
 #include "db/schemas.h"
 #include "platform/files/files.h"
@@ -135,6 +137,16 @@ TEST_F(StartUp, ASecondInstanceIsRefusedUntilTheFirstHasEnded) {
         EXPECT_THAT(second.ui.failures, ElementsAre(HasText("bd_f14")));
     }
     EXPECT_TRUE(Start(Organisation, root()).succeeded);
+}
+
+// A kill in a write of the settings leaves its unfinished copy in the root, where no table walk of the database looks.
+TEST_F(StartUp, RemovesWhatCutShortWritesLeftInTheRootItselfAndNothingElse) {
+    const QStringList left{"ezu.ini.k3x9.ezu-partial", "bd_f14/ezu.journal.1.ezu-partial"};
+    const QStringList others{"ezu.ini.ODuIXm", "notes.ezu-partial", "layouts/list.html.4.ezu-partial"};
+    for (const QString& name : left + others) writeFile(pathIn(root(), name), "x");
+    ASSERT_TRUE(Start(Organisation, root()).succeeded);
+    for (const QString& name : left) EXPECT_FALSE(QFile::exists(pathIn(root(), name))) << name.toStdString();
+    for (const QString& name : others) EXPECT_TRUE(fileExists(pathIn(root(), name))) << name.toStdString();
 }
 
 TEST_F(StartUp, OnlyTheOrganisationEditionRefusesAnOutdatedDirectory) {

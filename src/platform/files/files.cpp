@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <filesystem>
 
@@ -96,6 +97,18 @@ bool isSameFile(const QString& first, const QString& second) {
     return std::filesystem::equivalent(systemPath(first), systemPath(second), eitherAbsent);
 }
 
+bool isSameName(const QString& first, const QString& second) {
+    if (!isSameFile(first, second)) return false;
+    const QFileInfo one(QFileInfo(first).canonicalFilePath());
+    const QFileInfo other(QFileInfo(second).canonicalFilePath());
+    if (!isSameFile(one.path(), other.path())) return false;
+    if (one.fileName() == other.fileName()) return true;
+    if (one.fileName().compare(other.fileName(), Qt::CaseInsensitive) != 0) return false;
+    // Where the disk ignores case, the folder lists one of the two spellings only.
+    const QStringList names = one.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return !names.contains(one.fileName()) || !names.contains(other.fileName());
+}
+
 void requireFile(const QString& path) {
     if (!fileExists(path)) throw fileFailure(path, "не найден. Проверьте, что он находится в этой папке.");
 }
@@ -160,10 +173,8 @@ void removeCutShortWritesIn(const QString& folder, const QString& database, QSet
     const QString real = QFileInfo(folder).canonicalFilePath();
     if (real.isEmpty() || seen.contains(real) || (real != database && holds(real, database))) return;
     seen.insert(real);
+    removeCutShortWritesHere(folder);
     const QDir here(folder);
-    for (const QString& name : here.entryList({"*" + partialEnding}, QDir::Files | QDir::Hidden)) {
-        QFile::remove(here.filePath(name));
-    }
     for (const QString& name : here.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         removeCutShortWritesIn(here.filePath(name), database, seen);
     }
@@ -174,6 +185,16 @@ void removeCutShortWritesIn(const QString& folder, const QString& database, QSet
 void removeCutShortWrites(const QString& folder) {
     QSet<QString> seen;
     removeCutShortWritesIn(folder, QFileInfo(folder).canonicalFilePath(), seen);
+}
+
+void removeCutShortWritesHere(const QString& folder) {
+    // As `openPartial` names them: the name of the file, a number, the ending.
+    static const QRegularExpression partial("^.+\\.[0-9a-z]+" + QRegularExpression::escape(QString(partialEnding)) +
+                                            '$');
+    const QDir here(folder);
+    for (const QString& name : here.entryList({"*" + partialEnding}, QDir::Files | QDir::Hidden)) {
+        if (partial.match(name).hasMatch()) QFile::remove(here.filePath(name));
+    }
 }
 
 void makeFolder(const QString& path) {

@@ -19,6 +19,9 @@ bool fileExists(const QString& path);
 /// A Failure that names the file, unless it exists.
 void requireFile(const QString& path);
 bool isSameFile(const QString& first, const QString& second);
+/// Whether both paths name one entry of one folder: the same path, through a link or in another case where the disk
+/// ignores case. Two names of one file (a hard link) are not one name.
+bool isSameName(const QString& first, const QString& second);
 
 inline constexpr qint64 largestInputFile = qint64{1} << 30;
 QByteArray readFile(const QString& path, qint64 sizeLimit = largestInputFile);
@@ -29,6 +32,8 @@ void writeFile(const QString& path, const QByteArray& content);
 /// Removes, in the folder and below, what writes of `writeFile` that were cut short left. Only while no write of this
 /// program or another can be under way there.
 void removeCutShortWrites(const QString& folder);
+/// The same in `folder` itself only, none below.
+void removeCutShortWritesHere(const QString& folder);
 /// Replaces `target` as `writeFile` does. A copy onto itself does nothing.
 void copyFile(const QString& source, const QString& target);
 void renameFile(const QString& from, const QString& to);

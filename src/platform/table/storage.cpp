@@ -165,8 +165,9 @@ void Storage::reload(Table& table) {
 }
 
 void Storage::move(const QString& from, const QString& to) {
-    // Its copy would take its place, and then its removal would lose it.
-    if (isSameFile(from, to)) return;
+    // A file is not moved onto its own name: its copy would take its place, and then its removal would lose it. Two
+    // names of one file are moved as two files are, and the file then keeps the target name only.
+    if (isSameName(from, to)) return;
     state_->moves.emplace_back(state_->placeOf(from), state_->placeOf(to));
 }
 

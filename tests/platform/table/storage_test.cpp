@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <filesystem>
 
 #include "platform/files/files.h"
 #include "support/testing.h"
@@ -128,12 +129,29 @@ TEST_F(StorageTest, OneProgramOwnsTheDatabase) {
     EXPECT_THAT(listFiles(folder.path(), "ezu*"), ElementsAre("ezu.lock"));
 }
 
-TEST_F(StorageTest, AFileMovedOntoItselfStays) {
-    makeFolder(folder.filePath("INP"));
-    writeFile(folder.filePath("INP/F14R01_00.ZIP"), "package");
-    storage.move(folder.filePath("INP/F14R01_00.ZIP"), folder.filePath("INP/./F14R01_00.ZIP"));
+// The same name, however spelled, is nothing to move; a second name of the file (a hard link) is moved as a file is.
+TEST_F(StorageTest, AFileMovedOntoItsOwnNameStaysAndOneMovedOntoAnotherOfItsNamesKeepsThatOneOnly) {
+    makeFolder(folder.filePath("INP/ARX"));
+    linkFolder(folder.filePath("INP"), folder.filePath("up"));
+    const QString kept = folder.filePath("INP/F14R01_00.ZIP");
+    writeFile(kept, "package");
+    QStringList sameNames{folder.filePath("INP/./F14R01_00.ZIP"), folder.filePath("up/F14R01_00.ZIP")};
+    if (ignoresCase(folder.path())) sameNames << folder.filePath("inp/f14r01_00.zip");
+    for (const QString& same : sameNames) {
+        storage.move(kept, same);
+        storage.commit();
+        EXPECT_EQ(readFile(kept), "package") << same.toStdString();
+    }
+
+    const QString archived = folder.filePath("INP/ARX/F14R01_00.ZIP");
+    std::error_code refused;
+    std::filesystem::create_hard_link(kept.toStdString(), archived.toStdString(), refused);
+    if (refused) GTEST_SKIP() << "no hard links on this disk";
+    storage.move(kept, archived);
     storage.commit();
-    EXPECT_EQ(readFile(folder.filePath("INP/F14R01_00.ZIP")), "package");
+    EXPECT_FALSE(QFile::exists(kept));
+    EXPECT_EQ(readFile(archived), "package");
+    EXPECT_THAT(listFiles(folder.filePath("INP/ARX"), "*"), ElementsAre("F14R01_00.ZIP"));
 }
 
 // A write first fills a file of its own beside the one it replaces; a kill can leave that behind.
