@@ -1,8 +1,11 @@
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "admin/sample/sample.h"
 #include "app/start_up.h"
 #include "app/windows/sign_in_form.h"
+#include "platform/files/files.h"
 #include "platform/report/windows/printer_output.h"
 #include "platform/ui/windows/screen_dialogs.h"
 #include "target.h"
@@ -30,6 +33,25 @@ void startToSignIn(benchmark::State& state) {
     targetTime(state, 300ms);
 }
 BENCHMARK(startToSignIn)->Iterations(5);
+
+/// What a start spends in looking for the temporaries of cut-short writes, in a database folder whose archive of
+/// loaded packages has grown to 20 000 files, reached through a link as an exchange folder on another disk is.
+void cutShortWritesInALargeFolder(benchmark::State& state) {
+    const QTemporaryDir folder;
+    const QDir root(folder.path());
+    admin::createSample(root.filePath("db"), Edition::Fund, {.organisations = 170, .periods = 4});
+    root.mkpath("exchange/ARX");
+    for (int i = 0; i < 20'000; ++i) {
+        QFile package(root.filePath(QString("exchange/ARX/F14R%1_00.ZIP").arg(i, 5, 10, QChar('0'))));
+        if (!package.open(QIODevice::WriteOnly)) return state.SkipWithError("no room for the archive");
+    }
+    const QString database = root.filePath("db/bd_f14");
+    QDir(database + "/INP").removeRecursively();
+    if (!QFile::link(root.filePath("exchange"), database + "/INP")) return state.SkipWithError("no link");
+    for (auto _ : state) removeCutShortWrites(database);
+    targetTime(state, 100ms);
+}
+BENCHMARK(cutShortWritesInALargeFolder)->Iterations(10);
 
 }  // namespace
 }  // namespace ezu

@@ -1,5 +1,8 @@
 #include "app/required_files.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <span>
 #include <string_view>
 
@@ -59,6 +62,25 @@ bool tableExists(const Session& session, const QString& title) {
     return fileExists(session.dataPath(findInCatalogue(session.edition, name)->path()));
 }
 
+/// As a command line takes it: in quotes when it holds a blank.
+QString commandWord(const QString& path) {
+    const QString native = QDir::toNativeSeparators(path);
+    return native.contains(' ') ? '"' + native + '"' : native;
+}
+
+/// What to do, as README.txt says: an installation that lacks a file, or that is not made yet, gets it from `init`,
+/// which adds only what is missing.
+QString howToInstall(const Session& session) {
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString admin =
+        QDir(program.path()).filePath("ezu-admin" + (program.suffix().isEmpty() ? QString() : '.' + program.suffix()));
+    return QString(
+               "Установки в папке %1 нет или в ней не хватает этого файла. Выполните в командной строке\n"
+               "%2 init %3 --region 99 --fund-code 99001\n"
+               "(вместо 99 и 99001 - коды региона и фонда) и запустите программу снова.")
+        .arg(QDir::toNativeSeparators(session.root.folder()), commandWord(admin), commandWord(session.root.folder()));
+}
+
 }  // namespace
 
 std::optional<Box> firstMissingFile(const Session& session) {
@@ -67,7 +89,7 @@ std::optional<Box> firstMissingFile(const Session& session) {
         if (file == archiver) {
             if (!zip::canEncrypt()) return Box{"НЕТ АРХИВАТОРА (ВВЕДИТЕ)", Icon::Stop, title};
         } else if (!tableExists(session, title)) {
-            return Box{"НЕТ ОСНОВНОГО ФАЙЛА(ВВЕДИТЕ)", Icon::Stop, title};
+            return Box{"НЕТ ОСНОВНОГО ФАЙЛА(ВВЕДИТЕ)\n\n" + howToInstall(session), Icon::Stop, title};
         }
     }
     return std::nullopt;

@@ -13,6 +13,7 @@
 #include "platform/files/system_calls.h"
 #include "platform/text/code_page.h"
 #include "platform/text/failure.h"
+#include "platform/text/text.h"
 
 namespace ezu {
 namespace {
@@ -140,11 +141,36 @@ bool isComment(const QString& line) {
     return text.startsWith(';') || text.startsWith('#');
 }
 
+/// Where the comment after a setting begins, as Qt's settings find it: at the first ";" outside double quotes, a
+/// backslash taking the next character as it is; else the line's length. A line whose quotes would then stay open
+/// is read with backslashes as plain characters, as a folder is written by hand in quotes ("a:\").
+qsizetype commentAt(const QString& line) {
+    for (const bool escaping : {true, false}) {
+        bool quoted = false;
+        qsizetype i = 0;
+        for (; i < line.size() && (quoted || line[i] != ';'); ++i) {
+            if (escaping && line[i] == '\\') {
+                ++i;
+            } else if (line[i] == '"') {
+                quoted = !quoted;
+            }
+        }
+        if (!quoted) return std::min(i, line.size());
+    }
+    return line.size();
+}
+
+/// The line without the comment that follows its setting, if any: "code=45 ; наш регион" is "code=45".
+QString withoutComment(const QString& line) {
+    return line.left(commentAt(line));
+}
+
 /// The key of a "key=value" line, if the line is one.
 std::optional<QString> keyOn(const QString& line) {
-    const qsizetype equals = line.indexOf('=');
+    const QString setting = withoutComment(line);
+    const qsizetype equals = setting.indexOf('=');
     if (equals < 0 || isComment(line) || sectionOn(line)) return std::nullopt;
-    const QString key = withoutBlanks(line.left(equals));
+    const QString key = withoutBlanks(setting.left(equals));
     return key.isEmpty() ? std::nullopt : std::optional(key);
 }
 
@@ -169,58 +195,102 @@ int digitValue(QChar character, int base) {
     return int(QStringView(u"0123456789abcdef").left(base).indexOf(character.toLower()));
 }
 
-/// `written` as Qt's settings read it, when every backslash begins an escape that they write: "\\", "\"", a control
-/// character ("\t", "\n", "\a" and so on), "\0" and "\x" with its hexadecimal code.
-std::optional<QString> asQtWroteIt(const QString& written) {
-    const QString named = "\\\"abfnrtv";
-    const QString meant = "\\\"\a\b\f\n\r\t\v";
-    QString value;
+/// `written` as Qt's settings read it, in UTF-8, when every backslash begins an escape that they read: "\\", "\"",
+/// "\?", "\'", a control character ("\t", "\n", "\a" and so on), an octal code ("\0") and "\x" with a hexadecimal
+/// one. Within "@ByteArray(…)" Qt writes each byte beyond ASCII as its "\x" code, and `asBytes` takes a code so for
+/// the byte, and one too large for a byte as "?", as Qt does; characters written as they are stay in UTF-8.
+std::optional<QByteArray> asQtWroteIt(const QString& written, bool asBytes = false) {
+    const QString named = "\\\"?'abfnrtv";
+    const QString meant = "\\\"?'\a\b\f\n\r\t\v";
+    QByteArray value;
     for (qsizetype i = 0; i < written.size(); ++i) {
         if (written[i] != '\\') {
-            value += written[i];
+            const qsizetype plain = written.indexOf('\\', i);
+            value += QStringView(written).sliced(i, (plain < 0 ? written.size() : plain) - i).toUtf8();
+            i = plain < 0 ? written.size() : plain - 1;
             continue;
         }
         if (++i == written.size()) return std::nullopt;
         if (const qsizetype escape = named.indexOf(written[i]); escape >= 0) {
-            value += meant[escape];
+            value += char(meant[escape].unicode());
             continue;
         }
-        const int base = written[i] == '0' ? 8 : written[i] == 'x' ? 16 : 0;
+        const bool octal = digitValue(written[i], 8) >= 0;
+        const int base = octal ? 8 : written[i] == 'x' ? 16 : 0;
         if (base == 0) return std::nullopt;
-        char32_t code = 0;
+        char32_t code = octal ? digitValue(written[i], 8) : 0;
         qsizetype digits = 0;
         for (; i + 1 < written.size() && digitValue(written[i + 1], base) >= 0; ++i, ++digits) {
             code = code * base + digitValue(written[i + 1], base);
             if (code > 0x10FFFF) return std::nullopt;
         }
         if (base == 16 && digits == 0) return std::nullopt;
-        value += QString::fromUcs4(&code, 1);
+        if (!asBytes) {
+            value += QString::fromUcs4(&code, 1).toUtf8();
+        } else {
+            value += code <= 0xFF ? char(code) : '?';
+        }
     }
     return value;
 }
 
-/// A value stands as written to the end of its line, blanks around it aside: a setting never goes on to the next
-/// line, and a backslash is itself ("a:\", "c:\Мои документы\ezu", "\\server\share"). Double quotes around the
-/// value keep its blanks. A value in which every backslash begins one of Qt's escapes is read as Qt's settings read
-/// it: two backslashes for one and a backslash and a quote for the quote, as the program writes them, "\t" for a tab
-/// as Qt writes it; but a folder from its drive or server whose backslashes are not all doubled is read as written.
-/// A leading "@@" stands for "@", and Qt writes a value with a NUL as "@String(…)".
+/// A value stands as written to the end of its line or the comment that follows it (";" outside double quotes), blanks
+/// around it aside: a setting never goes on to the next line, and a backslash is itself ("a:\", "c:\Мои
+/// документы\ezu", "\\server\share"). Double quotes around the value keep its blanks and its ";". A value in which
+/// every backslash begins one of Qt's escapes is read as Qt's settings read it: two backslashes for one and a
+/// backslash and a quote for the quote, as the program writes them, "\t" for a tab and "\n" for a line break as Qt
+/// writes them; but a folder from its drive or server whose backslashes are not all doubled is read as written. A
+/// leading "@@" stands for "@"; Qt writes a value with a NUL as "@String(…)" and bytes as "@ByteArray(…)", read as
+/// UTF-8, and reads "@Invalid()" as no value.
 QString valueOn(const QString& line) {
-    QString written = withoutBlanks(line.mid(line.indexOf('=') + 1));
+    const QString setting = withoutComment(line);
+    QString written = withoutBlanks(setting.mid(setting.indexOf('=') + 1));
     if (written.size() >= 2 && written.startsWith('"') && written.endsWith('"')) {
         written = written.mid(1, written.size() - 2);
     }
-    QString value = written;
-    if (isDoubled(written) || !isHandWrittenFolder(written)) value = asQtWroteIt(written).value_or(written);
-    if (value.startsWith("@String(") && value.endsWith(')')) return value.sliced(8).chopped(1);
+    const bool escaped = isDoubled(written) || !isHandWrittenFolder(written);
+    const std::optional<QByteArray> unescaped = escaped ? asQtWroteIt(written) : std::nullopt;
+    const QString value = unescaped ? QString::fromUtf8(*unescaped) : written;
+    if (!value.endsWith(')')) return value.startsWith("@@") ? value.mid(1) : value;
+    if (value.startsWith("@ByteArray(")) {
+        const QByteArray bytes = unescaped ? *asQtWroteIt(written, true) : written.toUtf8();
+        return QString::fromUtf8(bytes.sliced(11).chopped(1));
+    }
+    if (value.startsWith("@String(")) return value.sliced(8).chopped(1);
+    if (value == "@Invalid()") return {};
     return value.startsWith("@@") ? value.mid(1) : value;
 }
 
-/// What `valueOn` reads back as `value`.
+/// What Qt's settings write for `value`, and so what both they and `valueOn` read back as it: a backslash before each
+/// backslash and double quote, control characters as their escapes, and in double quotes when it holds ";", "," or "="
+/// or begins or ends with a space. A hexadecimal digit right after a code is written as a code too, so as not to join
+/// it.
 QString writtenValue(const QString& value) {
-    QString written = QString(value).replace('\\', "\\\\").replace('"', "\\\"");
-    if (written.startsWith('@')) written.prepend('@');
-    return written == withoutBlanks(written) ? written : '"' + written + '"';
+    QString written;
+    bool afterCode = false;
+    const QString named = "\a\b\f\n\r\t\v\"\\";
+    const QString escapes = "abfnrtv\"\\";
+    QString text = value.startsWith('@') ? '@' + value : value;
+    if (value.contains(QChar(0))) text = "@String(" + value + ')';
+    for (const QChar character : text) {
+        if (afterCode && digitValue(character, 16) >= 0) {
+            written += "\\x" + QString::number(character.unicode(), 16);
+            continue;
+        }
+        afterCode = false;
+        if (const qsizetype escape = named.indexOf(character); escape >= 0) {
+            written += '\\' + escapes[escape];
+        } else if (character == QChar(0)) {
+            written += "\\0", afterCode = true;
+        } else if (character.unicode() <= 0x1F) {
+            written += "\\x" + QString::number(character.unicode(), 16), afterCode = true;
+        } else {
+            written += character;
+        }
+    }
+    const bool quoted = written.contains(';') || written.contains(',') || written.contains('=') ||
+                        written.startsWith(' ') || written.endsWith(' ');
+    return quoted ? '"' + written + '"' : written;
 }
 
 /// The line of `key`, or -1. Sections and keys ignore case; of two lines for one key the last counts.
@@ -256,7 +326,14 @@ qsizetype endOfSection(const std::vector<Line>& lines, const QString& section) {
 /// False when the file's code page lacks a character of the line.
 bool setLine(Lines& file, const Key& key, const QString& value) {
     const QString line = key.name + '=' + writtenValue(value);
-    if (const qsizetype existing = lineOf(file.lines, key); existing >= 0) return file.replace(existing, line);
+    if (const qsizetype existing = lineOf(file.lines, key); existing >= 0) {
+        // A comment after the old value stays after the new one, with the blanks before it.
+        const QString& old = file.lines[existing].text;
+        const qsizetype comment = commentAt(old);
+        qsizetype start = comment;
+        while (start > 0 && comment < old.size() && isBlank(old[start - 1])) --start;
+        return file.replace(existing, line + old.mid(start));
+    }
     if (const qsizetype end = endOfSection(file.lines, key.section); end >= 0) return file.insert(end, {line});
     const bool separated = file.lines.empty() || withoutBlanks(file.lines.back().text).isEmpty();
     return file.insert(qsizetype(file.lines.size()), (separated ? QStringList() : QStringList{QString()}) +
@@ -283,15 +360,23 @@ QString Settings::required(const QString& key) const {
     return value;
 }
 
+QString Settings::code(const QString& key, int digits) const {
+    const QString value = required(key);
+    const auto isDigit = [](QChar character) { return character >= '0' && character <= '9'; };
+    if (value.size() != digits || !std::all_of(value.begin(), value.end(), isDigit)) {
+        throw Failure(QString("В файле настроек %1 параметр %2 задан неверно: %3 — не код из %4 цифр. Исправьте его "
+                              "и запустите программу снова.")
+                          .arg(QDir::toNativeSeparators(path_), key, quoted(value))
+                          .arg(digits));
+    }
+    return value;
+}
+
 bool Settings::has(const QString& key) const {
     return lineOf(Lines::of(path_).lines, Key(key)) >= 0;
 }
 
 void Settings::set(const QString& key, const QString& value) {
-    // A line break would start another setting.
-    if (value.contains('\n') || value.contains('\r')) {
-        throw Failure(QString("Параметр %1 файла настроек не может содержать перевод строки.").arg(key));
-    }
     // The file is closed to others before a secret gets into it. Rewriting it puts a new file in its place, which
     // keeps its permissions on Linux but takes the folder's access list on Windows: it is closed again.
     if (QFile(path_).open(QFile::Append, QFile::ReadOwner | QFile::WriteOwner) && makeOwnerOnly(path_)) {

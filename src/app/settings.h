@@ -13,10 +13,10 @@ public:
 
     explicit Settings(const QString& path);
 
-    /// Two digits.
-    QString regionCode() const { return required(regionCodeKey); }
-    /// The fund's own five-digit organisation code.
-    QString fundCode() const { return required(fundCodeKey); }
+    /// Two digits; anything else is a Failure.
+    QString regionCode() const { return code(regionCodeKey, 2); }
+    /// The fund's own organisation code, five digits; anything else is a Failure.
+    QString fundCode() const { return code(fundCodeKey, 5); }
     /// Any other setting, by "section/key": signatories, display names, the diskette folder. An absent or empty one
     /// gives `byDefault`.
     QString text(const QString& key, const QString& byDefault = {}) const;
@@ -28,6 +28,8 @@ public:
     void set(const QString& key, const QString& value);
 
 private:
+    QString code(const QString& key, int digits) const;
+
     QString path_;
 };
 

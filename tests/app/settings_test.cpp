@@ -136,12 +136,105 @@ TEST_F(SettingsFile, AWrittenValueReadsBackAndLeavesEveryOtherLineAsItWas) {
     EXPECT_EQ(settings.regionCode(), "45");
 }
 
-TEST_F(SettingsFile, ANewFileHoldsItsSettingsAndALineBreakIsRefused) {
+TEST_F(SettingsFile, ANewFileHoldsItsSettingsAndALineBreakIsEscapedAsQtWritesIt) {
     settings.set("region/code", "45");
     settings.set("exchange/password", "a:\\");
     EXPECT_EQ(readFile(path), "[region]\ncode=45\n\n[exchange]\npassword=a:\\\\\n");
-    EXPECT_THAT(failureOf([&] { settings.set("exchange/password", "demo\ncode=12"); }), HasText("exchange/password"));
-    EXPECT_EQ(settings.text("exchange/password"), "a:\\");
+    settings.set("exchange/password", "demo\ncode=12");
+    EXPECT_EQ(readFile(path), "[region]\ncode=45\n\n[exchange]\npassword=\"demo\\ncode=12\"\n");
+    EXPECT_EQ(settings.text("exchange/password"), "demo\ncode=12");
+    EXPECT_EQ(settings.regionCode(), "45");
+}
+
+// Each line as Qt's settings read it, worked out from their rules: ";" outside double quotes begins a comment, a
+// backslash begins an escape, "@ByteArray(…)" holds bytes. Where the file was written by hand as folders are, a
+// backslash that begins no escape stays, and a line never goes on to the next: there Qt reads otherwise.
+TEST_F(SettingsFile, ALineReadsAsQtsSettingsReadItSaveFoldersWrittenByHand) {
+    struct Case {
+        QString line;
+        QString value;
+        bool asQt = true;
+    };
+    const Case cases[]{
+        {"45 ; наш регион", "45"},
+        {"45;наш регион", "45"},
+        {"\"a; b\" ; note", "a; b"},
+        {" \" padded \" ;c", " padded "},
+        {"a=b", "a=b"},
+        {"a#b", "a#b"},
+        {"a\\nb", "a\nb"},
+        {"\"a\\r\\nb, c\"", "a\r\nb, c"},
+        {"\\?\\'\\101\\x42\\x4a", "?'ABJ"},
+        {"@ByteArray(abc)", "abc"},
+        {"@ByteArray(\\xd0\\x98\\xd0\\xb2\\xd0\\xb0) ; Ива", "Ива"},
+        {"@ByteArray(a\\0b)", QString("a") + QChar(0) + "b"},
+        {"@@ByteArray(x)", "@ByteArray(x)"},
+        {"@String(a\\0)", QString("a") + QChar(0)},
+        {"@Invalid()", ""},
+        {"\"\\\"Центр\\\";\" ;x", "\"Центр\";"},
+        {"c:\\temp\\new ; папка", "c:\\temp\\new", false},
+        {"\"a:\\\" ; дисковод", "a:\\", false},
+        {"Иванов, И.И.", "Иванов, И.И.", false},
+    };
+    QString file = "[s]\n";
+    for (qsizetype i = 0; i < std::ssize(cases); ++i) file += QString("v%1=%2\n").arg(i).arg(cases[i].line);
+    writeFile(path, file.toUtf8());
+    const QSettings qt(path, QSettings::IniFormat);
+    for (qsizetype i = 0; i < std::ssize(cases); ++i) {
+        const QString key = QString("s/v%1").arg(i);
+        SCOPED_TRACE(cases[i].line.toStdString());
+        EXPECT_EQ(settings.text(key), cases[i].value);
+        if (cases[i].asQt) {
+            EXPECT_EQ(qt.value(key).toString(), cases[i].value);
+        }
+    }
+}
+
+// Whatever the value, Qt's settings and the program read back what the program wrote.
+TEST_F(SettingsFile, AnyValueIsWrittenSoThatQtsSettingsReadItBackUnchanged) {
+    const std::pair<QString, QByteArray> values[]{
+        {"a\nb", "a\\nb"},
+        {"a\r\nb\tc", "a\\r\\nb\\tc"},
+        {"x;y", "\"x;y\""},
+        {"Иванов, И.И.", "\"Иванов, И.И.\""},
+        {"a=b", "\"a=b\""},
+        {" spaced ", "\" spaced \""},
+        {"\tedges\t", "\\tedges\\t"},
+        {QString("\x01") + "2f", "\\x1\\x32\\x66"},
+        {QString("a") + QChar(0) + "7", "@String(a\\0\\x37)"},
+        {"@ByteArray(x)", "@@ByteArray(x)"},
+        {"c:\\temp\\new", "c:\\\\temp\\\\new"},
+        {"\\\\server\\share\\", "\\\\\\\\server\\\\share\\\\"},
+        {"\"Центр\"", "\\\"Центр\\\""},
+        {"\u00A0x\u00A0#", "\u00A0x\u00A0#"},
+    };
+    QByteArray file = "[exchange]\n", expected = file;
+    for (qsizetype i = 0; i < std::ssize(values); ++i) {
+        file += QString("v%1=old ; прежнее\n").arg(i).toUtf8();
+        expected += QString("v%1=").arg(i).toUtf8() + values[i].second + " ; прежнее\n";
+    }
+    writeFile(path, file);
+    for (qsizetype i = 0; i < std::ssize(values); ++i) settings.set(QString("exchange/v%1").arg(i), values[i].first);
+    EXPECT_EQ(readFile(path), expected);
+    const QSettings qt(path, QSettings::IniFormat);
+    for (qsizetype i = 0; i < std::ssize(values); ++i) {
+        SCOPED_TRACE(values[i].second.toStdString());
+        EXPECT_EQ(settings.text(QString("exchange/v%1").arg(i)), values[i].first);
+        EXPECT_EQ(qt.value(QString("exchange/v%1").arg(i)).toString(), values[i].first);
+    }
+}
+
+TEST_F(SettingsFile, ARegionOrFundCodeThatIsNotACodeIsRefusedInABox) {
+    for (const QString code : {"4", "451", "4a", "45 x", "٤٥"}) {
+        writeFile(path, ("[region]\ncode=" + code + "\nfund_code=" + code + "001\n").toUtf8());
+        EXPECT_THAT(failureOf([&] { settings.regionCode(); }),
+                    HasText("параметр region/code задан неверно: \"" + code + "\" — не код из 2 цифр"));
+        EXPECT_THAT(failureOf([&] { settings.fundCode(); }),
+                    HasText("параметр region/fund_code задан неверно: \"" + code + "001\" — не код из 5 цифр"));
+    }
+    writeFile(path, "[region]\ncode=45 ; наш регион\nfund_code=\"45001\"\n");
+    EXPECT_EQ(settings.regionCode(), "45");
+    EXPECT_EQ(settings.fundCode(), "45001");
 }
 
 TEST_F(SettingsFile, ANewSettingFollowsTheLastOfItsSectionAndNotTheCommentOfTheNextSection) {

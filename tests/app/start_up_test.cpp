@@ -1,6 +1,9 @@
 #include "app/start_up.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "app/catalogue.h"
 #include "db/schemas.h"
@@ -100,6 +103,16 @@ TEST(MissingFiles, OnlyTheFirstOfTheListIsReportedAndNothingIsTouched) {
         {Organisation, {"IMPORT/NR201812.dbf"}, "NR201812", "ВНИМАНИЕ !!!"},
         {Fund, {"IMPORT/lpu_norm.dbf", "f14_med_LPU_OTD118.dbf"}, "LPU_NORM.dbf", "ВНИМАНИЕ !!!!"},
     };
+    // The box says what to do, as README.txt does: the command that makes the installation, or adds what it lacks.
+    const auto missing = [](const QString& root) {
+        const QString admin = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/ezu-admin") +
+                              (QDir::separator() == '\\' ? ".exe" : "");
+        return "НЕТ ОСНОВНОГО ФАЙЛА(ВВЕДИТЕ)\n\nУстановки в папке " + QDir::toNativeSeparators(root) +
+               " нет или в ней не хватает этого файла. Выполните в командной строке\n" + admin + " init " +
+               QDir::toNativeSeparators(root) +
+               " --region 99 --fund-code 99001\n(вместо 99 и 99001 - коды региона и фонда) и запустите программу "
+               "снова.";
+    };
     for (const auto& expected : cases) {
         const TemporaryInstallation installation;
         for (const QString& name : expected.removed) removeFile(pathIn(installation.root(), "bd_f14/" + name));
@@ -107,11 +120,16 @@ TEST(MissingFiles, OnlyTheFirstOfTheListIsReportedAndNothingIsTouched) {
         const Start start(expected.edition, installation.root());
 
         EXPECT_FALSE(start.succeeded);
-        EXPECT_THAT(start.ui.boxes, ElementsAre(Box{"НЕТ ОСНОВНОГО ФАЙЛА(ВВЕДИТЕ)", Icon::Stop, expected.title},
+        EXPECT_THAT(start.ui.boxes, ElementsAre(Box{missing(installation.root()), Icon::Stop, expected.title},
                                                 Box{"ВВЕДИТЕ ОСНОВНЫЕ ФАЙЛЫ В БД И ПОВТОРИТЕ ЗАПУСК МОДУЛЯ", Icon::Stop,
                                                     expected.closingTitle}));
         EXPECT_THAT(start.ui.progress, IsEmpty());
     }
+    // Before the installation is made, as after a double click on the program unpacked.
+    const QTemporaryDir unpacked;
+    const Start start(Fund, unpacked.path());
+    EXPECT_FALSE(start.succeeded);
+    EXPECT_THAT(start.ui.boxes, ElementsAre(Box{missing(unpacked.path()), Icon::Stop, "f14_F_LPU.dbf"}, testing::_));
 }
 
 TEST_F(StartUp, ATableThatCannotBeUsedIsNamedInTheErrorBox) {

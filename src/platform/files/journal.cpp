@@ -50,6 +50,12 @@ bool isReachedThroughLink(const QString& journal, const QString& path) {
     return folder.isEmpty() || !(resolved == folder || resolved.startsWith(folder + '/'));
 }
 
+/// Whether the file has another name than this one, a hard link that may be outside the folder: a change made to it
+/// in place would reach that name too.
+bool hasOtherNames(const QString& path) {
+    return QFileInfo(path).isFile() && linkCount(path) > 1;
+}
+
 void patchFile(const QString& path, const std::vector<Patch>& patches, std::optional<qint64> cutTo = {}) {
     QFile file(path);
     bool written = file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
@@ -80,7 +86,8 @@ void applyPatches(QByteArray& content, const std::vector<Patch>& patches) {
     }
 }
 
-/// A file reached through a link is replaced whole, so that its way back is the old file put aside beside it.
+/// A file reached through a link, or with another name, is replaced whole, so that its way back is the old file put
+/// aside beside it and nothing elsewhere is written.
 FileChange asWholeFile(const FileChange& change) {
     QByteArray content = readFile(change.path);
     if (content.size() != change.knownSize) throw changedElsewhere(change.path);
@@ -149,6 +156,12 @@ Failure outsideFolder(const QString& journal, const QString& path) {
                                     "). Ничего не изменено. Восстановите базу данных из резервной копии.");
 }
 
+Failure sharedWithOthers(const QString& journal, const QString& path) {
+    return fileFailure(journal, "поврежден: в нем велено изменить на месте файл " + QDir::toNativeSeparators(path) +
+                                    ", у которого есть и другие имена (жесткие ссылки), возможно вне папки базы "
+                                    "данных. Ничего не изменено. Восстановите базу данных из резервной копии.");
+}
+
 bool isInFolder(const QString& journal, const QString& path) {
     return path.startsWith(QDir::cleanPath(QFileInfo(journal).absolutePath()) + '/');
 }
@@ -197,7 +210,7 @@ void checkChangeable(const QString& journal, const QString& path) {
 
 /// Whether the way back is one that this program's commit can have written, checked before anything is taken back:
 /// it restores a file no larger than the file is now, which a commit only ever grows, and it goes through a link
-/// only to what the commit put aside or marked there.
+/// or to a file with other names only to what the commit put aside or marked there.
 void checkWayBack(const QString& journal, const std::vector<Undo>& undos) {
     for (const Undo& undo : undos) {
         if (undo.step == Undo::Step::RestoreBytes) {
@@ -209,9 +222,11 @@ void checkWayBack(const QString& journal, const std::vector<Undo>& undos) {
             }
         }
         const bool leavesEvidence = undo.step == Undo::Step::RestoreFile || undo.step == Undo::Step::RemoveMarked;
-        if (!leavesEvidence && (isReachedThroughLink(journal, undo.path) || QFileInfo(undo.path).isSymbolicLink())) {
+        if (leavesEvidence) continue;
+        if (isReachedThroughLink(journal, undo.path) || QFileInfo(undo.path).isSymbolicLink()) {
             throw outsideFolder(journal, undo.path);
         }
+        if (hasOtherNames(undo.path)) throw sharedWithOthers(journal, undo.path);
     }
 }
 
@@ -270,7 +285,8 @@ void Journal::apply(const std::vector<FileChange>& requested) const {
     for (const FileChange& change : requested) {
         const bool throughLink = !path_.isEmpty() && isReachedThroughLink(path_, change.path);
         if (!path_.isEmpty()) checkChangeable(path_, change.path);
-        changes.push_back(throughLink && !change.content && !change.removes ? asWholeFile(change) : change);
+        const bool wholeOnly = throughLink || (!path_.isEmpty() && hasOtherNames(change.path));
+        changes.push_back(wholeOnly && !change.content && !change.removes ? asWholeFile(change) : change);
         const FileChange& made = changes.back();
         undos.push_back(made.content || made.removes ? prepareReplacing(made.path, throughLink)
                                                      : preparePatching(made));

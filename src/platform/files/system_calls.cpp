@@ -143,6 +143,17 @@ std::error_code renameEntry(const QString& from, const QString& to) {
     return {static_cast<int>(error), std::system_category()};
 }
 
+int linkCount(const QString& path) {
+    // Opened for no access at all, which any sharing allows; a folder needs the backup flag.
+    const HANDLE file = CreateFileW(nativePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION information;
+    const bool known = GetFileInformationByHandle(file, &information);
+    CloseHandle(file);
+    return known ? int(information.nNumberOfLinks) : 0;
+}
+
 QString spellingOnDisk(const QString& path) {
     WIN32_FIND_DATAW found;
     const HANDLE search = FindFirstFileW(nativePath(path).c_str(), &found);
@@ -345,6 +356,12 @@ void writeText(std::ostream& stream, const QString& text) {
 
 QString spellingOnDisk(const QString& path) {
     return QFileInfo(path).fileName();
+}
+
+int linkCount(const QString& path) {
+    struct stat file;
+    if (stat(QFile::encodeName(path).constData(), &file) != 0) return 0;
+    return int(file.st_nlink);
 }
 
 QStringList programArguments(int argc, char** argv) {

@@ -23,6 +23,10 @@ std::error_code renameEntry(const QString& from, const QString& to);
 /// have been given.
 QString spellingOnDisk(const QString& path);
 
+/// How many names the file has on its disk: more than one when it is a hard link, or has one elsewhere. None when it
+/// cannot be read.
+int linkCount(const QString& path);
+
 /// Leaves an existing file readable and writable by the current user only; false when that failed. On Windows its
 /// access list then grants the user alone and no longer follows the folder's.
 bool makeOwnerOnly(const QString& path);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <limits>
 
 #include "platform/files/files.h"
@@ -166,6 +167,29 @@ TEST_F(JournalTest, ThroughALinkTheWayBackTouchesOnlyWhatTheCommitLeftThere) {
     EXPECT_THAT(QDir(at("shared")).entryList(QDir::Files), ElementsAre("replaced", "victim"));
     EXPECT_EQ(readFile(at("shared/replaced")), "old");
     EXPECT_EQ(readFile(at("shared/victim")), "kept");
+}
+
+// A file of the folder that is a hard link to one elsewhere is written whole by a commit, and the way back never cuts,
+// patches or removes it: a crafted journal cannot write the other name's file through it.
+TEST_F(JournalTest, AFileWithAnotherNameIsWrittenWholeAndTheWayBackNeverChangesItInPlace) {
+    writeFile(at("db/a.dbf"), "new");
+    std::filesystem::create_hard_link(outside.toStdU16String(), at("db/victim.dbf").toStdU16String());
+    for (const Step step : {RemoveFile, RestoreBytes}) {
+        writeFile(at("db/ezu.journal"), entry("a.dbf", RemoveFile) + entry("victim.dbf", step, {{0, "lost"}}, 4));
+        EXPECT_THAT(failureOf([&] { journal.recover(); }),
+                    HasText("в нем велено изменить на месте файл " + QDir::toNativeSeparators(at("db/victim.dbf")) +
+                            ", у которого есть и другие имена"));
+        EXPECT_EQ(readFile(outside), "kept");
+        EXPECT_TRUE(fileExists(at("db/victim.dbf")));
+        EXPECT_TRUE(fileExists(at("db/a.dbf")));
+    }
+    QFile::remove(at("db/ezu.journal"));
+
+    // A patch of the table is made on a copy of it that takes its name; the other name keeps what it held.
+    journal.apply({{.path = at("db/victim.dbf"), .patches = {{0, "lost"}, {4, "!"}}, .knownSize = 4}});
+    EXPECT_EQ(readFile(at("db/victim.dbf")), "lost!");
+    EXPECT_EQ(readFile(outside), "kept");
+    EXPECT_FALSE(fileExists(at("db/victim.dbf.undo")));
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST_F(QtsOwnWindows, TheFilePickerSaysKindSizeAndDateInRussian) {
     const QString name = "F14R57_00.ZIP";
     QFile package(folder.filePath(name));
     ASSERT_TRUE(package.open(QFile::WriteOnly));
-    package.write(QByteArray("PK\x05\x06") + QByteArray(18, '\0'));
+    // 7 148 bytes, which Windows writes as 6,98 KB.
+    package.write(QByteArray(7148 - 22, '\0') + QByteArray("PK\x05\x06") + QByteArray(18, '\0'));
     package.close();
     // The folder of the packages already loaded stands in the list too.
     ASSERT_TRUE(QDir(folder.path()).mkdir("ARX"));
@@ -95,7 +96,7 @@ TEST_F(QtsOwnWindows, TheFilePickerSaysKindSizeAndDateInRussian) {
     EXPECT_THAT(seen, Contains("Архив ZIP"));
     const QDate written = QFileInfo(package).lastModified().date();
     EXPECT_THAT(seen, Contains(MatchesPattern("^" + written.toString("dd\\.MM\\.yyyy") + " \\d\\d:\\d\\d$")));
-    EXPECT_THAT(seen, Contains(MatchesPattern("^22 \\S+$")));
+    EXPECT_THAT(seen, Contains("6,98 КБ"));
     EXPECT_THAT(seen, Contains("Папка"));
     EXPECT_THAT(englishIn(seen, {QDir::toNativeSeparators(folder.path()), folder.path(), pattern,
                                  QDir::home().dirName(), "ARX"}),

@@ -108,6 +108,17 @@ void showWholeTitle(QMessageBox& window, const Box& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+/// As Windows writes a file's size in Russian: bytes, else units of 1024 («6,98 КБ»), where Qt's Russian has only
+/// the international "KiB".
+QString russianSize(qint64 bytes) {
+    if (bytes < 1024) return QLocale().toString(bytes) + " байт";
+    const QStringList units{"КБ", "МБ", "ГБ", "ТБ"};
+    double size = double(bytes) / 1024;
+    qsizetype unit = 0;
+    for (; size >= 1024 && unit + 1 < units.size(); ++unit) size /= 1024;
+    return QLocale().toString(size, 'f', 2) + ' ' + units[unit];
+}
+
 /// Qt's file list writes sizes and dates in the system's language, and names a folder's kind in English, its
 /// translation lacking the word: here they are Russian too.
 class RussianFileDetails : public QIdentityProxyModel {
@@ -119,7 +130,7 @@ public:
         if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
         const QModelIndex file = mapToSource(index);
         constexpr int size = 1, kind = 2, modified = 3;
-        if (index.column() == size && !files->isDir(file)) return QLocale().formattedDataSize(files->size(file));
+        if (index.column() == size && !files->isDir(file)) return russianSize(files->size(file));
         if (index.column() == kind && files->isDir(file)) return QString("Папка");
         if (index.column() == modified) return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
         return QIdentityProxyModel::data(index, role);
