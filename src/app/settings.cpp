@@ -143,12 +143,15 @@ bool isComment(const QString& line) {
 
 /// Where the comment after a setting begins, as Qt's settings find it: at the first ";" outside double quotes, a
 /// backslash taking the next character as it is; else the line's length. A line whose quotes would then stay open
-/// is read with backslashes as plain characters, as a folder is written by hand in quotes ("a:\").
+/// is read with backslashes as plain characters, as a folder is written by hand in quotes ("a:\"). Only a ";" after a
+/// blank begins one: Qt's settings write every ";" of a value in quotes, but earlier versions of the programs wrote
+/// it bare ("password=ab;cd").
 qsizetype commentAt(const QString& line) {
+    const auto beginsComment = [&](qsizetype i) { return line[i] == ';' && (i == 0 || isBlank(line[i - 1])); };
     for (const bool escaping : {true, false}) {
         bool quoted = false;
         qsizetype i = 0;
-        for (; i < line.size() && (quoted || line[i] != ';'); ++i) {
+        for (; i < line.size() && (quoted || !beginsComment(i)); ++i) {
             if (escaping && line[i] == '\\') {
                 ++i;
             } else if (line[i] == '"') {
@@ -234,8 +237,8 @@ std::optional<QByteArray> asQtWroteIt(const QString& written, bool asBytes = fal
     return value;
 }
 
-/// A value stands as written to the end of its line or the comment that follows it (";" outside double quotes), blanks
-/// around it aside: a setting never goes on to the next line, and a backslash is itself ("a:\", "c:\Мои
+/// A value stands as written to the end of its line or the comment that follows it (";" after a blank, outside double
+/// quotes), blanks around it aside: a setting never goes on to the next line, and a backslash is itself ("a:\", "c:\Мои
 /// документы\ezu", "\\server\share"). Double quotes around the value keep its blanks and its ";". A value in which
 /// every backslash begins one of Qt's escapes is read as Qt's settings read it: two backslashes for one and a
 /// backslash and a quote for the quote, as the program writes them, "\t" for a tab and "\n" for a line break as Qt

@@ -57,13 +57,16 @@ TEST_F(SettingsFile, AHandWrittenValueIsReadAsWrittenAndNeverJoinsTheNextLine) {
 }
 
 TEST_F(SettingsFile, WhatTheEarlierProgramWroteReadsAsBefore) {
-    // Backslashes and quotes doubled, a leading "@" doubled, punctuation and edge blanks in quotes.
+    // Backslashes and quotes doubled, a leading "@" doubled, punctuation and edge blanks in quotes; a ";" inside a
+    // value without quotes, as they were only for edge blanks.
     writeFile(path,
-              "[region]\r\ncode=45\r\n\r\n[exchange]\r\npassword=\"@@a,\\\"; \"\r\nsecond=a\\\\b\\\"c\\\\\r\n\r\n"
+              "[region]\r\ncode=45\r\n\r\n[exchange]\r\npassword=\"@@a,\\\"; \"\r\nsecond=a\\\\b\\\"c\\\\\r\n"
+              "third=;Пароль;1\\\\;\r\n\r\n"
               "[access]\r\nfund-load=0a1b:2c3d\r\n\r\n[organisations]\r\nl1=МСЧ №1\r\n");
     EXPECT_EQ(settings.regionCode(), "45");
     EXPECT_EQ(settings.text("exchange/password"), "@a,\"; ");
     EXPECT_EQ(settings.text("exchange/second"), "a\\b\"c\\");
+    EXPECT_EQ(settings.text("exchange/third"), ";Пароль;1\\;");
     EXPECT_EQ(settings.text("access/fund-load"), "0a1b:2c3d");
     EXPECT_EQ(settings.text("organisations/l1"), "МСЧ №1");
 }
@@ -116,7 +119,8 @@ TEST_F(SettingsFile, AHeadingMayHaveACommentAndAFileMayBeInTheWindowsCodePage) {
 }
 
 TEST_F(SettingsFile, AWrittenValueReadsBackAndLeavesEveryOtherLineAsItWas) {
-    const QByteArray handWritten = "; written by hand\r\n[exchange]\r\ndiskette_folder=a:\\\r\npassword=old\r\n";
+    // The old password as an earlier version wrote it: its ";" is no comment to keep.
+    const QByteArray handWritten = "; written by hand\r\n[exchange]\r\ndiskette_folder=a:\\\r\npassword=o;ld\r\n";
     writeFile(path, handWritten);
     for (const QString value : {"a\\b", "a:\\", "\\\\server\\share", "\"x\"", " spaced ", "@at", "Пароль;,=#", "",
                                 "\tx\t", "a\tb\\t", "\u00A0x\u00A0", "c:\\temp\x01"}) {
@@ -148,7 +152,8 @@ TEST_F(SettingsFile, ANewFileHoldsItsSettingsAndALineBreakIsEscapedAsQtWritesIt)
 
 // Each line as Qt's settings read it, worked out from their rules: ";" outside double quotes begins a comment, a
 // backslash begins an escape, "@ByteArray(…)" holds bytes. Where the file was written by hand as folders are, a
-// backslash that begins no escape stays, and a line never goes on to the next: there Qt reads otherwise.
+// backslash that begins no escape stays, and a line never goes on to the next; a ";" that follows no blank is part of
+// the value, as earlier versions of the programs wrote it: there Qt reads otherwise.
 TEST_F(SettingsFile, ALineReadsAsQtsSettingsReadItSaveFoldersWrittenByHand) {
     struct Case {
         QString line;
@@ -157,7 +162,7 @@ TEST_F(SettingsFile, ALineReadsAsQtsSettingsReadItSaveFoldersWrittenByHand) {
     };
     const Case cases[]{
         {"45 ; наш регион", "45"},
-        {"45;наш регион", "45"},
+        {"45\t; наш регион", "45"},
         {"\"a; b\" ; note", "a; b"},
         {" \" padded \" ;c", " padded "},
         {"a=b", "a=b"},
@@ -175,6 +180,7 @@ TEST_F(SettingsFile, ALineReadsAsQtsSettingsReadItSaveFoldersWrittenByHand) {
         {"c:\\temp\\new ; папка", "c:\\temp\\new", false},
         {"\"a:\\\" ; дисковод", "a:\\", false},
         {"Иванов, И.И.", "Иванов, И.И.", false},
+        {"45;наш регион", "45;наш регион", false},
     };
     QString file = "[s]\n";
     for (qsizetype i = 0; i < std::ssize(cases); ++i) file += QString("v%1=%2\n").arg(i).arg(cases[i].line);
