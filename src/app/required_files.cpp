@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -62,14 +63,16 @@ bool tableExists(const Session& session, const QString& title) {
     return fileExists(session.dataPath(findInCatalogue(session.edition, name)->path()));
 }
 
-/// As a command line takes it: in quotes when it holds a blank.
+/// As a command line takes it: in quotes when it holds a blank or a sign that the command line of Windows reads.
 QString commandWord(const QString& path) {
     const QString native = QDir::toNativeSeparators(path);
-    return native.contains(' ') ? '"' + native + '"' : native;
+    const bool plain =
+        std::ranges::none_of(native, [](QChar c) { return QStringView(u" &()^;,=!'+[]{}~`").contains(c); });
+    return plain ? native : '"' + native + '"';
 }
 
 /// What to do, as README.txt says: an installation that lacks a file, or that is not made yet, gets it from `init`,
-/// which adds only what is missing.
+/// which adds only what is missing, but empty: a file that a user had and lost comes back from the backup first.
 QString howToInstall(const Session& session) {
     const QFileInfo program(QCoreApplication::applicationFilePath());
     const QString admin =
@@ -77,7 +80,8 @@ QString howToInstall(const Session& session) {
     return QString(
                "Установки в папке %1 нет или в ней не хватает этого файла. Выполните в командной строке\n"
                "%2 init %3 --region 99 --fund-code 99001\n"
-               "(вместо 99 и 99001 - коды региона и фонда) и запустите программу снова.")
+               "(вместо 99 и 99001 - коды региона и фонда) и запустите программу снова. Если файл был и пропал, "
+               "сначала верните его из резервной копии: init создаст его пустым.")
         .arg(QDir::toNativeSeparators(session.root.folder()), commandWord(admin), commandWord(session.root.folder()));
 }
 

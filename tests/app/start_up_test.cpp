@@ -15,6 +15,7 @@ namespace {
 
 using enum Edition;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// One start of an edition on an installation that outlives it.
@@ -111,7 +112,7 @@ TEST(MissingFiles, OnlyTheFirstOfTheListIsReportedAndNothingIsTouched) {
                " нет или в ней не хватает этого файла. Выполните в командной строке\n" + admin + " init " +
                QDir::toNativeSeparators(root) +
                " --region 99 --fund-code 99001\n(вместо 99 и 99001 - коды региона и фонда) и запустите программу "
-               "снова.";
+               "снова. Если файл был и пропал, сначала верните его из резервной копии: init создаст его пустым.";
     };
     for (const auto& expected : cases) {
         const TemporaryInstallation installation;
@@ -130,6 +131,13 @@ TEST(MissingFiles, OnlyTheFirstOfTheListIsReportedAndNothingIsTouched) {
     const Start start(Fund, unpacked.path());
     EXPECT_FALSE(start.succeeded);
     EXPECT_THAT(start.ui.boxes, ElementsAre(Box{missing(unpacked.path()), Icon::Stop, "f14_F_LPU.dbf"}, testing::_));
+    // A folder whose name the command line would split or read takes quotes.
+    const QString signs = unpacked.filePath("Отчеты&копии");
+    QDir().mkpath(signs);
+    const Start inSigns(Fund, signs);
+    ASSERT_FALSE(inSigns.ui.boxes.empty());
+    EXPECT_THAT(inSigns.ui.boxes.front().text.toStdString(),
+                HasSubstr((" init \"" + QDir::toNativeSeparators(signs) + "\" --region").toStdString()));
 }
 
 TEST_F(StartUp, ATableThatCannotBeUsedIsNamedInTheErrorBox) {
