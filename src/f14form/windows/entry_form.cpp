@@ -156,7 +156,7 @@ private:
 }  // namespace
 
 void openEntryForm(Session& session, EntryForm form) {
-    EntryWindow(session, form).showModal();
+    openModal<EntryWindow>(session, form);
 }
 
 }  // namespace ezu::f14form

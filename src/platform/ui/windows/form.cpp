@@ -71,6 +71,12 @@ void Form::showModal() {
     desktop_.ui().waitUntil([this] { return state_ == State::Closed || desktop_.endRequested(); });
 }
 
+void Form::showModal(std::unique_ptr<Form> form) {
+    form->showModal();
+    Desktop& desktop = form->desktop_;
+    desktop.own(std::move(form));
+}
+
 void Form::showModeless(std::unique_ptr<Form> form) {
     if (Form* earlier = findOpenForm(form->desktop_, form->objectName())) earlier->closeView();
     form->open();

@@ -30,6 +30,10 @@ public:
 
     /// Shows the form above all others and waits until it is closed.
     void showModal();
+    /// The same, and the desktop keeps the closed form, hidden, until another window opens: the window system may hand
+    /// the keyboard to it as a box over it goes, after it has closed, and from there the keyboard goes on to the window
+    /// that the form gave it back to. Under Wine the keyboard would be lost with a window already destroyed.
+    static void showModal(std::unique_ptr<Form> form);
     /// Shows the form beside the others and returns at once. An open form of the same name gives way to it.
     static void showModeless(std::unique_ptr<Form> form);
     void closeView() final;
@@ -94,6 +98,12 @@ private:
     int runningHandlers_ = 0;
     std::vector<Handler> refreshers_;
 };
+
+/// `openModal<EntryWindow>(session, form)`
+template <class FormType, class... Arguments>
+void openModal(Arguments&&... arguments) {
+    Form::showModal(std::make_unique<FormType>(std::forward<Arguments>(arguments)...));
+}
 
 /// `openModeless<ErrorList>(session)`
 template <class FormType, class... Arguments>

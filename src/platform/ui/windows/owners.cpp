@@ -9,6 +9,27 @@
 #endif
 
 namespace ezu {
+namespace {
+
+/// Raises a window whenever the modal window that it depends on is clicked or comes to the front. An X window manager
+/// raises a modal window together with the window that it blocks and puts that one's other dependents beneath it, a
+/// list opened from it among them, which would then be lost behind a form that fills the screen.
+class KeptAbove : public QObject {
+public:
+    KeptAbove(QWidget& window, QWindow& owner) : QObject(&window), window_(window) { owner.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The manager raises a clicked window before it passes the click on.
+        const bool raised = event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress;
+        if (raised && window_.isVisible()) window_.raise();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+}  // namespace
 
 void belongTo(QWidget& window, const QWidget* owner) {
     if (!owner || owner == &window || !owner->windowHandle()) return;
@@ -46,6 +67,7 @@ void dependOn(QWidget& window, const QWidget* opener) {
     if (!owner || owner == &window || !owner->windowHandle()) return;
     window.winId();
     window.windowHandle()->setTransientParent(owner->windowHandle());
+    if (owner->isModal() && QGuiApplication::platformName() == "xcb") new KeptAbove(window, *owner->windowHandle());
 #ifdef Q_OS_WIN
     // Windows gives an owned window no task-bar button unless it asks for one; a list or view keeps its own.
     if (QGuiApplication::platformName() == "windows") {

@@ -14,7 +14,8 @@ void belongTo(QWidget& window, const QWidget* owner);
 /// its own dependent windows only, so they show above it: beneath a form that may fill the screen, one could neither
 /// be seen nor reached. On Windows the modeless windows so stand above the main one and freely among themselves, and
 /// a modal window that one of them opens, belonging to it, stays above the main one too; each keeps its task-bar
-/// button. An X window manager stacks a modeless window freely.
+/// button. An X window manager stacks a modeless window freely, and one opened over a modal window is raised again
+/// whenever that window is clicked or comes to the front.
 void dependOn(QWidget& window, const QWidget* opener);
 
 /// The window on the screen that `window` belongs to and stays above, if any.
