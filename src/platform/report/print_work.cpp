@@ -8,24 +8,37 @@
 namespace ezu {
 namespace {
 
-/// Each kind of work counts as the characters of plain paragraphs that Qt reads, lays out and prints in the same time,
-/// a microsecond or a little more each, as measured on shipped reports and on made ones. The largest shipped report,
-/// the protocol of normatives for each organisation, counts 7 200 000 on a region of 400 organisations and prints in
-/// 7 s: the limit, twice that, keeps any report within about 20 s.
-constexpr qint64 mostWork = 15'000'000;
+/// Each kind of work counts as the characters of plain paragraphs that Qt reads, lays out and prints in the same time
+/// and memory, a microsecond and some 25 bytes or a little more each, as measured on shipped reports and on made ones.
+/// The largest shipped report, the protocol of normatives for each organisation, counts 8 460 000 on a region of 400
+/// organisations and prints in 7 s with 190 MB: the limit keeps any report within about 10 s and 300 MB.
+constexpr qint64 mostWork = 10'000'000;
 /// Tables within tables are laid out again and again: a cell costs as much for the square of their depth.
 constexpr qint64 costOfACell = 50;
 constexpr qint64 costOfATable = 200;
+/// A paragraph of its own, with its layout, costs as much as 40 characters however short it is.
+constexpr qint64 costOfAParagraph = 40;
+/// Each change of format within a paragraph (`<b>`, `</b>`, a `<span>`, a line break) makes a piece of text of its own
+/// that Qt lays out and prints apart.
+constexpr qint64 costOfAFormat = 30;
 /// A paragraph of `n` characters, a run of blanks counting one, costs `n * n / 40 000` more: nothing much for the few
 /// hundred characters of a real one, but a paragraph of a million characters takes minutes.
 constexpr qint64 blockSquaresPerUnit = 40'000;
 
-/// The tags after which Qt begins a paragraph of its own; a line break stays within one.
+bool isOneOf(QStringView tag, std::initializer_list<QStringView> names) {
+    return std::ranges::any_of(names, [&](QStringView name) { return tag.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+/// The tags after which Qt begins a paragraph of its own, outside tables; a line break stays within one.
+bool beginsAParagraph(QStringView tag) {
+    return isOneOf(tag, {u"p", u"div", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6", u"li", u"ul", u"ol", u"pre", u"hr",
+                         u"center", u"blockquote"});
+}
+
+/// The tags after which Qt begins a paragraph of its own.
 bool beginsABlock(QStringView tag) {
-    static const QStringView tags[] = {u"p",     u"div", u"td",    u"th",  u"tr", u"table",  u"thead",     u"tbody",
-                                       u"tfoot", u"h1",  u"h2",    u"h3",  u"h4", u"h5",     u"h6",        u"li",
-                                       u"ul",    u"ol",  u"style", u"pre", u"hr", u"center", u"blockquote"};
-    return std::ranges::any_of(tags, [&](QStringView name) { return tag.compare(name, Qt::CaseInsensitive) == 0; });
+    return beginsAParagraph(tag) ||
+           isOneOf(tag, {u"td", u"th", u"tr", u"table", u"thead", u"tbody", u"tfoot", u"style"});
 }
 
 }  // namespace
@@ -53,9 +66,14 @@ qint64 printWork(const QString& html) {
         const qsizetype nameEnd =
             std::ranges::find_if(tag, [](QChar c) { return !c.isLetterOrNumber(); }) - tag.begin();
         const QStringView name = tag.first(nameEnd);
-        if (!beginsABlock(name)) continue;
+        if (!beginsABlock(name)) {
+            work += costOfAFormat;
+            continue;
+        }
         endBlock();
-        if (name.compare(u"table", Qt::CaseInsensitive) == 0) {
+        if (beginsAParagraph(name)) {
+            if (!closes) work += costOfAParagraph;
+        } else if (name.compare(u"table", Qt::CaseInsensitive) == 0) {
             if (closes) {
                 tables = std::max<qint64>(0, tables - 1);
             } else {
@@ -75,8 +93,8 @@ qint64 printWork(const QString& html) {
 void boundPrintWork(const QString& html) {
     if (printWork(html) > mostWork) {
         throw Failure(
-            "отчет по макету печатался бы дольше, чем 15 000 000 знаков текста: в нем слишком много ячеек, таблиц "
-            "внутри таблиц или слишком длинный абзац");
+            "отчет по макету печатался бы дольше, чем 10 000 000 знаков текста: в нем слишком много ячеек, таблиц "
+            "внутри таблиц, абзацев, выделений или слишком длинный абзац");
     }
 }
 

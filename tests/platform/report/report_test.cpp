@@ -285,19 +285,23 @@ TEST_F(Layouts, ALongSumAndDeepSectionsWithinTheLimitsAreFilledIn) {
     EXPECT_EQ(fill(QString("{{#pay}}").repeated(10) + "x" + QString("{{/pay}}").repeated(10)).html.count('x'), 59'049);
 }
 
-/// Characters count one each, a table 200, a cell 50 times the square of the depth of tables around it, and a
-/// paragraph of n characters n * n / 40 000 more, a line break within it included and a run of blanks as one.
+/// Characters count one each, a table 200, a cell 50 times the square of the depth of tables around it, a paragraph
+/// outside tables 40, a change of format within a paragraph 30, and a paragraph of n characters n * n / 40 000 more, a
+/// line break within it included and a run of blanks as one.
 TEST_F(Layouts, WhatPrintingTakesIsCountedFromTheFilledInText) {
     const QString x1000(1'000, 'x');
     const std::pair<QString, qint64> cases[] = {
-        {"<p>abc</p>", 10},
+        {"<p>abc</p>", 10 + 40},
         {"<table><tr><td>x</td></tr></table>", 34 + 200 + 50},
         {"<TABLE><tr><td><table><tr><td>x</td></tr></table></td></tr></TABLE>", 67 + 2 * 200 + 50 + 4 * 50},
-        {"<p>" + x1000 + x1000 + "</p>", 2'007 + 100},
-        {"<p>" + x1000 + "<br>" + x1000 + "</p>", 2'011 + 100},
-        {"<p>" + x1000 + "</p><p>" + x1000 + "</p>", 2'014 + 2 * 25},
+        {"<p>" + x1000 + x1000 + "</p>", 2'007 + 40 + 100},
+        {"<p>" + x1000 + "<br>" + x1000 + "</p>", 2'011 + 40 + 30 + 100},
+        {"<p>" + x1000 + "</p><p>" + x1000 + "</p>", 2'014 + 2 * 40 + 2 * 25},
         // A run of blanks is read as one.
-        {"<p>" + x1000 + QString(5'000, ' ') + x1000 + "</p>", 7'007 + 100},
+        {"<p>" + x1000 + QString(5'000, ' ') + x1000 + "</p>", 7'007 + 40 + 100},
+        {"<p><b>x</b> <I>y</I></p>", 24 + 40 + 4 * 30},
+        {"<h1>a</h1><DIV>b</DIV>", 22 + 2 * 40},
+        {"<table><tr><td><span>x</span></td></tr></table>", 47 + 200 + 50 + 2 * 30},
     };
     for (const auto& [html, work] : cases) EXPECT_EQ(printWork(html), work) << html.left(60).toStdString();
 }
@@ -316,16 +320,20 @@ TEST_F(Layouts, AReportThatWouldPrintForMinutesIsRefused) {
     const std::pair<QString, QString> cases[] = {
         // Nine prints of 100 000 characters, each a paragraph of its own (3 150 000) or all one (21 150 000).
         {nested(2, "<p>{{t}}</p>"), nested(2, "{{t}}")},
-        // 729 rows of 300 or 400 empty cells, 59 each: 12 900 000 or 17 200 000.
-        {cells(300), cells(400)},
-        // 81 or 243 times 20 tables within one another: 50 times the sum of the squares to 20 (2 870) and 4 000 for the
-        // tables, about 148 000 each.
-        {nested(4, tables20), nested(5, tables20)},
+        // 729 rows of 200 or 300 empty cells, 59 each: 8 600 000 or 12 900 000.
+        {cells(200), cells(300)},
+        // 27 or 81 times 20 tables within one another: 50 times the sum of the squares to 20 (2 870) and 4 000 for the
+        // tables, about 148 000 each: 4 000 000 or 12 000 000.
+        {nested(3, tables20), nested(4, tables20)},
+        // 729 times 150 or 250 words in bold, 68 each: 7 400 000 or 12 400 000.
+        {nested(6, QString("<b>x</b>").repeated(150)), nested(6, QString("<b>x</b>").repeated(250))},
+        // 729 times 200 or 400 paragraphs of a letter, 48 each: 7 000 000 or 14 000 000.
+        {nested(6, QString("<p>x</p>").repeated(200)), nested(6, QString("<p>x</p>").repeated(400))},
     };
     for (const auto& [within, beyond] : cases) {
         EXPECT_NO_THROW(fill(within, report)) << within.left(40).toStdString();
         EXPECT_THAT(failureOf([&] { fill(beyond, report); }),
-                    AllOf(HasText("sample.html"), HasText("печатался бы дольше, чем 15 000 000 знаков")))
+                    AllOf(HasText("sample.html"), HasText("печатался бы дольше, чем 10 000 000 знаков")))
             << beyond.left(40).toStdString();
     }
 }
