@@ -18,8 +18,8 @@ constexpr qint64 costOfACell = 50;
 constexpr qint64 costOfATable = 200;
 /// A paragraph of its own, with its layout, costs as much as 40 characters however short it is.
 constexpr qint64 costOfAParagraph = 40;
-/// Each change of format within a paragraph (`<b>`, `</b>`, a `<span>`, a line break) makes a piece of text of its own
-/// that Qt lays out and prints apart.
+/// Every other tag, mostly a change of format (`<b>`, `</b>`, a `<span>`) or a line break, makes a piece of text of its
+/// own that Qt lays out and prints apart.
 constexpr qint64 costOfAFormat = 30;
 /// A paragraph of `n` characters, a run of blanks counting one, costs `n * n / 40 000` more: nothing much for the few
 /// hundred characters of a real one, but a paragraph of a million characters takes minutes.
