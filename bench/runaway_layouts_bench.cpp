@@ -121,6 +121,19 @@ const std::map<QString, Crafted> crafted{
      {nested(3, "med14_s", "<p>" + QString("<span style=\"color: red\">{{lpu_cod}}</span> ").repeated(7) + "</p>"),
       {}}},
     {"shortParagraphs", {nested(3, "med14_s", QString("<p>{{lpu_cod}}</p>").repeated(12)), {}}},
+    // Work that the text hides: tag names after a blank, a cell across thousands of columns above a row that Qt
+    // fills up to as many, line ends that `<pre>` keeps, paragraph separators, a style sheet of many rules.
+    {"tablesWithinTablesNamedAfterBlanks",
+     {nested(2, "med14_s", "{{> tables}}"),
+      {{"tables", QString("< table>< tr>< td>").repeated(12) + "x" + QString("</td></tr></table>").repeated(12)}}}},
+    {"cellsAcrossManyColumns",
+     {nested(2, "med14_s", R"(<table><tr><td colspan="3000">x</td></tr><tr><td>y</td></tr></table>)"), {}}},
+    {"preformattedLines", {nested(3, "med14_s", "<pre>" + QString("\n").repeated(150) + "</pre>"), {}}},
+    {"paragraphSeparators", {nested(2, "med14_s", "<p>" + QString("a&#8233;").repeated(600) + "</p>"), {}}},
+    {"styleSheetOfManyRules",
+     {"<style>" + QString("p.c { color: red }\n").repeated(10'000) + "</style>" +
+          nested(2, "med14_s", QString("<p>x</p>").repeated(150)),
+      {}}},
     {"tablesWithinTables",
      {nested(2, "med14_s", "{{> tables}}"),
       {{"tables", QString("<table><tr><td>").repeated(12) + "x" + QString("</td></tr></table>").repeated(12)}}}},

@@ -306,6 +306,31 @@ TEST_F(Layouts, WhatPrintingTakesIsCountedFromTheFilledInText) {
     for (const auto& [html, work] : cases) EXPECT_EQ(printWork(html), work) << html.left(60).toStdString();
 }
 
+/// What costs Qt more than its characters show is counted as Qt reads it: a tag's name after blanks, in quotes or
+/// through an entity; a row that Qt fills up with empty cells to the widest row of its table, and each column that a
+/// cell spans beyond its first, 5; a paragraph separator, and a line end that `<pre>` or a style keeps, 40 as a
+/// paragraph; and each rule of a style sheet tried on every tag, one for 50 tries.
+TEST_F(Layouts, WhatTheTextHidesIsCountedAsQtReadsIt) {
+    const std::pair<QString, qint64> cases[] = {
+        {"< table>< tr>< td>x</td></tr></table>", 37 + 200 + 50},
+        {"<\"table\"><'tr'><t&#100;>x</td></tr></table>", 43 + 200 + 50},
+        // The second row is filled up with two empty cells.
+        {R"(<table><tr><td colspan="3">x</td></tr><tr><td>y</td></tr></table>)", 65 + 200 + 50 + 2 * 5 + 50 + 2 * 50},
+        // Beyond an int, Qt reads one column.
+        {R"(<table><tr><td colspan="99999999999">x</td></tr></table>)", 56 + 200 + 50},
+        {"<pre>a\nb\nc</pre>", 16 + 40 + 2 * 40},
+        {R"(<p style="white-space: pre">a)"
+         "\n"
+         "b</p>",
+         35 + 40 + 40},
+        {"<p>a\nb\nc</p>", 12 + 40},
+        {"<p>a&#8233;b\u2029c</p>", 18 + 40 + 2 * 40},
+        // 50 rules tried on 100 tags.
+        {"<style>" + QString("p{}").repeated(50) + "</style>" + QString("<br>").repeated(99), 561 + 99 * 30 + 100},
+    };
+    for (const auto& [html, work] : cases) EXPECT_EQ(printWork(html), work) << html.left(60).toStdString();
+}
+
 /// What a layout gives may be quick to fill in and yet take Qt minutes to print: a long paragraph, many cells, tables
 /// within tables. It is refused in a box that names the layout, before Qt reads it.
 TEST_F(Layouts, AReportThatWouldPrintForMinutesIsRefused) {
@@ -317,6 +342,10 @@ TEST_F(Layouts, AReportThatWouldPrintForMinutesIsRefused) {
         return "<table>" + nested(6, "<tr>" + QString("<td></td>").repeated(count) + "</tr>") + "</table>";
     };
     const QString tables20 = QString("<table><tr><td>").repeated(20) + "x" + QString("</td></tr></table>").repeated(20);
+    const QString spaced20 = QString(tables20).replace("<t", "< t");
+    const auto spanned = [](int columns) {
+        return QString(R"(<table><tr><td colspan="%1"></td></tr><tr><td></td></tr></table>)").arg(columns);
+    };
     const std::pair<QString, QString> cases[] = {
         // Nine prints of 100 000 characters, each a paragraph of its own (3 150 000) or all one (21 150 000).
         {nested(2, "<p>{{t}}</p>"), nested(2, "{{t}}")},
@@ -329,6 +358,11 @@ TEST_F(Layouts, AReportThatWouldPrintForMinutesIsRefused) {
         {nested(6, QString("<b>x</b>").repeated(150)), nested(6, QString("<b>x</b>").repeated(250))},
         // 729 times 200 or 400 paragraphs of a letter, 48 each: 7 000 000 or 14 000 000.
         {nested(6, QString("<p>x</p>").repeated(200)), nested(6, QString("<p>x</p>").repeated(400))},
+        // The tables within tables above, their names after a blank.
+        {nested(3, spaced20), nested(4, spaced20)},
+        // 729 tables of a cell across 200 or 300 columns above a row that is filled up to as many, 55 a column:
+        // 8 200 000 or 12 300 000.
+        {nested(6, spanned(200)), nested(6, spanned(300))},
     };
     for (const auto& [within, beyond] : cases) {
         EXPECT_NO_THROW(fill(within, report)) << within.left(40).toStdString();
