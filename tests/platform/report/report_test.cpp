@@ -414,6 +414,34 @@ TEST_F(Layouts, EmptyListSaysSo) {
     EXPECT_THAT(printedPages({fill(paymentList)}), ElementsAre(AllOf(HasText("Нет данных"), Not(HasText("Всего")))));
 }
 
+/// An image that a layout names is printed when it is a file of its own of at most 10 000 000 bytes; a larger one, or
+/// a device such as /dev/zero, would be read without end and is left out.
+TEST_F(Layouts, AnImageIsReadOnlyFromAFileOfReasonableSize) {
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder.filePath("small.png")));
+    QFile large(folder.filePath("large.png"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.write(readFile(folder.filePath("small.png")) + QByteArray(10'000'001, '\0'));
+    large.close();
+    const auto imagesIn = [&](const QString& name) {
+        printedPages(
+            {{"sample", QString(R"(<p>x</p><img src="%1" width="50" height="50">)").arg(folder.filePath(name))}});
+        // Of the images in the file, those of the picture's 8 × 8 pixels.
+        qsizetype count = 0;
+        for (const QString& line : runTool("pdfimages", {"-list", folder.filePath("sample.pdf")}).split('\n')) {
+            const QStringList columns = line.simplified().split(' ');
+            count += columns.size() > 4 && columns[2] == "image" && columns[3] == "8" && columns[4] == "8";
+        }
+        return count;
+    };
+    EXPECT_EQ(imagesIn("small.png"), 1);
+    EXPECT_EQ(imagesIn("large.png"), 0);
+#ifndef Q_OS_WIN
+    EXPECT_EQ(imagesIn("/dev/zero"), 0);
+#endif
+}
+
 TEST_F(Layouts, WideListIsReducedNotCut) {
     const QString columns = QString("Сумма | sum\n").repeated(20);
     const QStringList pages = printedPages({fill("{{> portrait}}{{#list}}@rows pay\n" + columns + "{{/list}}")});
