@@ -11,8 +11,10 @@
 #include "app/start_up.h"
 #include "platform/files/files.h"
 #include "platform/report/layout.h"
+#include "platform/report/print_work.h"
 #include "platform/report/windows/pdf.h"
 #include "platform/text/failure.h"
+#include "protocols/protocols.h"
 #include "target.h"
 
 #include <chrono>
@@ -22,6 +24,11 @@
 
 namespace ezu {
 namespace {
+
+/// Its size, and what printing it is counted to take.
+QString describe(const Document& document) {
+    return QString("%1 characters, work %2").arg(document.html.size()).arg(printWork(document.html));
+}
 
 /// A layout, with the partials that it calls.
 struct Crafted {
@@ -107,6 +114,26 @@ const std::map<QString, Crafted> crafted{
     {"emptyCells",
      {"<table>" + nested(3, "med14_s", "{{> cells}}") + "</table>",
       {{"cells", "<tr>" + QString("<td></td>").repeated(30) + "</tr>"}}}},
+    // Each change of format is a piece of text of its own to Qt, and each paragraph a layout: both cost far more than
+    // their characters. Each of these is near the bound.
+    {"inlineFormatting", {nested(3, "med14_s", "<p>" + QString("<b>{{lpu_cod}}</b> ").repeated(9) + "</p>"), {}}},
+    {"styledSpans",
+     {nested(3, "med14_s", "<p>" + QString("<span style=\"color: red\">{{lpu_cod}}</span> ").repeated(7) + "</p>"),
+      {}}},
+    {"shortParagraphs", {nested(3, "med14_s", QString("<p>{{lpu_cod}}</p>").repeated(12)), {}}},
+    // Work that the text hides: tag names after a blank, a cell across thousands of columns above a row that Qt
+    // fills up to as many, line ends that `<pre>` keeps, paragraph separators, a style sheet of many rules.
+    {"tablesWithinTablesNamedAfterBlanks",
+     {nested(2, "med14_s", "{{> tables}}"),
+      {{"tables", QString("< table>< tr>< td>").repeated(12) + "x" + QString("</td></tr></table>").repeated(12)}}}},
+    {"cellsAcrossManyColumns",
+     {nested(2, "med14_s", R"(<table><tr><td colspan="3000">x</td></tr><tr><td>y</td></tr></table>)"), {}}},
+    {"preformattedLines", {nested(3, "med14_s", "<pre>" + QString("\n").repeated(150) + "</pre>"), {}}},
+    {"paragraphSeparators", {nested(2, "med14_s", "<p>" + QString("a&#8233;").repeated(600) + "</p>"), {}}},
+    {"styleSheetOfManyRules",
+     {"<style>" + QString("p.c { color: red }\n").repeated(10'000) + "</style>" +
+          nested(2, "med14_s", QString("<p>x</p>").repeated(150)),
+      {}}},
     {"tablesWithinTables",
      {nested(2, "med14_s", "{{> tables}}"),
       {{"tables", QString("<table><tr><td>").repeated(12) + "x" + QString("</td></tr></table>").repeated(12)}}}},
@@ -147,7 +174,7 @@ public:
         writeFile(pathIn(folder, "crafted.html"), crafted.at(name).layout.toUtf8());
         try {
             document = fillLayout({"crafted"}, reportSources(session));
-            return QString("%1 characters").arg(document.html.size());
+            return describe(document);
         } catch (const Failure& failure) {
             document = {};
             return "box: " + failure.text().section(": ", 1).section('\n', 0, 0).left(52);
@@ -182,6 +209,37 @@ void runawayLayouts(benchmark::State& state, const QString& name) {
     targetMemory(state, 300, double(peak));
     state.SetLabel(outcome.toStdString());
 }
+
+/// Keeps the documents that the program would show.
+class KeptOutput : public admin::Unattended {
+public:
+    void preview(const Document& document, const std::function<bool()>&) override { shown.push_back(document); }
+
+    std::vector<Document> shown;
+};
+
+/// The largest report that the program ships, the protocol of normatives for each organisation of the fund, on a
+/// region of 400: from the button to its print in a PDF file.
+void largestShippedReport(benchmark::State& state) {
+    targetTime(state, std::chrono::seconds(2));
+    const QTemporaryDir root;
+    admin::createSample(root.path(), Edition::Fund, {400, 2});
+    KeptOutput output;
+    Session session(Edition::Fund, root.path(), output, output);
+    if (!startUp(session)) return state.SkipWithError("the sample does not start");
+    qint64 peak = 0;
+    for (auto _ : state) {
+        restartPeak();
+        const qint64 before = peakMegabytes();
+        output.shown.clear();
+        protocols::showNormatives(session);
+        writePdf(output.shown, root.filePath("protocol.pdf"));
+        peak = std::max(peak, peakMegabytes() - before);
+    }
+    targetMemory(state, 300, double(peak));
+    if (!output.shown.empty()) state.SetLabel(describe(output.shown.front()).toStdString());
+}
+BENCHMARK(largestShippedReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 const bool registered = [] {
     for (const auto& [name, layout] : crafted) {

@@ -285,19 +285,48 @@ TEST_F(Layouts, ALongSumAndDeepSectionsWithinTheLimitsAreFilledIn) {
     EXPECT_EQ(fill(QString("{{#pay}}").repeated(10) + "x" + QString("{{/pay}}").repeated(10)).html.count('x'), 59'049);
 }
 
-/// Characters count one each, a table 200, a cell 50 times the square of the depth of tables around it, and a
-/// paragraph of n characters n * n / 40 000 more, a line break within it included and a run of blanks as one.
+/// Characters count one each, a table 200, a cell 50 times the square of the depth of tables around it, a paragraph
+/// outside tables 40, a change of format within a paragraph 30, and a paragraph of n characters n * n / 40 000 more, a
+/// line break within it included and a run of blanks as one.
 TEST_F(Layouts, WhatPrintingTakesIsCountedFromTheFilledInText) {
     const QString x1000(1'000, 'x');
     const std::pair<QString, qint64> cases[] = {
-        {"<p>abc</p>", 10},
+        {"<p>abc</p>", 10 + 40},
         {"<table><tr><td>x</td></tr></table>", 34 + 200 + 50},
         {"<TABLE><tr><td><table><tr><td>x</td></tr></table></td></tr></TABLE>", 67 + 2 * 200 + 50 + 4 * 50},
-        {"<p>" + x1000 + x1000 + "</p>", 2'007 + 100},
-        {"<p>" + x1000 + "<br>" + x1000 + "</p>", 2'011 + 100},
-        {"<p>" + x1000 + "</p><p>" + x1000 + "</p>", 2'014 + 2 * 25},
+        {"<p>" + x1000 + x1000 + "</p>", 2'007 + 40 + 100},
+        {"<p>" + x1000 + "<br>" + x1000 + "</p>", 2'011 + 40 + 30 + 100},
+        {"<p>" + x1000 + "</p><p>" + x1000 + "</p>", 2'014 + 2 * 40 + 2 * 25},
         // A run of blanks is read as one.
-        {"<p>" + x1000 + QString(5'000, ' ') + x1000 + "</p>", 7'007 + 100},
+        {"<p>" + x1000 + QString(5'000, ' ') + x1000 + "</p>", 7'007 + 40 + 100},
+        {"<p><b>x</b> <I>y</I></p>", 24 + 40 + 4 * 30},
+        {"<h1>a</h1><DIV>b</DIV>", 22 + 2 * 40},
+        {"<table><tr><td><span>x</span></td></tr></table>", 47 + 200 + 50 + 2 * 30},
+    };
+    for (const auto& [html, work] : cases) EXPECT_EQ(printWork(html), work) << html.left(60).toStdString();
+}
+
+/// What costs Qt more than its characters show is counted as Qt reads it: a tag's name after blanks, in quotes or
+/// through an entity; a row that Qt fills up with empty cells to the widest row of its table, and each column that a
+/// cell spans beyond its first, 5; a paragraph separator, and a line end that `<pre>` or a style keeps, 40 as a
+/// paragraph; and each rule of a style sheet tried on every tag, one for 50 tries.
+TEST_F(Layouts, WhatTheTextHidesIsCountedAsQtReadsIt) {
+    const std::pair<QString, qint64> cases[] = {
+        {"< table>< tr>< td>x</td></tr></table>", 37 + 200 + 50},
+        {"<\"table\"><'tr'><t&#100;>x</td></tr></table>", 43 + 200 + 50},
+        // The second row is filled up with two empty cells.
+        {R"(<table><tr><td colspan="3">x</td></tr><tr><td>y</td></tr></table>)", 65 + 200 + 50 + 2 * 5 + 50 + 2 * 50},
+        // Beyond an int, Qt reads one column.
+        {R"(<table><tr><td colspan="99999999999">x</td></tr></table>)", 56 + 200 + 50},
+        {"<pre>a\nb\nc</pre>", 16 + 40 + 2 * 40},
+        {R"(<p style="white-space: pre">a)"
+         "\n"
+         "b</p>",
+         35 + 40 + 40},
+        {"<p>a\nb\nc</p>", 12 + 40},
+        {"<p>a&#8233;b\u2029c</p>", 18 + 40 + 2 * 40},
+        // 50 rules tried on 100 tags.
+        {"<style>" + QString("p{}").repeated(50) + "</style>" + QString("<br>").repeated(99), 561 + 99 * 30 + 100},
     };
     for (const auto& [html, work] : cases) EXPECT_EQ(printWork(html), work) << html.left(60).toStdString();
 }
@@ -313,19 +342,32 @@ TEST_F(Layouts, AReportThatWouldPrintForMinutesIsRefused) {
         return "<table>" + nested(6, "<tr>" + QString("<td></td>").repeated(count) + "</tr>") + "</table>";
     };
     const QString tables20 = QString("<table><tr><td>").repeated(20) + "x" + QString("</td></tr></table>").repeated(20);
+    const QString spaced20 = QString(tables20).replace("<t", "< t");
+    const auto spanned = [](int columns) {
+        return QString(R"(<table><tr><td colspan="%1"></td></tr><tr><td></td></tr></table>)").arg(columns);
+    };
     const std::pair<QString, QString> cases[] = {
         // Nine prints of 100 000 characters, each a paragraph of its own (3 150 000) or all one (21 150 000).
         {nested(2, "<p>{{t}}</p>"), nested(2, "{{t}}")},
-        // 729 rows of 300 or 400 empty cells, 59 each: 12 900 000 or 17 200 000.
-        {cells(300), cells(400)},
-        // 81 or 243 times 20 tables within one another: 50 times the sum of the squares to 20 (2 870) and 4 000 for the
-        // tables, about 148 000 each.
-        {nested(4, tables20), nested(5, tables20)},
+        // 729 rows of 200 or 300 empty cells, 59 each: 8 600 000 or 12 900 000.
+        {cells(200), cells(300)},
+        // 27 or 81 times 20 tables within one another: 50 times the sum of the squares to 20 (2 870) and 4 000 for the
+        // tables, about 148 000 each: 4 000 000 or 12 000 000.
+        {nested(3, tables20), nested(4, tables20)},
+        // 729 times 150 or 250 words in bold, 68 each: 7 400 000 or 12 400 000.
+        {nested(6, QString("<b>x</b>").repeated(150)), nested(6, QString("<b>x</b>").repeated(250))},
+        // 729 times 200 or 400 paragraphs of a letter, 48 each: 7 000 000 or 14 000 000.
+        {nested(6, QString("<p>x</p>").repeated(200)), nested(6, QString("<p>x</p>").repeated(400))},
+        // The tables within tables above, their names after a blank.
+        {nested(3, spaced20), nested(4, spaced20)},
+        // 729 tables of a cell across 200 or 300 columns above a row that is filled up to as many, 55 a column:
+        // 8 200 000 or 12 300 000.
+        {nested(6, spanned(200)), nested(6, spanned(300))},
     };
     for (const auto& [within, beyond] : cases) {
         EXPECT_NO_THROW(fill(within, report)) << within.left(40).toStdString();
         EXPECT_THAT(failureOf([&] { fill(beyond, report); }),
-                    AllOf(HasText("sample.html"), HasText("печатался бы дольше, чем 15 000 000 знаков")))
+                    AllOf(HasText("sample.html"), HasText("печатался бы дольше, чем 10 000 000 знаков")))
             << beyond.left(40).toStdString();
     }
 }
@@ -370,6 +412,34 @@ TEST_F(Layouts, RowsOfSeveralLinesStayOnOnePage) {
 TEST_F(Layouts, EmptyListSaysSo) {
     payments.clear();
     EXPECT_THAT(printedPages({fill(paymentList)}), ElementsAre(AllOf(HasText("Нет данных"), Not(HasText("Всего")))));
+}
+
+/// An image that a layout names is printed when it is a file of its own of at most 10 000 000 bytes; a larger one, or
+/// a device such as /dev/zero, would be read without end and is left out.
+TEST_F(Layouts, AnImageIsReadOnlyFromAFileOfReasonableSize) {
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder.filePath("small.png")));
+    QFile large(folder.filePath("large.png"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.write(readFile(folder.filePath("small.png")) + QByteArray(10'000'001, '\0'));
+    large.close();
+    const auto imagesIn = [&](const QString& name) {
+        printedPages(
+            {{"sample", QString(R"(<p>x</p><img src="%1" width="50" height="50">)").arg(folder.filePath(name))}});
+        // Of the images in the file, those of the picture's 8 × 8 pixels.
+        qsizetype count = 0;
+        for (const QString& line : runTool("pdfimages", {"-list", folder.filePath("sample.pdf")}).split('\n')) {
+            const QStringList columns = line.simplified().split(' ');
+            count += columns.size() > 4 && columns[2] == "image" && columns[3] == "8" && columns[4] == "8";
+        }
+        return count;
+    };
+    EXPECT_EQ(imagesIn("small.png"), 1);
+    EXPECT_EQ(imagesIn("large.png"), 0);
+#ifndef Q_OS_WIN
+    EXPECT_EQ(imagesIn("/dev/zero"), 0);
+#endif
 }
 
 TEST_F(Layouts, WideListIsReducedNotCut) {

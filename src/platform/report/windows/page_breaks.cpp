@@ -28,14 +28,39 @@ Strip stripOf(const QTextBlock& block) {
 
 /// What the texts of a row's cells take up, without their padding.
 Strip textOfRow(const QTextTable& table, int row) {
-    Strip text{std::numeric_limits<qreal>::max(), 0};
+    const QTextDocument& text = *table.document();
+    Strip area{std::numeric_limits<qreal>::max(), 0};
     for (int column = 0; column < table.columns(); ++column) {
         const QTextTableCell cell = table.cellAt(row, column);
-        text.top = std::min(text.top, stripOf(cell.firstCursorPosition().block()).top);
-        text.bottom = std::max(text.bottom, stripOf(cell.lastCursorPosition().block()).bottom);
+        // A cell across several columns is measured once.
+        if (cell.column() != column) continue;
+        // Found by position, without the cursors that the document would keep track of.
+        const QTextBlock first = text.findBlock(cell.firstPosition());
+        const QTextBlock last = text.findBlock(cell.lastPosition());
+        const Strip firstArea = stripOf(first);
+        area.top = std::min(area.top, firstArea.top);
+        area.bottom = std::max(area.bottom, last == first ? firstArea.bottom : stripOf(last).bottom);
     }
-    return text;
+    return area;
 }
+
+/// The texts of a table's rows, each measured once however often it is asked for.
+class RowTexts {
+public:
+    explicit RowTexts(const QTextTable& table) : table_(table), rows_(table.rows()) {}
+
+    const QTextTable& table() const { return table_; }
+
+    Strip operator[](int row) {
+        std::optional<Strip>& text = rows_[row];
+        if (!text) text = textOfRow(table_, row);
+        return *text;
+    }
+
+private:
+    const QTextTable& table_;
+    std::vector<std::optional<Strip>> rows_;
+};
 
 /// With its margins. Qt gives a table's height truly but its place shifted, so the place is found from its texts.
 Strip stripOf(QTextFrame& frame) {
@@ -55,19 +80,21 @@ Strip stripOf(QTextFrame& frame) {
 }
 
 /// The middle of the rule above a row; nothing when a cell spans across it.
-std::optional<qreal> ruleAbove(const QTextTable& table, int row) {
+std::optional<qreal> ruleAbove(RowTexts& texts, int row) {
+    const QTextTable& table = texts.table();
     for (int column = 0; column < table.columns(); ++column) {
         if (table.cellAt(row, column).row() != row) return std::nullopt;
     }
-    return (textOfRow(table, row - 1).bottom + textOfRow(table, row).top) / 2;
+    return (texts[row - 1].bottom + texts[row].top) / 2;
 }
 
 void addRowBreaks(std::vector<Break>& breaks, const QTextTable& table, qreal top) {
     const int headingRows = table.format().headerRowCount();
     if (headingRows >= table.rows()) return;
-    const Strip headings{top, headingRows > 0 ? ruleAbove(table, headingRows).value_or(top) : top};
+    RowTexts texts(table);
+    const Strip headings{top, headingRows > 0 ? ruleAbove(texts, headingRows).value_or(top) : top};
     for (int row = headingRows + 1; row < table.rows(); ++row) {
-        if (const auto y = ruleAbove(table, row)) breaks.push_back({*y, false, headings});
+        if (const auto y = ruleAbove(texts, row)) breaks.push_back({*y, false, headings});
     }
 }
 

@@ -1,8 +1,11 @@
 #include "platform/report/windows/pages.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTextTable>
+#include <QUrl>
 
 namespace ezu {
 namespace {
@@ -22,6 +25,30 @@ QRectF textArea(QPageLayout::Orientation orientation) {
     const QRectF area = a4(orientation).fullRect(QPageLayout::Millimeter).marginsRemoved(margins);
     return {area.topLeft() * dotsPerMillimetre, area.size() * dotsPerMillimetre - QSizeF(0, footerHeight)};
 }
+
+/// The text of a report. Of the files that its layout names, an image or a style sheet, it reads only one of its own
+/// of at most 10 000 000 bytes: a device such as /dev/zero, a pipe or a file of gigabytes would be read without end.
+class ReportText : public QTextDocument {
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        constexpr qint64 largestFile = 10'000'000;
+        // Where Qt looks for it: a name without a scheme in the working folder, and a Windows path, whose drive reads
+        // as a scheme, as it stands.
+        QUrl place = name;
+        if (place.isRelative()) place.setScheme("file");
+        const QString path = place.isLocalFile() ? place.toLocalFile() : QUrl::fromPercentEncoding(name.toEncoded());
+        QFile file(path);
+        if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
+            const QByteArray content = file.read(largestFile + 1);
+            if (content.size() <= largestFile) return content;
+        }
+        // Qt would read an image that it is not given from the file itself.
+        if (type != ImageResource) return {};
+        QImage nothing(1, 1, QImage::Format_ARGB32);
+        nothing.fill(Qt::transparent);
+        return nothing;
+    }
+};
 
 QFont reportFont() {
     QFont font({"Liberation Sans", "Arial", "DejaVu Sans"}, 9);
@@ -92,7 +119,7 @@ void PrintedPages::add(const Document& document) {
     wholeWords.setWrapMode(QTextOption::WordWrap);
     wholeWords.setUseDesignMetrics(true);
 
-    const auto text = std::make_shared<QTextDocument>();
+    const auto text = std::make_shared<ReportText>();
     text->setUndoRedoEnabled(false);
     text->setLayoutEnabled(false);
     text->documentLayout()->setPaintDevice(measure_.get());
