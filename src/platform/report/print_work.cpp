@@ -12,8 +12,9 @@ namespace {
 /// Each kind of work counts as the characters of plain paragraphs that Qt reads, lays out and prints in the same time
 /// and memory, a microsecond and some 25 bytes or a little more each, as measured on shipped reports and on made ones.
 /// The largest shipped report, the protocol of normatives for each organisation, counts 8 600 000 on a region of 400
-/// organisations and prints in 7 s with 190 MB: the limit keeps any report within about 10 s and 300 MB.
-constexpr qint64 mostWork = 10'000'000;
+/// organisations and prints in 7 s with 190 MB. The limit keeps any report within about 12 s and 300 MB, and prints
+/// that report for a region of up to some 550 organisations.
+constexpr qint64 mostWork = 12'000'000;
 /// Tables within tables are laid out again and again: a cell costs as much for the square of their depth.
 constexpr qint64 costOfACell = 50;
 constexpr qint64 costOfATable = 200;
@@ -252,7 +253,7 @@ qint64 printWork(const QString& html) {
 void boundPrintWork(const QString& html) {
     if (printWork(html) > mostWork) {
         throw Failure(
-            "отчет по макету печатался бы дольше, чем 10 000 000 знаков текста: в нем слишком много ячеек, таблиц "
+            "отчет по макету печатался бы дольше, чем 12 000 000 знаков текста: в нем слишком много ячеек, таблиц "
             "внутри таблиц, абзацев, выделений или слишком длинный абзац");
     }
 }

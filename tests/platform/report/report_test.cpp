@@ -349,25 +349,25 @@ TEST_F(Layouts, AReportThatWouldPrintForMinutesIsRefused) {
     const std::pair<QString, QString> cases[] = {
         // Nine prints of 100 000 characters, each a paragraph of its own (3 150 000) or all one (21 150 000).
         {nested(2, "<p>{{t}}</p>"), nested(2, "{{t}}")},
-        // 729 rows of 200 or 300 empty cells, 59 each: 8 600 000 or 12 900 000.
-        {cells(200), cells(300)},
-        // 27 or 81 times 20 tables within one another: 50 times the sum of the squares to 20 (2 870) and 4 000 for the
-        // tables, about 148 000 each: 4 000 000 or 12 000 000.
-        {nested(3, tables20), nested(4, tables20)},
-        // 729 times 150 or 250 words in bold, 68 each: 7 400 000 or 12 400 000.
-        {nested(6, QString("<b>x</b>").repeated(150)), nested(6, QString("<b>x</b>").repeated(250))},
+        // 729 rows of 200 or 350 empty cells, 59 each: 8 600 000 or 15 100 000.
+        {cells(200), cells(350)},
+        // 27 or 243 times 20 tables within one another: 50 times the sum of the squares to 20 (2 870) and 4 000 for the
+        // tables, about 148 000 each: 4 000 000 or 36 000 000.
+        {nested(3, tables20), nested(5, tables20)},
+        // 729 times 150 or 300 words in bold, 68 each: 7 400 000 or 14 900 000.
+        {nested(6, QString("<b>x</b>").repeated(150)), nested(6, QString("<b>x</b>").repeated(300))},
         // 729 times 200 or 400 paragraphs of a letter, 48 each: 7 000 000 or 14 000 000.
         {nested(6, QString("<p>x</p>").repeated(200)), nested(6, QString("<p>x</p>").repeated(400))},
         // The tables within tables above, their names after a blank.
-        {nested(3, spaced20), nested(4, spaced20)},
-        // 729 tables of a cell across 200 or 300 columns above a row that is filled up to as many, 55 a column:
-        // 8 200 000 or 12 300 000.
-        {nested(6, spanned(200)), nested(6, spanned(300))},
+        {nested(3, spaced20), nested(5, spaced20)},
+        // 729 tables of a cell across 200 or 400 columns above a row that is filled up to as many, 55 a column:
+        // 8 200 000 or 16 400 000.
+        {nested(6, spanned(200)), nested(6, spanned(400))},
     };
     for (const auto& [within, beyond] : cases) {
         EXPECT_NO_THROW(fill(within, report)) << within.left(40).toStdString();
         EXPECT_THAT(failureOf([&] { fill(beyond, report); }),
-                    AllOf(HasText("sample.html"), HasText("печатался бы дольше, чем 10 000 000 знаков")))
+                    AllOf(HasText("sample.html"), HasText("печатался бы дольше, чем 12 000 000 знаков")))
             << beyond.left(40).toStdString();
     }
 }
