@@ -49,6 +49,11 @@ void Desktop::workUntilEnd() {
     closeAll();
 }
 
+void Desktop::add(View* view) {
+    forgetFinished();
+    views_.push_back(view);
+}
+
 void Desktop::remove(View* view) {
     const bool wasInFront = !views_.empty() && views_.back() == view;
     std::erase(views_, view);
@@ -63,8 +68,12 @@ void Desktop::bringToFront(View* view) {
 }
 
 void Desktop::own(std::unique_ptr<View> view) {
-    std::erase_if(owned_, [](const auto& owned) { return owned->isFinished(); });
+    forgetFinished();
     owned_.push_back(std::move(view));
+}
+
+void Desktop::forgetFinished() {
+    std::erase_if(owned_, [](const auto& owned) { return owned->isFinished(); });
 }
 
 void Desktop::closeAll() {

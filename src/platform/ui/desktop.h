@@ -44,11 +44,11 @@ public:
 
     /// From the back to the front.
     const std::vector<View*>& views() const { return views_; }
-    void add(View* view) { views_.push_back(view); }
+    void add(View* view);
     /// The view that was in front before it takes over.
     void remove(View* view);
     void bringToFront(View* view);
-    /// Keeps a view that no caller waits for, until it is finished.
+    /// Keeps a view that no caller waits for, until it is finished and another view opens.
     void own(std::unique_ptr<View> view);
     void closeAll();
 
@@ -57,6 +57,7 @@ public:
 
 private:
     void refreshViews();
+    void forgetFinished();
 
     Dialogs& ui_;
     Storage& storage_;

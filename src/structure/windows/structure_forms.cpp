@@ -111,11 +111,11 @@ void compareStructure(Session& session, const Record& directoryRow) {
 }
 
 void openStructureForm(Session& session) {
-    EditForm(session, "stryk_lpu_f14_tfoms").showModal();
+    openModal<EditForm>(session, "stryk_lpu_f14_tfoms");
 }
 
 void openAccountingStructureForm(Session& session) {
-    EditForm(session, "stryk_lpu_f14bux_tfoms").showModal();
+    openModal<EditForm>(session, "stryk_lpu_f14bux_tfoms");
 }
 
 void openOlderStructureForm(Session& session) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -135,6 +136,27 @@ TEST_F(Windows, AModalFormBelongsToTheWindowThatOpensItAndGivesItTheKeyboardBack
     // An X window manager keeps only a dialog above the window that it belongs to.
     EXPECT_EQ(modal->windowType(), Qt::Dialog);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&list, patienceMs));
+}
+
+TEST_F(Windows, AModalFormKeptHiddenAfterItClosesIsGoneOnceAnyOtherFormOpens) {
+    Form& list = show(withText(std::move(made)));
+    auto modal = withText(std::make_unique<Form>(desktop, "modal", "Форма"));
+    const QPointer<Form> kept = modal.get();
+    ui.onWait = [&] { desktop.views().back()->closeView(); };
+    list.run([&] { Form::showModal(std::move(modal)); });
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->isVisible());
+    EXPECT_FALSE(kept->run([] { ADD_FAILURE() << "a closed form ran a handler"; }));
+
+    // Opened as a form that its caller waits for, which the desktop does not keep.
+    const auto other = withText(std::make_unique<Form>(desktop, "other", "Другая"));
+    bool keptWhileOtherOpen = true;
+    ui.onWait = [&] {
+        keptWhileOtherOpen = !kept.isNull();
+        other->closeView();
+    };
+    list.run([&] { other->showModal(); });
+    EXPECT_FALSE(keptWhileOtherOpen);
 }
 
 TEST_F(Windows, ABoxAfterAPickerBelongsToTheWindowThatWaitsForBoth) {

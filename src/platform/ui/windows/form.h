@@ -30,7 +30,7 @@ public:
 
     /// Shows the form above all others and waits until it is closed.
     void showModal();
-    /// The same, and the desktop keeps the closed form, hidden, until another window opens: the window system may hand
+    /// The same, and the desktop keeps the closed form, hidden, until another form opens: the window system may hand
     /// the keyboard to it as a box over it goes, after it has closed, and from there the keyboard goes on to the window
     /// that the form gave it back to. Under Wine the keyboard would be lost with a window already destroyed.
     static void showModal(std::unique_ptr<Form> form);
