@@ -109,6 +109,10 @@ bool isSameName(const QString& first, const QString& second) {
     return !names.contains(one.fileName()) || !names.contains(other.fileName());
 }
 
+bool liesWithin(const QString& path, const QString& folder) {
+    return path.startsWith(folder.endsWith('/') ? folder : folder + '/');
+}
+
 void requireFile(const QString& path) {
     if (!fileExists(path)) throw fileFailure(path, "не найден. Проверьте, что он находится в этой папке.");
 }
@@ -162,16 +166,11 @@ void removeFile(const QString& path) {
 
 namespace {
 
-/// Whether `folder` is `inner` or holds it; both with their links resolved.
-bool holds(const QString& folder, const QString& inner) {
-    return inner == folder || inner.startsWith(folder.endsWith('/') ? folder : folder + '/');
-}
-
 /// In `folder` and below, through links too, except into a folder already seen or one that holds the database:
 /// a link back up would lead through the whole disk, and one in a circle would never end.
 void removeCutShortWritesIn(const QString& folder, const QString& database, QSet<QString>& seen) {
     const QString real = QFileInfo(folder).canonicalFilePath();
-    if (real.isEmpty() || seen.contains(real) || (real != database && holds(real, database))) return;
+    if (real.isEmpty() || seen.contains(real) || (real != database && liesWithin(database, real))) return;
     seen.insert(real);
     removeCutShortWritesHere(folder);
     const QDir here(folder);

@@ -22,6 +22,9 @@ bool isSameFile(const QString& first, const QString& second);
 /// Whether both paths name one entry of one folder: the same path, through a link or in another case where the disk
 /// ignores case. Two names of one file (a hard link) are not one name.
 bool isSameName(const QString& first, const QString& second);
+/// Whether `path` lies within `folder`, both spelled alike (both clean, or both with their links resolved); the folder
+/// itself does not.
+bool liesWithin(const QString& path, const QString& folder);
 
 inline constexpr qint64 largestInputFile = qint64{1} << 30;
 QByteArray readFile(const QString& path, qint64 sizeLimit = largestInputFile);

@@ -47,7 +47,7 @@ bool isReachedThroughLink(const QString& journal, const QString& path) {
         existing.setFile(existing.path());
     }
     const QString resolved = existing.canonicalFilePath();
-    return folder.isEmpty() || !(resolved == folder || resolved.startsWith(folder + '/'));
+    return folder.isEmpty() || !(resolved == folder || liesWithin(resolved, folder));
 }
 
 /// Whether the file has another name than this one, a hard link that may be outside the folder: a change made to it
@@ -163,7 +163,7 @@ Failure sharedWithOthers(const QString& journal, const QString& path) {
 }
 
 bool isInFolder(const QString& journal, const QString& path) {
-    return path.startsWith(QDir::cleanPath(QFileInfo(journal).absolutePath()) + '/');
+    return liesWithin(path, QDir::cleanPath(QFileInfo(journal).absolutePath()));
 }
 
 /// The journal's folder holds every file that it names, and a journal that names another is not followed.

@@ -89,7 +89,7 @@ struct Storage::State {
     /// kept on another disk) the file is still the folder's, and the journal names it so.
     QString placeOf(const QString& path) const {
         const QString reached = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-        if (!reachedFolder.isEmpty() && reached.startsWith(reachedFolder + '/')) {
+        if (!reachedFolder.isEmpty() && liesWithin(reached, reachedFolder)) {
             return folder + reached.mid(reachedFolder.size());
         }
         return identityOf(path);
@@ -185,7 +185,7 @@ void Storage::commit() {
     QStringList elsewhere;
     for (const auto& [from, to] : state_->moves) {
         changes.push_back({.path = to, .content = readFile(from)});
-        if (state_->folder.isEmpty() || from.startsWith(state_->folder + '/')) {
+        if (state_->folder.isEmpty() || liesWithin(from, state_->folder)) {
             changes.push_back({.path = from, .removes = true});
         } else {
             elsewhere << from;
