@@ -145,6 +145,8 @@ struct OpenTable {
     qint64 columnsOfTheRow = 0;
     qint64 widestRow = 0;
     qint64 columnsOfCells = 0;
+
+    void endRow() { widestRow = std::max(widestRow, columnsOfTheRow); }
 };
 
 }  // namespace
@@ -161,7 +163,7 @@ qint64 printWork(const QString& html) {
     };
     const auto closeTable = [&] {
         OpenTable& table = tables.back();
-        table.widestRow = std::max(table.widestRow, table.columnsOfTheRow);
+        table.endRow();
         add(std::max<qint64>(0, product(table.rows, table.widestRow) - table.columnsOfCells),
             costOfACell * squareOfDepth(table.depth));
         tables.pop_back();
@@ -227,7 +229,7 @@ qint64 printWork(const QString& html) {
         } else if (!closes && name.compare(u"tr", Qt::CaseInsensitive) == 0) {
             if (!tables.empty()) {
                 OpenTable& table = tables.back();
-                table.widestRow = std::max(table.widestRow, table.columnsOfTheRow);
+                table.endRow();
                 table.columnsOfTheRow = 0;
                 ++table.rows;
             }
