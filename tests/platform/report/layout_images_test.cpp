@@ -1,0 +1,114 @@
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "platform/files/files.h"
+#include "platform/report/windows/pdf.h"
+#include "support/testing.h"
+
+namespace ezu {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// The images of a PDF.
+struct Images {
+    /// Each place where one prints, in order: its pixels and their density on the paper, "300×150 at 300×300 ppi".
+    QStringList placed;
+    /// The images that the file holds.
+    QSet<QString> held;
+};
+
+/// Pages are laid out at 300 dots to the inch, where a pixel of the layout's 96 to the inch is 3.125 dots.
+class PrintedImages : public testing::Test {
+protected:
+    QString pathOf(const QString& name) const { return folder.filePath(name); }
+
+    void save(const QImage& image, const QString& name) { ASSERT_TRUE(image.save(pathOf(name))); }
+
+    QImage picture(int width, int height, QImage::Format format = QImage::Format_RGB32) {
+        QImage image(width, height, format);
+        image.fill(Qt::darkBlue);
+        QPainter(&image).fillRect(0, 0, width / 2, height / 2, Qt::yellow);
+        return image;
+    }
+
+    QString printedText(const QString& html) {
+        writePdf({{"sample", "<p>Отчет</p>" + html}}, pathOf("sample.pdf"));
+        return runTool("pdftotext", {"-layout", pathOf("sample.pdf"), "-"}).simplified();
+    }
+
+    Images printedImages(const QString& html) {
+        printedText(html);
+        Images images;
+        for (const QString& line : runTool("pdfimages", {"-list", pathOf("sample.pdf")}).split('\n')) {
+            const QStringList columns = line.simplified().split(' ');
+            if (columns.size() < 14 || columns[2] != "image") continue;
+            images.placed.append(QString("%1×%2 at %3×%4 ppi").arg(columns[3], columns[4], columns[12], columns[13]));
+            images.held.insert(columns[10]);
+        }
+        return images;
+    }
+
+    QTemporaryDir folder;
+};
+
+/// Six copies of a large logo and twenty names of it, which Qt decoded and embedded anew at each, are one image in the
+/// PDF, as pixels decoded twice would not be, of the largest size at which it prints: 96 × 96 pixels of the layout,
+/// 300 × 300 dots.
+TEST_F(PrintedImages, AFileIsDecodedOnceForAllItsNamesAndScaledDownToItsLargestPrint) {
+    save(picture(5000, 5000), "logo.png");
+    QString html = QString(R"(<img src="%1" width="96" height="96">)").arg(pathOf("logo.png")).repeated(6);
+    for (int i = 0; i < 20; ++i) html += QString(R"(<img src="%1?%2" width="48">)").arg(pathOf("logo.png")).arg(i);
+
+    const Images images = printedImages(html);
+    ASSERT_THAT(images.placed, SizeIs(26));
+    EXPECT_THAT(images.placed.mid(0, 6), Each(QString("300×300 at 300×300 ppi")));
+    EXPECT_THAT(images.placed.mid(6), Each(QString("300×300 at 600×600 ppi")));
+    EXPECT_THAT(images.held, SizeIs(1));
+}
+
+/// The layout's width and height, one of them in proportion, or else the image's own size; what is smaller than
+/// that keeps its pixels.
+TEST_F(PrintedImages, AnImagePrintsAtTheSizeThatTheLayoutGivesAndIsOnlyEverReduced) {
+    save(picture(40, 20), "small.png");
+    save(picture(600, 300), "wide.png");
+    save(picture(96, 48), "own.png");
+    const Images images =
+        printedImages(QString(R"(<img src="%1" width="96"> <img src="%2" height="48"> <img src="%3">)")
+                          .arg(pathOf("small.png"), pathOf("wide.png"), pathOf("own.png")));
+    EXPECT_THAT(images.placed, ElementsAre("40×20 at 40×40 ppi", "300×150 at 300×300 ppi", "96×48 at 96×96 ppi"));
+}
+
+/// In place of Qt's small icon without a word.
+TEST_F(PrintedImages, AnImageThatCannotBeReadSaysSoInItsPlace) {
+    save(picture(5000, 5000, QImage::Format_RGBA64), "deep.png");
+    writeFile(pathOf("text.png"), "Не рисунок");
+    save(picture(40, 20), "whole.png");
+    writeFile(pathOf("cut.png"), readFile(pathOf("whole.png")).chopped(20));
+    writeFile(pathOf("large.png"), readFile(pathOf("whole.png")) + QByteArray(10'000'001, '\0'));
+    const std::vector<std::pair<QString, QString>> cases{
+        {"deep.png", "5000 × 5000 точек займут больше 128 МБ памяти"},
+        {"text.png", "это не рисунок или рисунок незнакомого вида"},
+        {"cut.png", "файл поврежден"},
+        {"large.png", "файл больше 10 000 000 байт"},
+        {"missing.png", "нет такого файла"},
+    };
+    for (const auto& [name, why] : cases) {
+        const QString img = QString(R"(<img src="%1" width="16" height="16">)").arg(pathOf(name));
+        EXPECT_THAT(printedText(img), AllOf(HasText("Рисунок «"), HasText(name + "» не напечатан: " + why)))
+            << name.toStdString();
+        EXPECT_THAT(printedImages(img).placed, IsEmpty()) << name.toStdString();
+    }
+#ifndef Q_OS_WIN
+    EXPECT_THAT(printedText(R"(<img src="/dev/zero">)"), HasText("Рисунок «/dev/zero» не напечатан: нет такого файла"));
+#endif
+}
+
+}  // namespace
+}  // namespace ezu
