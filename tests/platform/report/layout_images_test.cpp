@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "platform/files/files.h"
 #include "platform/report/windows/pdf.h"
@@ -64,7 +65,9 @@ protected:
 TEST_F(PrintedImages, AFileIsDecodedOnceForAllItsNamesAndScaledDownToItsLargestPrint) {
     save(picture(5000, 5000), "logo.png");
     QString html = QString(R"(<img src="%1" width="96" height="96">)").arg(pathOf("logo.png")).repeated(6);
-    for (int i = 0; i < 20; ++i) html += QString(R"(<img src="%1?%2" width="48">)").arg(pathOf("logo.png")).arg(i);
+    // Names that differ in a query, after a URL of the file: a Windows path would keep the query in the file name.
+    const QString url = QUrl::fromLocalFile(pathOf("logo.png")).toString();
+    for (int i = 0; i < 20; ++i) html += QString(R"(<img src="%1?%2" width="48">)").arg(url).arg(i);
 
     const Images images = printedImages(html);
     ASSERT_THAT(images.placed, SizeIs(26));
