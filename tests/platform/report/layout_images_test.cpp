@@ -88,6 +88,21 @@ TEST_F(PrintedImages, AnImagePrintsAtTheSizeThatTheLayoutGivesAndIsOnlyEverReduc
     EXPECT_THAT(images.placed, ElementsAre("40×20 at 40×40 ppi", "300×150 at 300×300 ppi", "96×48 at 96×96 ppi"));
 }
 
+/// Each kind that the program reads on Linux, which the Windows programs read through the same plugins of Qt: a logo
+/// that printed on one system and not on the other would tell the accountant nothing of why.
+TEST_F(PrintedImages, EveryKindOfImageThatTheProgramReadsPrints) {
+    for (const QString kind : {"png", "bmp", "jpg", "ico"}) save(picture(40, 20), "logo." + kind);
+    // A GIF of one white point, which Qt reads but does not write.
+    writeFile(pathOf("logo.gif"), QByteArray::fromHex("474946383961010001008000"
+                                                      "00ffffff000000"
+                                                      "2c00000000010001000002024401003b"));
+    for (const QString kind : {"png", "bmp", "jpg", "ico", "gif"}) {
+        const QString img = QString(R"(<img src="%1" width="16">)").arg(pathOf("logo." + kind));
+        EXPECT_THAT(printedImages(img).placed, SizeIs(1))
+            << kind.toStdString() << ": " << printedText(img).toStdString();
+    }
+}
+
 /// In place of Qt's small icon without a word.
 TEST_F(PrintedImages, AnImageThatCannotBeReadSaysSoInItsPlace) {
     save(picture(5000, 5000, QImage::Format_RGBA64), "deep.png");
