@@ -15,6 +15,7 @@ using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 /// The images of a PDF.
@@ -40,7 +41,8 @@ protected:
     }
 
     QString printedText(const QString& html) {
-        writePdf({{"sample", "<p>Отчет</p>" + html}}, pathOf("sample.pdf"));
+        // The images in a paragraph of their own, so that the lines of a word in place of one read on their own.
+        writePdf({{"sample", "<p>Отчет</p><p>" + html + "</p>"}}, pathOf("sample.pdf"));
         return runTool("pdftotext", {"-layout", pathOf("sample.pdf"), "-"}).simplified();
     }
 
@@ -126,6 +128,43 @@ TEST_F(PrintedImages, AnImageThatCannotBeReadSaysSoInItsPlace) {
 #ifndef Q_OS_WIN
     EXPECT_THAT(printedText(R"(<img src="/dev/zero">)"), HasText("Рисунок «/dev/zero» не напечатан: нет такого файла"));
 #endif
+}
+
+/// A size that no paper takes would print the whole report reduced to nothing, and past the numbers of Qt's layout; a
+/// size of nothing prints nothing. Widths of 600 × 300 pixels, heights in proportion.
+TEST_F(PrintedImages, AnImageTooLargeForAnyPaperSaysSoAndTheReportStaysReadable) {
+    save(picture(600, 300), "wide.png");
+    save(picture(1, 50000), "thread.png");
+    const std::vector<std::pair<QString, QString>> cases{
+        {R"(src="wide.png" width="99999999")", "размер 99999999 × 50000000 точек больше 10 000 по стороне"},
+        {R"(src="wide.png" width="1e10" height="1e10")",
+         "размер 10000000000 × 10000000000 точек больше 10 000 по стороне"},
+        {R"(src="wide.png" height="20001")", "размер 40002 × 20001 точек больше 10 000 по стороне"},
+        {R"(src="thread.png")", "размер 1 × 50000 точек больше 10 000 по стороне"},
+        {R"(src="thread.png" width="96")", "размер 96 × 4800000 точек больше 10 000 по стороне"},
+    };
+    for (const auto& [attributes, why] : cases) {
+        const QString img = QString("<img %1>").arg(attributes).replace("src=\"", "src=\"" + pathOf("") + '/');
+        EXPECT_THAT(printedText(img), AllOf(HasText("Отчет"), HasText("» не напечатан: " + why)))
+            << attributes.toStdString();
+        EXPECT_THAT(printedImages(img).placed, IsEmpty()) << attributes.toStdString();
+    }
+    const QString nothing =
+        QString(R"(<img src="%1" width="0"><img src="%1" width="0" height="40">)").arg(pathOf("wide.png"));
+    EXPECT_THAT(printedText(nothing), Not(HasText("Рисунок")));
+    EXPECT_THAT(printedImages(nothing).placed, IsEmpty());
+}
+
+/// However large its letters or long its name, the word stands in lines within half the width of the page, so that
+/// the report beside it is not printed reduced: the logo of 96 × 48 pixels keeps its own size, 96 to the inch.
+TEST_F(PrintedImages, TheWordInPlaceOfAnImageNeverWidensThePage) {
+    save(picture(96, 48), "logo.png");
+    const QString missing = pathOf("a folder of the organisation's logos, which nobody made/logo.png");
+    const Images images = printedImages(
+        QString(R"(<img src="%1"><span style="font-size:40pt"><img src="%2" width="16"></span>)"
+                R"(<table border="1" width="100%"><tr><td><img src="%2"></td><td>Наименование</td></tr></table>)")
+            .arg(pathOf("logo.png"), missing));
+    EXPECT_THAT(images.placed, ElementsAre("96×48 at 96×96 ppi"));
 }
 
 }  // namespace

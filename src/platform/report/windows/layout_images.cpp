@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextFormat>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace ezu {
 
@@ -26,27 +29,54 @@ constexpr qreal pixelsPerInch = 96;
 constexpr qreal wordMargin = 0.25;
 /// The longest name that the word shows whole; of a longer one it shows the end, which names the file.
 constexpr qsizetype longestName = 40;
+/// The widest that the word stands, in widths of the text: like a logo, it leaves room beside it, in a table too, and
+/// never makes the page wider, which would print the whole report reduced.
+constexpr qreal widestWord = 0.5;
+/// The longest side of an image, in pixels of the text, 2.6 m: to take in a longer one the report would print reduced
+/// to nothing, and beyond it Qt's layout runs out of numbers.
+constexpr qreal longestSide = 10'000;
 
 qreal dotsPerInch(const QTextDocument& text) {
     const QPaintDevice* device = text.documentLayout()->paintDevice();
     return device ? device->logicalDpiY() : pixelsPerInch;
 }
 
-/// As Qt sizes an image: as wide and as high as the text says, in pixels of 96 to the inch, one of them that it leaves
-/// out in proportion to the other, or else as large as the file; on the device that the text is laid out for.
-QSize printedSize(const QTextImageFormat& format, QSize ownSize, qreal dotsPerPixel) {
+/// As Qt sizes an image, in whole pixels of 96 to the inch: as wide and as high as the text says, one of them that it
+/// leaves out in proportion to the other, or else as large as the file. In floating point, since a text may say
+/// `width="1e10"`.
+QSizeF sizeInText(const QTextImageFormat& format, QSize ownSize) {
     const bool hasWidth = format.hasProperty(QTextFormat::ImageWidth);
     const bool hasHeight = format.hasProperty(QTextFormat::ImageHeight);
-    QSize size(qRound(format.width()), qRound(format.height()));
+    QSizeF size(std::round(format.width()), std::round(format.height()));
     if (!hasWidth) {
-        size.setWidth(hasHeight ? qRound(size.height() * (ownSize.width() / qreal(ownSize.height())))
+        size.setWidth(hasHeight ? std::round(size.height() * (ownSize.width() / qreal(ownSize.height())))
                                 : ownSize.width());
     }
     if (!hasHeight) {
-        size.setHeight(hasWidth ? qRound(size.width() * (ownSize.height() / qreal(ownSize.width())))
+        size.setHeight(hasWidth ? std::round(size.width() * (ownSize.height() / qreal(ownSize.width())))
                                 : ownSize.height());
     }
-    return size * dotsPerPixel;
+    return size;
+}
+
+/// Why an image that could be read does not print at the size that the text gives it; empty when it does.
+QString whyUnplaced(const QTextImageFormat& format, QSize ownSize) {
+    const QSizeF size = sizeInText(format, ownSize);
+    // Written so that a size that is not a number fails too.
+    if (size.width() <= longestSide && size.height() <= longestSide) return {};
+    return QString("размер %1 × %2 точек больше 10 000 по стороне")
+        .arg(size.width(), 0, 'f', 0)
+        .arg(size.height(), 0, 'f', 0);
+}
+
+/// Why the image does not print, of its file or of the size that the text gives it; empty when it prints.
+QString failureOf(const QTextImageFormat& format, const LayoutImages::Picture& picture) {
+    return picture.failure.isEmpty() ? whyUnplaced(format, picture.ownSize) : picture.failure;
+}
+
+/// Of an image that `whyUnplaced` lets print, on the device that the text is laid out for.
+QSize printedSize(const QTextImageFormat& format, QSize ownSize, qreal dotsPerPixel) {
+    return (sizeInText(format, ownSize) * dotsPerPixel).toSize();
 }
 
 /// Reads an image from the content of its file.
@@ -114,26 +144,47 @@ QFont fontOf(const QTextDocument& text, const QTextFormat& format) {
     return font;
 }
 
-QString wordFor(const QString& name, const QString& failure) {
+/// The word, in lines no wider than the widest it stands, broken between words, so that the frame that `wordSize` gives
+/// it holds what `drawWord` paints.
+QStringList wordFor(const QTextDocument& text, const QFont& font, const QString& name, const QString& failure) {
     const QString shown = name.size() > longestName ? "…" + name.right(longestName - 1) : name;
-    return QString("Рисунок «%1» не напечатан: %2").arg(shown, failure);
-}
-
-/// One line in a frame, which stays readable however small the image was to print.
-QSizeF wordSize(const QFont& font, const QString& word) {
     const QFontMetricsF metrics(font);
-    const qreal margin = metrics.height() * wordMargin;
-    return {metrics.horizontalAdvance(word) + 2 * margin, metrics.height() + 2 * margin};
+    // A text laid out for no width has a line as wide as it needs.
+    const qreal widest = text.textWidth() > 0 ? text.textWidth() * widestWord - 2 * metrics.height() * wordMargin
+                                              : std::numeric_limits<qreal>::infinity();
+    QStringList lines;
+    for (const QString& part : QString("Рисунок «%1» не напечатан: %2").arg(shown, failure).split(' ')) {
+        if (lines.isEmpty() || metrics.horizontalAdvance(lines.back() + ' ' + part) > widest) {
+            lines.append(part);
+        } else {
+            lines.back() += ' ' + part;
+        }
+    }
+    return lines;
 }
 
-void drawWord(QPainter& painter, const QRectF& area, const QFont& font, const QString& word) {
-    const qreal line = QFontMetricsF(font).lineWidth();
+/// Its lines in a frame, which stay readable however small the image was to print.
+QSizeF wordSize(const QFont& font, const QStringList& lines) {
+    const QFontMetricsF metrics(font);
+    qreal width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    const qreal margin = metrics.height() * wordMargin;
+    return {width + 2 * margin, lines.size() * metrics.height() + 2 * margin};
+}
+
+void drawWord(QPainter& painter, const QRectF& area, const QFont& font, const QStringList& lines) {
+    const QFontMetricsF metrics(font);
+    const qreal rule = metrics.lineWidth();
     painter.save();
     painter.setFont(font);
-    painter.setPen(QPen(Qt::black, line));
+    painter.setPen(QPen(Qt::black, rule));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(line / 2, line / 2, -line / 2, -line / 2));
-    painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, word);
+    painter.drawRect(area.adjusted(rule / 2, rule / 2, -rule / 2, -rule / 2));
+    QRectF place(area.left(), area.top() + metrics.height() * wordMargin, area.width(), metrics.height());
+    for (const QString& line : lines) {
+        painter.drawText(place, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, line);
+        place.translate(0, metrics.height());
+    }
     painter.restore();
 }
 
@@ -146,7 +197,11 @@ LayoutImages::LayoutImages(QTextDocument& text) {
 QSizeF LayoutImages::intrinsicSize(QTextDocument* text, int, const QTextFormat& format) {
     const QTextImageFormat image = format.toImageFormat();
     const Picture& picture = pictureOf(*text, image);
-    if (!picture.failure.isEmpty()) return wordSize(fontOf(*text, format), wordFor(image.name(), picture.failure));
+    const QString failure = failureOf(image, picture);
+    if (!failure.isEmpty()) {
+        const QFont font = fontOf(*text, format);
+        return wordSize(font, wordFor(*text, font, image.name(), failure));
+    }
     return printedSize(image, picture.ownSize, dotsPerInch(*text) / pixelsPerInch);
 }
 
@@ -154,8 +209,10 @@ void LayoutImages::drawObject(QPainter* painter, const QRectF& area, QTextDocume
                               const QTextFormat& format) {
     const QTextImageFormat image = format.toImageFormat();
     const Picture& picture = pictureOf(*text, image);
-    if (!picture.failure.isEmpty()) {
-        drawWord(*painter, area, fontOf(*text, format), wordFor(image.name(), picture.failure));
+    const QString failure = failureOf(image, picture);
+    if (!failure.isEmpty()) {
+        const QFont font = fontOf(*text, format);
+        drawWord(*painter, area, font, wordFor(*text, font, image.name(), failure));
     } else if (!picture.pixels.isNull()) {
         // The same pixels for every name and page, which a PDF then holds once.
         painter->drawImage(area, picture.pixels);
@@ -201,7 +258,7 @@ void LayoutImages::readAll(const QTextDocument& text, const QTextImageFormat& as
             namesRead[image.name()] = read(image.name());
         }
         File* file = namesRead[image.name()];
-        if (file && file->picture->failure.isEmpty()) {
+        if (file && failureOf(image, *file->picture).isEmpty()) {
             file->largest = file->largest.expandedTo(printedSize(image, file->picture->ownSize, dotsPerPixel));
         }
     }
