@@ -130,9 +130,10 @@ TEST_F(PrintedImages, AnImageThatCannotBeReadSaysSoInItsPlace) {
 #endif
 }
 
-/// A size that no paper takes would print the whole report reduced to nothing, and past the numbers of Qt's layout; a
-/// size of nothing prints nothing. Widths of 600 × 300 pixels, heights in proportion.
-TEST_F(PrintedImages, AnImageTooLargeForAnyPaperSaysSoAndTheReportStaysReadable) {
+/// A size that no paper takes would print the whole report reduced to nothing, and past the numbers of Qt's layout; one
+/// that is no number of pixels would print nothing without a word; a size of nothing prints nothing. Widths of 600 ×
+/// 300 pixels, heights in proportion.
+TEST_F(PrintedImages, AnImageOfASizeThatNoPaperTakesSaysSoAndTheReportStaysReadable) {
     save(picture(600, 300), "wide.png");
     save(picture(1, 50000), "thread.png");
     const std::vector<std::pair<QString, QString>> cases{
@@ -142,6 +143,8 @@ TEST_F(PrintedImages, AnImageTooLargeForAnyPaperSaysSoAndTheReportStaysReadable)
         {R"(src="wide.png" height="20001")", "размер 40002 × 20001 точек больше 10 000 по стороне"},
         {R"(src="thread.png")", "размер 1 × 50000 точек больше 10 000 по стороне"},
         {R"(src="thread.png" width="96")", "размер 96 × 4800000 точек больше 10 000 по стороне"},
+        {R"(src="wide.png" width="50%")", "ширина или высота в разметке — не число точек"},
+        {R"(src="wide.png" width="96" height="-5")", "ширина или высота в разметке — не число точек"},
     };
     for (const auto& [attributes, why] : cases) {
         const QString img = QString("<img %1>").arg(attributes).replace("src=\"", "src=\"" + pathOf("") + '/');

@@ -62,6 +62,8 @@ QSizeF sizeInText(const QTextImageFormat& format, QSize ownSize) {
 /// Why an image that could be read does not print at the size that the text gives it; empty when it does.
 QString whyUnplaced(const QTextImageFormat& format, QSize ownSize) {
     const QSizeF size = sizeInText(format, ownSize);
+    // Qt reads `width="50%"` as -2 and `width="-5"` as it stands: either printed nothing and said nothing.
+    if (size.width() < 0 || size.height() < 0) return "ширина или высота в разметке — не число точек";
     // Written so that a size that is not a number fails too.
     if (size.width() <= longestSide && size.height() <= longestSide) return {};
     return QString("размер %1 × %2 точек больше 10 000 по стороне")
