@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -61,8 +63,8 @@ protected:
     QTemporaryDir folder;
 };
 
-/// Six copies of a large logo and twenty names of it, which Qt decoded and embedded anew at each, are one image in the
-/// PDF, as pixels decoded twice would not be, of the largest size at which it prints: 96 × 96 pixels of the layout,
+/// Six copies of a large logo and over twenty names of it, which Qt decoded and embedded anew at each, are one image in
+/// the PDF, as pixels decoded twice would not be, of the largest size at which it prints: 96 × 96 pixels of the layout,
 /// 300 × 300 dots.
 TEST_F(PrintedImages, AFileIsDecodedOnceForAllItsNamesAndScaledDownToItsLargestPrint) {
     save(picture(5000, 5000), "logo.png");
@@ -70,9 +72,16 @@ TEST_F(PrintedImages, AFileIsDecodedOnceForAllItsNamesAndScaledDownToItsLargestP
     // Names that differ in a query, after a URL of the file: a Windows path would keep the query in the file name.
     const QString url = QUrl::fromLocalFile(pathOf("logo.png")).toString();
     for (int i = 0; i < 20; ++i) html += QString(R"(<img src="%1?%2" width="48">)").arg(url).arg(i);
+    // As the system spells it, with backslashes on Windows, and through a link where the system makes one.
+    QStringList others{QDir::toNativeSeparators(pathOf("logo.png"))};
+#ifndef Q_OS_WIN
+    ASSERT_TRUE(QFile::link(pathOf("logo.png"), pathOf("link.png")));
+    others.append(pathOf("link.png"));
+#endif
+    for (const QString& name : others) html += QString(R"(<img src="%1" width="48">)").arg(name);
 
     const Images images = printedImages(html);
-    ASSERT_THAT(images.placed, SizeIs(26));
+    ASSERT_THAT(images.placed, SizeIs(26 + others.size()));
     EXPECT_THAT(images.placed.mid(0, 6), Each(QString("300×300 at 300×300 ppi")));
     EXPECT_THAT(images.placed.mid(6), Each(QString("300×300 at 600×600 ppi")));
     EXPECT_THAT(images.held, SizeIs(1));
