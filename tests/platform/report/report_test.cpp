@@ -415,7 +415,7 @@ TEST_F(Layouts, EmptyListSaysSo) {
 }
 
 /// An image that a layout names is printed when it is a file of its own of at most 10 000 000 bytes; a larger one, or
-/// a device such as /dev/zero, would be read without end and is left out.
+/// a device such as /dev/zero, would be read without end and is not printed.
 TEST_F(Layouts, AnImageIsReadOnlyFromAFileOfReasonableSize) {
     QImage red(8, 8, QImage::Format_RGB32);
     red.fill(Qt::red);
