@@ -152,23 +152,38 @@ void expectOneTaker(const QString& folder, const QStringList& program = {takeDat
 
 /// How nobody runs a copy of the program that takes the database, kept in `copies`: the build may lie in a folder that
 /// only its owner may enter, as one that mktemp made or root's home does. Empty, with the reason in `why`, if nobody
-/// cannot run even the copy, as in a root whose top folder only its owner may enter.
-QStringList takeDatabaseAsNobody(const QTemporaryDir& copies, QString& why) {
+/// cannot run even the copy, as in a root whose top folder only its owner may enter, or cannot reach the database's
+/// folder, as when the temporary folders lie in such a folder.
+QStringList takeDatabaseAsNobody(const QTemporaryDir& copies, const QString& database, QString& why) {
     const QString copy = copies.filePath("ezu-take-database");
     if (!QFile::copy(takeDatabase(), copy)) {
         why = "the program could not be copied into " + copies.path();
         return {};
     }
     QFile::setPermissions(copies.path(), QFile::permissions(copies.path()) | QFile::ExeOther | QFile::ReadOther);
-    const QStringList asNobody{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", copy};
+    const QStringList nobody{"--reuid=65534", "--regid=65534", "--clear-groups"};
+    // What nobody said on its standard error, and whether it succeeded.
+    const auto asNobody = [&](const QStringList& command, QString& said) {
+        QProcess trial;
+        if (!startProgram(trial, "/usr/bin/setpriv", nobody + command)) return false;
+        const bool ended = trial.waitForFinished(patienceMs);
+        said = QString::fromUtf8(trial.readAllStandardError()).trimmed();
+        return ended && trial.exitStatus() == QProcess::NormalExit && trial.exitCode() == 0;
+    };
+    QString said;
     // Without a folder it only says how it is used.
-    QProcess trial;
-    if (!startProgram(trial, asNobody.front(), asNobody.mid(1))) return {};
-    trial.waitForFinished(patienceMs);
-    const QString said = QString::fromUtf8(trial.readAllStandardError()).trimmed();
-    if (said.startsWith("usage: ezu-take-database")) return asNobody;
-    why = "nobody cannot run a program in " + copies.path() + ": " + said;
-    return {};
+    asNobody({copy}, said);
+    if (!said.startsWith("usage: ezu-take-database")) {
+        why = "nobody cannot run a program in " + copies.path() + ": " + said;
+        return {};
+    }
+    // setpriv keeps root's rights until the program starts, so only a program of nobody's own sees what nobody may
+    // reach.
+    if (!asNobody({"/usr/bin/test", "-x", database}, said)) {
+        why = "nobody cannot reach " + database;
+        return {};
+    }
+    return QStringList{"/usr/bin/setpriv"} + nobody + QStringList{copy};
 }
 
 // Made by another user (an administrator's first start, a sample made as root), or read-only (copied from a disc).
@@ -181,11 +196,11 @@ TEST(LockFile, ALockThatTheStartCannotWriteStillKeepsOneProgram) {
     // Root may write any file, so a start that cannot runs as nobody: over root's lock, and over nobody's read-only
     // one.
     if (runTool("/usr/bin/id", {"-u"}).trimmed() != "0") return expectOneTaker(folder.path());
+    QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ExeOther | QFile::ReadOther);
     const QTemporaryDir copies;
     QString why;
-    const QStringList asNobody = takeDatabaseAsNobody(copies, why);
+    const QStringList asNobody = takeDatabaseAsNobody(copies, folder.path(), why);
     if (asNobody.isEmpty()) GTEST_SKIP() << why.toStdString();
-    QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ExeOther | QFile::ReadOther);
     QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     {
         SCOPED_TRACE("root's lock");
