@@ -9,6 +9,10 @@
 #include "platform/files/root.h"
 #include "support/testing.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace ezu {
 namespace {
 
@@ -66,6 +70,73 @@ TEST_F(FilesTest, ReplacingKeepsPermissionsAndACopyOntoItselfKeepsContent) {
     removeFile(at("a"));
     EXPECT_EQ(readFile(at("b")), "new");
     EXPECT_THAT(listFiles(folder.path(), "*"), ElementsAre("b"));
+}
+
+// Another user of the folder may then change what one made, whatever the umask of the one who made it. Linux only:
+// Windows passes a folder's access list down by itself.
+TEST_F(FilesTest, ANewFileOrFolderTakesTheAccessOfItsFolder) {
+    if (QDir::separator() == '\\') GTEST_SKIP() << "Windows has no umask";
+    using P = QFile::Permission;
+    const struct {
+        const char* folder;
+        QFile::Permissions access, file, madeFolder;
+    } cases[]{
+        {"group", P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup | P::WriteGroup | P::ExeGroup,
+         P::ReadOwner | P::WriteOwner | P::ReadGroup | P::WriteGroup,
+         P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup | P::WriteGroup | P::ExeGroup},
+        {"owner", P::ReadOwner | P::WriteOwner | P::ExeOwner, P::ReadOwner | P::WriteOwner,
+         P::ReadOwner | P::WriteOwner | P::ExeOwner},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.folder);
+        makeFolder(at(example.folder));
+        // Qt names the owner's rights twice, as the user's too.
+        QFile::setPermissions(at(example.folder), example.access);
+        writeFile(at(example.folder) + "/a.dbf", "new");
+        EXPECT_EQ(QFile::permissions(at(example.folder) + "/a.dbf") & ~QFile::Permissions(0x0f00), example.file);
+        makeFolder(at(example.folder) + "/ARX/2015");
+        for (const QString made : {"/ARX", "/ARX/2015"}) {
+            EXPECT_EQ(QFile::permissions(at(example.folder) + made) & ~QFile::Permissions(0x0f00), example.madeFolder);
+        }
+    }
+    // Where everyone may make files, as in /tmp, what one makes is not opened to everyone: the umask decides.
+    makeFolder(at("everyone"));
+    runTool("/bin/chmod", {"1777", at("everyone")});
+    writeFile(at("everyone/a.dbf"), "new");
+    EXPECT_FALSE(QFile::permissions(at("everyone/a.dbf")).testFlag(P::WriteOther));
+}
+
+/// The short (8.3) name of an existing path, which only Windows gives.
+QString shortNameOf([[maybe_unused]] const QString& path) {
+#ifdef _WIN32
+    wchar_t name[MAX_PATH];
+    const DWORD size = GetShortPathNameW(path.toStdWString().c_str(), name, MAX_PATH);
+    return size > 0 && size < MAX_PATH ? QString::fromWCharArray(name, int(size)) : QString();
+#else
+    return {};
+#endif
+}
+
+// Windows compares paths ignoring case, and reaches a folder by its short name and through a "\\?\" prefix.
+TEST_F(FilesTest, OnWindowsAPathLiesWithinAFolderSpelledAsWindowsReadsIt) {
+    if (QDir::separator() != '\\') GTEST_SKIP() << "Linux tells Bd_F14 from BD_F14, and knows no short names";
+    makeFolder(at("a folder with a long name/bd_f14"));
+    const QString folder = at("a folder with a long name/bd_f14");
+    const QString native = QDir::toNativeSeparators(folder);
+    const QString shortName = shortNameOf(native);
+    ASSERT_FALSE(shortName.isEmpty());
+    const std::pair<QString, bool> cases[]{
+        {folder.toUpper() + "/MED14_S.DBF", true},
+        {QDir::fromNativeSeparators(shortName) + "/med14_s.dbf", true},
+        {"//?/" + folder + "/med14_s.dbf", true},
+        {"\\\\?\\" + native + "\\med14_s.dbf", true},
+        {folder + "/../bd_f14/x/y.dbf", true},
+        {folder + "_old/med14_s.dbf", false},
+        {folder, false},
+        {folder + "/CON", false},
+    };
+    for (const auto& [path, inside] : cases)
+        EXPECT_EQ(liesWithin(path, folder.toLower()), inside) << path.toStdString();
 }
 
 // Windows refuses to replace a file that another program holds open; Linux replaces it. Neither loses the old content.
