@@ -66,56 +66,59 @@ private:
     QProcess process_;
 };
 
-/// The users' folder of one database: another user may enter this folder and the folders below it.
-class SharedFolder {
-public:
-    SharedFolder() { QFile::setPermissions(base_.path(), QFile::permissions(base_.path()) | QFile::ExeOther); }
+constexpr int group = 50000;
+const QString strict = "50001", relaxed = "50002";
 
-    QString at(const QString& name) const { return base_.filePath(name); }
+/// A machine of users of the group `group`, and a folder that they may enter, for their databases.
+class SharedMachine : public testing::Test {
+protected:
+    void SetUp() override {
+        if (isWindows()) GTEST_SKIP() << "Windows has no umask: a new file takes its folder's access list";
+        if (runTool("/usr/bin/id", {"-u"}).trimmed() != "0") GTEST_SKIP() << "only root starts programs as others";
+        QFile::setPermissions(base.path(), QFile::permissions(base.path()) | QFile::ExeOther);
+        // The others run a copy where they may reach it: the build may lie in a folder that only root may enter.
+        makeFolder(at("programs"));
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/ezu-take-database", program));
+    }
 
-    /// The folder, shared by the group `group` as an administrator shares it: the group may read and write it, and
-    /// what is made in it belongs to the group.
-    void shareWith(const QString& name, int group) const {
+    QString at(const QString& name) const { return base.filePath(name); }
+
+    /// The folder, shared by the group as an administrator shares it: the group may read and write it, and what is
+    /// made in it belongs to the group.
+    void share(const QString& name) const {
         makeFolder(at(name));
         runTool("/bin/chown", {"0:" + QString::number(group), at(name)});
         runTool("/bin/chmod", {"2770", at(name)});
     }
 
-private:
-    QTemporaryDir base_;
-};
+    /// The command that starts ezu-take-database on the database `folder` as `user` of the group, with `umask`.
+    QStringList as(const QString& user, const QString& folder, const QString& umask = "022") const {
+        return {"/usr/bin/setpriv",
+                "--reuid=" + user,
+                "--regid=" + QString::number(group),
+                "--clear-groups",
+                "/bin/sh",
+                "-c",
+                "umask " + umask + " && exec \"$0\" \"$@\"",
+                program,
+                folder};
+    }
 
-constexpr int group = 50000, strictUser = 50001, relaxedUser = 50002;
+    QTemporaryDir base;
+    const QString program = at("programs/ezu-take-database");
+};
 
 // Each user of the group has a umask of their own: 077 closes what they make to everyone else, 022 to the group's
 // writes. Whoever starts first, the files that either makes in the database take the folder's access.
-TEST(SharedMachine, UsersOfOneDatabaseWithStrictAndRelaxedUmasksEachTakeItWhenNobodyHoldsIt) {
-    if (isWindows()) GTEST_SKIP() << "Windows has no umask: a new file takes its folder's access list";
-    if (runTool("/usr/bin/id", {"-u"}).trimmed() != "0") GTEST_SKIP() << "only root may start programs as other users";
-    // The other users run a copy where they may reach it: the build may lie in a folder that only root may enter.
-    SharedFolder shared;
-    makeFolder(shared.at("programs"));
-    const QString program = shared.at("programs/ezu-take-database");
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/ezu-take-database", program));
-    const auto as = [&](int user, const QString& umask, const QString& folder) {
-        return QStringList{"/usr/bin/setpriv",
-                           "--reuid=" + QString::number(user),
-                           "--regid=" + QString::number(group),
-                           "--clear-groups",
-                           "/bin/sh",
-                           "-c",
-                           "umask " + umask + " && exec \"$0\" \"$@\"",
-                           program,
-                           folder};
-    };
+TEST_F(SharedMachine, UsersOfOneDatabaseWithStrictAndRelaxedUmasksEachTakeItWhenNobodyHoldsIt) {
     const QString alreadyOpen = "уже открыта в другом окне программы";
     for (const bool strictFirst : {true, false}) {
         SCOPED_TRACE(strictFirst ? "umask 077 first" : "umask 022 first");
         const QString database = strictFirst ? "strict-first" : "relaxed-first";
-        shared.shareWith(database, group);
-        const QString folder = shared.at(database);
-        const QStringList first = strictFirst ? as(strictUser, "077", folder) : as(relaxedUser, "022", folder);
-        const QStringList second = strictFirst ? as(relaxedUser, "022", folder) : as(strictUser, "077", folder);
+        share(database);
+        const QString folder = at(database);
+        const QStringList first = strictFirst ? as(strict, folder, "077") : as(relaxed, folder);
+        const QStringList second = strictFirst ? as(relaxed, folder) : as(strict, folder, "077");
         Start holder(first);
         ASSERT_EQ(holder.answer(), "taken");
         EXPECT_THAT(Start(second).answer(), HasText(alreadyOpen));
@@ -129,55 +132,41 @@ TEST(SharedMachine, UsersOfOneDatabaseWithStrictAndRelaxedUmasksEachTakeItWhenNo
 
     // Killed in a save, as the package's load writes its copy into the archive: the journal and the unfinished copy
     // stay, and the next user's start takes the save back.
-    shared.shareWith("killed", group);
-    const QString folder = shared.at("killed");
-    for (const QString name : {"INP", "INP/ARX"}) shared.shareWith("killed/" + name, group);
-    writeFile(shared.at("killed/INP/F14R01_00.ZIP"), "package");
+    for (const QString name : {"killed", "killed/INP", "killed/INP/ARX"}) share(name);
+    writeFile(at("killed/INP/F14R01_00.ZIP"), "package");
     {
-        Start strict(as(strictUser, "077", folder), {"EZU_TEST_KILLED_AT_RENAME=2"});
-        ASSERT_EQ(strict.answer(), "taken");
-        strict.move("INP/F14R01_00.ZIP", "INP/ARX/F14R01_00.ZIP");
-        EXPECT_EQ(strict.end(), 9);
+        Start saving(as(strict, at("killed"), "077"), {"EZU_TEST_KILLED_AT_RENAME=2"});
+        ASSERT_EQ(saving.answer(), "taken");
+        saving.move("INP/F14R01_00.ZIP", "INP/ARX/F14R01_00.ZIP");
+        EXPECT_EQ(saving.end(), 9);
     }
-    ASSERT_TRUE(fileExists(shared.at("killed/ezu.journal")));
-    ASSERT_EQ(QDir(shared.at("killed/INP/ARX")).entryList(QDir::Files).size(), 1u);
-    Start relaxed(as(relaxedUser, "022", folder));
-    EXPECT_EQ(relaxed.answer(), "taken");
-    EXPECT_EQ(readFile(shared.at("killed/INP/F14R01_00.ZIP")), "package");
-    EXPECT_THAT(QDir(shared.at("killed")).entryList(QDir::Files), testing::ElementsAre("ezu.lock"));
-    EXPECT_THAT(QDir(shared.at("killed/INP/ARX")).entryList(QDir::Files), testing::IsEmpty());
+    ASSERT_TRUE(fileExists(at("killed/ezu.journal")));
+    ASSERT_EQ(QDir(at("killed/INP/ARX")).entryList(QDir::Files).size(), 1u);
+    EXPECT_EQ(Start(as(relaxed, at("killed"))).answer(), "taken");
+    EXPECT_EQ(readFile(at("killed/INP/F14R01_00.ZIP")), "package");
+    EXPECT_THAT(QDir(at("killed")).entryList(QDir::Files), testing::ElementsAre("ezu.lock"));
+    EXPECT_THAT(QDir(at("killed/INP/ARX")).entryList(QDir::Files), testing::IsEmpty());
 }
 
 // An earlier version made the lock under the umask of its first user: closed to everyone else, who could then never
 // take the database, though nobody held it. Such a start says whose the file is, and that user's next start opens it.
-TEST(SharedMachine, ALockClosedToOthersNamesItsOwnerUntilTheOwnersStartOpensIt) {
-    if (isWindows()) GTEST_SKIP() << "Windows has no umask: a new file takes its folder's access list";
-    if (runTool("/usr/bin/id", {"-u"}).trimmed() != "0") GTEST_SKIP() << "only root may start programs as other users";
-    SharedFolder shared;
-    makeFolder(shared.at("programs"));
-    const QString program = shared.at("programs/ezu-take-database");
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/ezu-take-database", program));
-    shared.shareWith("db", group);
-    const QString lock = shared.at("db/ezu.lock");
+TEST_F(SharedMachine, ALockClosedToOthersNamesItsOwnerUntilTheOwnersStartOpensIt) {
+    share("db");
+    const QString lock = at("db/ezu.lock");
     writeFile(lock, {});
     QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner);
     runTool("/bin/chown", {"nobody", lock});
-    const auto as = [&](const QString& user) {
-        return QStringList{"/usr/bin/setpriv", "--reuid=" + user, "--regid=" + QString::number(group),
-                           "--clear-groups",   program,           shared.at("db")};
-    };
-    const QString other = QString::number(relaxedUser);
-    EXPECT_EQ(Start(as(other)).answer(),
+    EXPECT_EQ(Start(as(relaxed, at("db"))).answer(),
               "Файл " + lock +
                   " не удалось открыть: он закрыт для всех, кроме пользователя nobody. Пусть nobody запустит "
                   "программу, и она откроет файл всем, кому открыта папка базы данных; или администратор даст вам "
                   "право читать этот файл.");
-    EXPECT_EQ(Start(as("nobody")).answer(), "taken");
-    EXPECT_EQ(Start(as(other)).answer(), "taken");
+    EXPECT_EQ(Start(as("nobody", at("db"))).answer(), "taken");
+    EXPECT_EQ(Start(as(relaxed, at("db"))).answer(), "taken");
 }
 
 // A pipe or a device has no lock of a file to give; it is named, as a folder in the lock's place is.
-TEST(SharedMachine, APipeOrADeviceInPlaceOfTheLockIsSaidPlainly) {
+TEST(LockOfADatabase, APipeOrADeviceInPlaceOfTheLockIsSaidPlainly) {
     if (isWindows()) GTEST_SKIP() << "a folder of Windows holds no pipe, and a link to a device is made by no user";
     const QTemporaryDir folder;
     const QString lock = folder.filePath("ezu.lock");
