@@ -1,9 +1,7 @@
-// Linux only: this program's own flock and rename take the place of the C library's, also for Qt. With
-// EZU_TEST_LOCK_DELAY_MS set, it waits that long before it locks a file named ezu.lock: the moment between opening the
-// lock and taking it, at which a start could once lose the database to another or take it from one. With
-// EZU_TEST_KILLED_AT_RENAME=N it is killed at its Nth rename, as in the middle of a commit.
+// Linux only: this program's own flock takes the place of the C library's, also for Qt. With EZU_TEST_LOCK_DELAY_MS
+// set, it waits that long before it locks a file named ezu.lock: the moment between opening the lock and taking it,
+// at which a start could once lose the database to another or take it from one.
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -18,10 +16,4 @@ extern "C" int flock(int file, int operation) {
         QThread::msleep(delayMs);
     }
     return static_cast<int>(syscall(SYS_flock, file, operation));
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-    static int renamesBeforeKill = qEnvironmentVariableIntValue("EZU_TEST_KILLED_AT_RENAME");
-    if (renamesBeforeKill > 0 && --renamesBeforeKill == 0) _exit(9);
-    return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
 }
