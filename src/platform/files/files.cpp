@@ -30,11 +30,12 @@ QString entryIn(const QDir& folder, const QString& name) {
     return folder.filePath(name);
 }
 
-/// Whose writes are under way while the program holds a database: a mark of that installation, empty while it holds
-/// none. Reports are written in threads of their own.
+/// Whose writes are under way while the program holds a database: a mark of that installation and the database
+/// folder, both empty while it holds none. Reports are written in threads of their own.
 struct WriterMark {
     std::mutex guard;
     QString mark;
+    QString database;
 };
 
 WriterMark& writerMark() {
@@ -46,6 +47,23 @@ QString currentMark() {
     WriterMark& writer = writerMark();
     const std::lock_guard held(writer.guard);
     return writer.mark;
+}
+
+/// Whether a file or folder made at `path` is the held database's, where it takes the folder's access: elsewhere (an
+/// installation that is being laid out, an export to the user's own folder) the umask of the user decides.
+bool isInHeldDatabase(const QString& path) {
+    const QString database = [] {
+        WriterMark& writer = writerMark();
+        const std::lock_guard held(writer.guard);
+        return writer.database;
+    }();
+    if (database.isEmpty()) return false;
+    // As the program reaches it, through a link below the database folder too, or by its real path.
+    const QString folder = QFileInfo(path).absolutePath();
+    for (const QString& spelling : {QDir::cleanPath(folder), QFileInfo(folder).canonicalFilePath()}) {
+        if (!spelling.isEmpty() && (spelling == database || liesWithin(spelling, database))) return true;
+    }
+    return false;
 }
 
 /// The ending of the file that an atomic write of a marked installation fills before it takes the place of the file it
@@ -164,7 +182,7 @@ void writeFile(const QString& path, const QByteArray& content) {
     file.close();
     if (written && QFileInfo::exists(target)) {
         written = QFile::setPermissions(partial, QFile::permissions(target));
-    } else if (written) {
+    } else if (written && isInHeldDatabase(target)) {
         giveFolderAccess(partial);
     }
     if (!written || renameEntry(partial, target)) {
@@ -205,25 +223,26 @@ void markWritesAsOf(const QString& database) {
     WriterMark& writer = writerMark();
     const std::lock_guard held(writer.guard);
     writer.mark = mark;
+    writer.database = database;
 }
 
 namespace {
 
-/// Removes the files that this installation's writes left in `folder`, and those that no installation marked too if
-/// `unmarkedToo`.
-void removeLeftIn(const QString& folder, bool unmarkedToo) {
+/// Removes the files that this installation's writes left in `folder`; where `onlyOurs` says that no other
+/// installation writes there, those of any mark or of none too: a machine that was renamed gives another mark.
+void removeLeftIn(const QString& folder, bool onlyOurs) {
     const QString mark = currentMark();
+    if (!onlyOurs && mark.isEmpty()) return;
     // As `openPartial` names them: the name of the file, a number, the mark and the ending.
-    const QRegularExpression marked("^.+\\.[0-9a-z]+\\." + QRegularExpression::escape(mark + markedEnding) + '$');
+    const QRegularExpression marked("^.+\\.[0-9a-z]+\\." + (onlyOurs ? QString("[0-9a-f]{12}") : mark) +
+                                    QRegularExpression::escape(QString(markedEnding)) + '$');
     static const QRegularExpression unmarked("^.+\\.[0-9a-z]+" + QRegularExpression::escape(QString(unmarkedEnding)) +
                                              '$');
     const QDir here(folder);
-    if (!mark.isEmpty()) {
-        for (const QString& name : here.entryList({"*." + mark + markedEnding}, QDir::Files | QDir::Hidden)) {
-            if (marked.match(name).hasMatch()) QFile::remove(here.filePath(name));
-        }
+    for (const QString& name : here.entryList({"*" + markedEnding}, QDir::Files | QDir::Hidden)) {
+        if (marked.match(name).hasMatch()) QFile::remove(here.filePath(name));
     }
-    if (!unmarkedToo) return;
+    if (!onlyOurs) return;
     for (const QString& name : here.entryList({"*" + unmarkedEnding}, QDir::Files | QDir::Hidden)) {
         if (unmarked.match(name).hasMatch()) QFile::remove(here.filePath(name));
     }
@@ -264,7 +283,9 @@ void makeFolder(const QString& path) {
         folder = above;
     }
     const bool madeAll = QDir().mkpath(path);
-    for (const QString& folder : made) giveFolderAccess(folder);
+    for (const QString& folder : made) {
+        if (isInHeldDatabase(folder)) giveFolderAccess(folder);
+    }
     if (!madeAll) {
         throw Failure("Папку " + QDir::toNativeSeparators(path) +
                       " не удалось создать. Проверьте путь и права доступа.");

@@ -30,18 +30,20 @@ inline constexpr qint64 largestInputFile = qint64{1} << 30;
 QByteArray readFile(const QString& path, qint64 sizeLimit = largestInputFile);
 
 /// Replaces the file in one step: a reader, or a restart after a power cut, finds the old content or the new. A link
-/// stays, and what it points to is replaced. A new file takes the access of its folder (`giveFolderAccess`).
+/// stays, and what it points to is replaced. A new file in the held database takes the access of its folder
+/// (`markWritesAsOf`).
 void writeFile(const QString& path, const QByteArray& content);
 /// Marks what the writes of `writeFile` leave while they are under way as those of the installation whose database
-/// folder is `database`, held by this program, until another or an empty one is given.
+/// folder is `database` (its real path), held by this program, until another or an empty one is given. Meanwhile the
+/// files and folders made in that folder or below take the access of their folder (`giveFolderAccess`).
 void markWritesAsOf(const QString& database);
 /// Removes, in the database folder and below, through links too, what this installation's writes of `writeFile` left
-/// when they were cut short; in the folder itself, also what unmarked writes left (an earlier version's). Only while
-/// the program holds the database: no write of this installation can be under way then, and another installation's,
-/// in a folder that a link shares, stays.
+/// when they were cut short; in the folder itself, also what writes of another mark (the machine's former name) or of
+/// none (an earlier version's) left. Only while the program holds the database: no write of this installation can be
+/// under way then, and another installation's, in a folder that a link shares, stays.
 void removeCutShortWrites(const QString& database);
-/// The same in `folder` itself only, none below, and unmarked writes' too: a folder that only this installation
-/// writes, as its root.
+/// The same in `folder` itself only, none below, of any mark or none: a folder that only this installation writes, as
+/// its root.
 void removeCutShortWritesHere(const QString& folder);
 /// Replaces `target` as `writeFile` does. A copy onto itself does nothing.
 void copyFile(const QString& source, const QString& target);

@@ -364,8 +364,12 @@ std::optional<mode_t> accessGivenBy(const QString& path, bool isFolder = false) 
 void giveFolderAccess(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat made {};
-    if (stat(name.constData(), &made) != 0) return;
-    if (const auto access = accessGivenBy(path, S_ISDIR(made.st_mode))) chmod(name.constData(), *access);
+    if (lstat(name.constData(), &made) != 0 || !(S_ISREG(made.st_mode) || S_ISDIR(made.st_mode))) return;
+    // A folder made in a folder of a group keeps the mark that passes the group on to what is made in it. Never through
+    // a link that took the name meanwhile: that would open a file elsewhere.
+    if (const auto access = accessGivenBy(path, S_ISDIR(made.st_mode))) {
+        fchmodat(AT_FDCWD, name.constData(), *access | (made.st_mode & S_ISGID), AT_SYMLINK_NOFOLLOW);
+    }
 }
 
 QString ownerOf(const QString& path) {
@@ -538,9 +542,14 @@ FileLock::Outcome FileLock::take(const QString& path) {
         }
         struct stat named {};
         if (stat(name.constData(), &named) == 0 && isOneFile(locked, named)) {
-            // Made just now under the umask of this user, or under a strict one by an earlier version.
+            // Made just now under the umask of this user, or under a strict one by an earlier version. Not where the
+            // name is a link: the file it leads to may be anywhere, and is not the folder's to open.
+            struct stat entry {};
+            const bool inFolder = lstat(name.constData(), &entry) == 0 && isOneFile(locked, entry);
             const auto access = accessGivenBy(path);
-            if (access && locked.st_uid == geteuid() && (locked.st_mode & 0777) != *access) fchmod(file, *access);
+            if (access && inFolder && locked.st_uid == geteuid() && (locked.st_mode & 0777) != *access) {
+                fchmod(file, *access);
+            }
             handle_ = file;
             return Outcome::Taken;
         }

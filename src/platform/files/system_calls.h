@@ -29,7 +29,8 @@ int linkCount(const QString& path);
 
 /// Gives a file or folder that the program has just made the access of its folder, whatever the umask of whoever made
 /// it: the folder's rights to read and write, to a folder to enter it too, to a file none to run. A folder where
-/// everyone may make files but only remove their own (the sticky bit, as /tmp) gives no more than the umask did.
+/// everyone may make files but only remove their own (the sticky bit, as /tmp) gives no more than the umask did. A
+/// folder keeps the mark that passes its group on; a link that took the name meanwhile is left as it is.
 /// Windows passes a folder's access list down by itself.
 void giveFolderAccess(const QString& path);
 

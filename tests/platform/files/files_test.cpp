@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "platform/files/root.h"
@@ -11,6 +12,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
 namespace ezu {
@@ -72,38 +75,47 @@ TEST_F(FilesTest, ReplacingKeepsPermissionsAndACopyOntoItselfKeepsContent) {
     EXPECT_THAT(listFiles(folder.path(), "*"), ElementsAre("b"));
 }
 
-// Another user of the folder may then change what one made, whatever the umask of the one who made it. Linux only:
-// Windows passes a folder's access list down by itself.
-TEST_F(FilesTest, ANewFileOrFolderTakesTheAccessOfItsFolder) {
+/// The mode of a file or folder, in octal as `chmod` takes it.
+QString modeOf(const QString& path) {
+    return runTool("/usr/bin/stat", {"-c", "%a", path}).trimmed();
+}
+
+// Another user of the database folder may then change what one made, whatever the umask of the one who made it; a
+// folder of a group keeps passing the group on. Elsewhere the umask decides. Linux only: Windows passes a folder's
+// access list down by itself.
+TEST_F(FilesTest, ANewFileOrFolderOfTheHeldDatabaseTakesTheAccessOfItsFolder) {
     if (QDir::separator() == '\\') GTEST_SKIP() << "Windows has no umask";
-    using P = QFile::Permission;
+#ifndef _WIN32
+    const mode_t usual = umask(077);
+    const auto umaskBack = qScopeGuard([&] { umask(usual); });
+#endif
+    markWritesAsOf(QFileInfo(folder.path()).canonicalFilePath());
+    const auto released = qScopeGuard([] { markWritesAsOf({}); });
     const struct {
-        const char* folder;
-        QFile::Permissions access, file, madeFolder;
+        const char *folder, *access, *file, *madeFolder;
     } cases[]{
-        {"group", P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup | P::WriteGroup | P::ExeGroup,
-         P::ReadOwner | P::WriteOwner | P::ReadGroup | P::WriteGroup,
-         P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup | P::WriteGroup | P::ExeGroup},
-        {"owner", P::ReadOwner | P::WriteOwner | P::ExeOwner, P::ReadOwner | P::WriteOwner,
-         P::ReadOwner | P::WriteOwner | P::ExeOwner},
+        {"group", "2770", "660", "2770"},
+        {"owner", "700", "600", "700"},
+        {"open", "777", "666", "777"},
+        // Where everyone may make files but remove only their own, as in /tmp, the umask decides.
+        {"everyone", "1777", "600", "700"},
     };
     for (const auto& example : cases) {
         SCOPED_TRACE(example.folder);
         makeFolder(at(example.folder));
-        // Qt names the owner's rights twice, as the user's too.
-        QFile::setPermissions(at(example.folder), example.access);
+        runTool("/bin/chmod", {example.access, at(example.folder)});
         writeFile(at(example.folder) + "/a.dbf", "new");
-        EXPECT_EQ(QFile::permissions(at(example.folder) + "/a.dbf") & ~QFile::Permissions(0x0f00), example.file);
+        EXPECT_EQ(modeOf(at(example.folder) + "/a.dbf"), example.file);
         makeFolder(at(example.folder) + "/ARX/2015");
-        for (const QString made : {"/ARX", "/ARX/2015"}) {
-            EXPECT_EQ(QFile::permissions(at(example.folder) + made) & ~QFile::Permissions(0x0f00), example.madeFolder);
-        }
+        for (const QString made : {"/ARX", "/ARX/2015"})
+            EXPECT_EQ(modeOf(at(example.folder) + made), example.madeFolder);
     }
-    // Where everyone may make files, as in /tmp, what one makes is not opened to everyone: the umask decides.
-    makeFolder(at("everyone"));
-    runTool("/bin/chmod", {"1777", at("everyone")});
-    writeFile(at("everyone/a.dbf"), "new");
-    EXPECT_FALSE(QFile::permissions(at("everyone/a.dbf")).testFlag(P::WriteOther));
+    // An installation that is being laid out, or a file exported to a folder of the user's, holds no database.
+    markWritesAsOf({});
+    writeFile(at("group/b.dbf"), "new");
+    makeFolder(at("group/OUT"));
+    EXPECT_EQ(modeOf(at("group/b.dbf")), "600");
+    EXPECT_EQ(modeOf(at("group/OUT")), "2700");
 }
 
 /// The short (8.3) name of an existing path, which only Windows gives.

@@ -98,8 +98,8 @@ TEST_F(JournalTest, AJournalThatIsDamagedOrNamesAFileOutsideItsFolderIsRefusedAn
 // is damaged, on Linux as well, since a commit never names one.
 TEST_F(JournalTest, AJournalThatNamesADeviceOrAStreamIsRefusedAndNothingIsTouched) {
     writeFile(at("db/a.dbf"), "new");
-    for (const QString name : {"CON", "nul.dbf", "IMPORT/com1.txt", "Lpt1 .dbf", "IMPORT/AUX", "conout$",
-                               "a.dbf:stream", "IMPORT/b.dbf::$DATA"}) {
+    for (const QString name : {"CON", "nul.dbf", "IMPORT/com1.txt", "Lpt1 .dbf", "IMPORT/AUX", "conout$", "CONIN$",
+                               "AUX.txt", "com¹.dbf", "IMPORT/CON/b.dbf", "a.dbf:stream", "IMPORT/b.dbf::$DATA"}) {
         SCOPED_TRACE(name.toStdString());
         for (const Step step : {RemoveFile, RestoreFile, RestoreBytes}) {
             const QByteArray content = entry("a.dbf", RemoveFile) + entry(name, step, {{0, "lost"}});

@@ -134,6 +134,8 @@ TEST_F(SharedMachine, UsersOfOneDatabaseWithStrictAndRelaxedUmasksEachTakeItWhen
     // stay, and the next user's start takes the save back.
     for (const QString name : {"killed", "killed/INP", "killed/INP/ARX"}) share(name);
     writeFile(at("killed/INP/F14R01_00.ZIP"), "package");
+    // As a user of the group put it there.
+    runTool("/bin/chmod", {"660", at("killed/INP/F14R01_00.ZIP")});
     {
         Start saving(as(strict, at("killed"), "077"), {"EZU_TEST_KILLED_AT_RENAME=2"});
         ASSERT_EQ(saving.answer(), "taken");
@@ -184,6 +186,22 @@ TEST(LockOfADatabase, APipeOrADeviceInPlaceOfTheLockIsSaidPlainly) {
                       " не удалось открыть: на месте файла канал или устройство. Удалите или переименуйте его и "
                       "повторите.");
     }
+}
+
+// A lock that is a link leads to a file that may be anywhere: its owner's start takes the lock but leaves that file's
+// access as it was, though it differs from the folder's.
+TEST(LockOfADatabase, ALockThatIsALinkLeavesTheAccessOfWhatItLeadsTo) {
+    if (isWindows()) GTEST_SKIP() << "no user makes a link in a Windows folder";
+    const QTemporaryDir folder;
+    makeFolder(folder.filePath("db"));
+    runTool("/bin/chmod", {"770", folder.filePath("db")});
+    const QString outside = folder.filePath("private.txt");
+    writeFile(outside, "mine");
+    runTool("/bin/chmod", {"600", outside});
+    ASSERT_TRUE(QFile::link(outside, folder.filePath("db/ezu.lock")));
+    Storage storage;
+    storage.acquire(folder.filePath("db"));
+    EXPECT_EQ(runTool("/usr/bin/stat", {"-c", "%a", outside}).trimmed(), "600");
 }
 
 // Two installations whose INP is one folder, linked into each: while one loads a package after another, moving each

@@ -174,8 +174,10 @@ TEST_F(StorageTest, AStartRemovesWhatCutShortWritesOfItsInstallationLeftAndNothi
     storage.release();
     makeFolder(folder.filePath("INP/ARX"));
     QTemporaryDir other;
+    // In the database folder itself nobody else writes: there a write of the machine's former name goes too.
     const QStringList left{leftByWrite("ezu.journal", folder.path()),
-                           leftByWrite("INP/ARX/F14R01_00.ZIP", folder.path()), "ezu.journal.1a2b3c.ezu-partial"};
+                           leftByWrite("INP/ARX/F14R01_00.ZIP", folder.path()), "ezu.journal.1a2b3c.ezu-partial",
+                           leftByWrite("med14_s.dbf", other.path())};
     const QStringList kept{"ezu.journal.ODuIXm",
                            "INP/ARX/F14R01_00.ZIP.jobkqs",
                            "INP/notes.partial",
