@@ -146,6 +146,10 @@ TEST_F(FilesTest, OnWindowsAPathLiesWithinAFolderSpelledAsWindowsReadsIt) {
         {folder + "_old/med14_s.dbf", false},
         {folder, false},
         {folder + "/CON", false},
+        // A new table, in a folder that is not there yet either.
+        {QDir::fromNativeSeparators(shortName) + "/NEW/new.dbf", true},
+        {folder + "/nul.dbf", false},
+        {folder + "/AUX.txt", false},
     };
     for (const auto& [path, inside] : cases)
         EXPECT_EQ(liesWithin(path, folder.toLower()), inside) << path.toStdString();
