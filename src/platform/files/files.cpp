@@ -1,12 +1,15 @@
 #include "platform/files/files.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSysInfo>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/files/file_failures.h"
 #include "platform/files/system_calls.h"
@@ -27,15 +30,56 @@ QString entryIn(const QDir& folder, const QString& name) {
     return folder.filePath(name);
 }
 
-/// The ending of the file that an atomic write fills before it takes the place of the file it writes. Nothing else
-/// ends so, and a cut-short write leaves nothing else behind.
-constexpr QLatin1StringView partialEnding(".ezu-partial");
+/// Whose writes are under way while the program holds a database: a mark of that installation and the database
+/// folder, both empty while it holds none. Reports are written in threads of their own.
+struct WriterMark {
+    std::mutex guard;
+    QString mark;
+    QString database;
+};
+
+WriterMark& writerMark() {
+    static WriterMark writer;
+    return writer;
+}
+
+QString currentMark() {
+    WriterMark& writer = writerMark();
+    const std::lock_guard held(writer.guard);
+    return writer.mark;
+}
+
+/// Whether a file or folder made at `path` is the held database's, where it takes the folder's access: elsewhere (an
+/// installation that is being laid out, an export to the user's own folder) the umask of the user decides.
+bool isInHeldDatabase(const QString& path) {
+    const QString database = [] {
+        WriterMark& writer = writerMark();
+        const std::lock_guard held(writer.guard);
+        return writer.database;
+    }();
+    if (database.isEmpty()) return false;
+    // As the program reaches it, through a link below the database folder too, or by its real path.
+    const QString folder = QFileInfo(path).absolutePath();
+    for (const QString& spelling : {QDir::cleanPath(folder), QFileInfo(folder).canonicalFilePath()}) {
+        if (!spelling.isEmpty() && (spelling == database || liesWithin(spelling, database))) return true;
+    }
+    return false;
+}
+
+/// The ending of the file that an atomic write of a marked installation fills before it takes the place of the file it
+/// writes, after the mark: `NAME.NUMBER.MARK.ezu-unfinished`. Nothing else ends so, and a cut-short write leaves
+/// nothing else behind. An earlier version, whose start removes every file that ends in `unmarkedEnding`, leaves these.
+constexpr QLatin1StringView markedEnding(".ezu-unfinished");
+/// The ending of a write that no installation marked, as of an earlier version: `NAME.NUMBER.ezu-partial`.
+constexpr QLatin1StringView unmarkedEnding(".ezu-partial");
 
 /// A new file beside `path`, whose name no other write takes meanwhile. It is made with the permissions that a new
 /// file gets in its folder.
 QString openPartial(QFile& file, const QString& path) {
+    const QString mark = currentMark();
+    const QString ending = mark.isEmpty() ? QString(unmarkedEnding) : '.' + mark + markedEnding;
     for (;;) {
-        const QString name = path + '.' + QString::number(QRandomGenerator::global()->generate(), 36) + partialEnding;
+        const QString name = path + '.' + QString::number(QRandomGenerator::global()->generate(), 36) + ending;
         file.setFileName(name);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return name;
         if (QFile::exists(name)) continue;
@@ -110,7 +154,8 @@ bool isSameName(const QString& first, const QString& second) {
 }
 
 bool liesWithin(const QString& path, const QString& folder) {
-    return path.startsWith(folder.endsWith('/') ? folder : folder + '/');
+    const QString inside = comparableSpelling(path), outside = comparableSpelling(folder);
+    return inside.startsWith(outside.endsWith('/') ? outside : outside + '/');
 }
 
 void requireFile(const QString& path) {
@@ -135,7 +180,11 @@ void writeFile(const QString& path, const QByteArray& content) {
     const QString partial = openPartial(file, target);
     bool written = !partial.isEmpty() && file.write(content) == content.size() && syncFile(file);
     file.close();
-    if (written && QFileInfo::exists(target)) written = QFile::setPermissions(partial, QFile::permissions(target));
+    if (written && QFileInfo::exists(target)) {
+        written = QFile::setPermissions(partial, QFile::permissions(target));
+    } else if (written && isInHeldDatabase(target)) {
+        giveFolderAccess(partial);
+    }
     if (!written || renameEntry(partial, target)) {
         if (!partial.isEmpty()) QFile::remove(partial);
         throw writeFailure(path);
@@ -164,7 +213,40 @@ void removeFile(const QString& path) {
     }
 }
 
+void markWritesAsOf(const QString& database) {
+    QString mark;
+    if (!database.isEmpty()) {
+        // The machine too: two machines may each keep their database at c:\ezu and share one exchange folder.
+        const QByteArray owner = (QSysInfo::machineHostName() + '\n' + comparableSpelling(database)).toUtf8();
+        mark = QCryptographicHash::hash(owner, QCryptographicHash::Sha256).toHex().left(12);
+    }
+    WriterMark& writer = writerMark();
+    const std::lock_guard held(writer.guard);
+    writer.mark = mark;
+    writer.database = database;
+}
+
 namespace {
+
+/// Removes the files that this installation's writes left in `folder`; where `onlyOurs` says that no other
+/// installation writes there, those of any mark or of none too: a machine that was renamed gives another mark.
+void removeLeftIn(const QString& folder, bool onlyOurs) {
+    const QString mark = currentMark();
+    if (!onlyOurs && mark.isEmpty()) return;
+    // As `openPartial` names them: the name of the file, a number, the mark and the ending.
+    const QRegularExpression marked("^.+\\.[0-9a-z]+\\." + (onlyOurs ? QString("[0-9a-f]{12}") : mark) +
+                                    QRegularExpression::escape(QString(markedEnding)) + '$');
+    static const QRegularExpression unmarked("^.+\\.[0-9a-z]+" + QRegularExpression::escape(QString(unmarkedEnding)) +
+                                             '$');
+    const QDir here(folder);
+    for (const QString& name : here.entryList({"*" + markedEnding}, QDir::Files | QDir::Hidden)) {
+        if (marked.match(name).hasMatch()) QFile::remove(here.filePath(name));
+    }
+    if (!onlyOurs) return;
+    for (const QString& name : here.entryList({"*" + unmarkedEnding}, QDir::Files | QDir::Hidden)) {
+        if (unmarked.match(name).hasMatch()) QFile::remove(here.filePath(name));
+    }
+}
 
 /// In `folder` and below, through links too, except into a folder already seen or one that holds the database:
 /// a link back up would lead through the whole disk, and one in a circle would never end.
@@ -172,7 +254,9 @@ void removeCutShortWritesIn(const QString& folder, const QString& database, QSet
     const QString real = QFileInfo(folder).canonicalFilePath();
     if (real.isEmpty() || seen.contains(real) || (real != database && liesWithin(database, real))) return;
     seen.insert(real);
-    removeCutShortWritesHere(folder);
+    // Below the database folder itself another installation may write too, where a link shares a folder between
+    // them: what no installation marked may be its write under way.
+    removeLeftIn(folder, real == database);
     const QDir here(folder);
     for (const QString& name : here.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         removeCutShortWritesIn(here.filePath(name), database, seen);
@@ -187,17 +271,22 @@ void removeCutShortWrites(const QString& folder) {
 }
 
 void removeCutShortWritesHere(const QString& folder) {
-    // As `openPartial` names them: the name of the file, a number, the ending.
-    static const QRegularExpression partial("^.+\\.[0-9a-z]+" + QRegularExpression::escape(QString(partialEnding)) +
-                                            '$');
-    const QDir here(folder);
-    for (const QString& name : here.entryList({"*" + partialEnding}, QDir::Files | QDir::Hidden)) {
-        if (partial.match(name).hasMatch()) QFile::remove(here.filePath(name));
-    }
+    removeLeftIn(folder, true);
 }
 
 void makeFolder(const QString& path) {
-    if (!QDir().mkpath(path)) {
+    QStringList made;
+    for (QString folder = QDir::cleanPath(QDir(path).absolutePath()); !QFileInfo::exists(folder);) {
+        made.prepend(folder);
+        const QString above = QFileInfo(folder).path();
+        if (above == folder) break;
+        folder = above;
+    }
+    const bool madeAll = QDir().mkpath(path);
+    for (const QString& folder : made) {
+        if (isInHeldDatabase(folder)) giveFolderAccess(folder);
+    }
+    if (!madeAll) {
         throw Failure("Папку " + QDir::toNativeSeparators(path) +
                       " не удалось создать. Проверьте путь и права доступа.");
     }

@@ -23,19 +23,27 @@ bool isSameFile(const QString& first, const QString& second);
 /// ignores case. Two names of one file (a hard link) are not one name.
 bool isSameName(const QString& first, const QString& second);
 /// Whether `path` lies within `folder`, both spelled alike (both clean, or both with their links resolved); the folder
-/// itself does not.
+/// itself does not. Compared as the system compares paths: on Windows ignoring case, short names and `\\?\`.
 bool liesWithin(const QString& path, const QString& folder);
 
 inline constexpr qint64 largestInputFile = qint64{1} << 30;
 QByteArray readFile(const QString& path, qint64 sizeLimit = largestInputFile);
 
 /// Replaces the file in one step: a reader, or a restart after a power cut, finds the old content or the new. A link
-/// stays, and what it points to is replaced.
+/// stays, and what it points to is replaced. A new file in the held database takes the access of its folder
+/// (`markWritesAsOf`).
 void writeFile(const QString& path, const QByteArray& content);
-/// Removes, in the folder and below, what writes of `writeFile` that were cut short left. Only while no write of this
-/// program or another can be under way there.
-void removeCutShortWrites(const QString& folder);
-/// The same in `folder` itself only, none below.
+/// Marks what the writes of `writeFile` leave while they are under way as those of the installation whose database
+/// folder is `database` (its real path), held by this program, until another or an empty one is given. Meanwhile the
+/// files and folders made in that folder or below take the access of their folder (`giveFolderAccess`).
+void markWritesAsOf(const QString& database);
+/// Removes, in the database folder and below, through links too, what this installation's writes of `writeFile` left
+/// when they were cut short; in the folder itself, also what writes of another mark (the machine's former name) or of
+/// none (an earlier version's) left. Only while the program holds the database: no write of this installation can be
+/// under way then, and another installation's, in a folder that a link shares, stays.
+void removeCutShortWrites(const QString& database);
+/// The same in `folder` itself only, none below, of any mark or none: a folder that only this installation writes, as
+/// its root.
 void removeCutShortWritesHere(const QString& folder);
 /// Replaces `target` as `writeFile` does. A copy onto itself does nothing.
 void copyFile(const QString& source, const QString& target);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "platform/files/file_failures.h"
 #include "platform/files/files.h"
@@ -162,12 +163,36 @@ Failure sharedWithOthers(const QString& journal, const QString& path) {
                                     "данных. Ничего не изменено. Восстановите базу данных из резервной копии.");
 }
 
+/// Whether a path below a folder names what Windows takes for a device (`CON`, `nul.dbf`, `COM1`) or for a stream of
+/// a file (`med14_s.dbf:stream`) rather than a file there. A drive's name before it is no stream.
+bool namesDeviceOrStream(const QString& below) {
+    static const QRegularExpression device("^(CON|PRN|AUX|NUL|COM[0-9¹²³]|LPT[0-9¹²³]|CONIN\\$|CONOUT\\$)$",
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression drive("^[A-Za-z]:");
+    const QString path = QString(below).replace('\\', '/').remove(drive);
+    for (const QString& name : path.split('/', Qt::SkipEmptyParts)) {
+        // Windows reads a device's name before any extension, and drops the blanks and dots that end a name.
+        QString stem = name.section('.', 0, 0);
+        while (stem.endsWith(' ')) stem.chop(1);
+        if (name.contains(':') || device.match(stem).hasMatch()) return true;
+    }
+    return false;
+}
+
 bool isInFolder(const QString& journal, const QString& path) {
-    return liesWithin(path, QDir::cleanPath(QFileInfo(journal).absolutePath()));
+    const QString folder = QDir::cleanPath(QFileInfo(journal).absolutePath());
+    return liesWithin(path, folder) && !namesDeviceOrStream(QDir(folder).relativeFilePath(path));
+}
+
+Failure namesNoFile(const QString& journal, const QString& named) {
+    return fileFailure(journal, "поврежден: в нем назван не файл папки базы данных, а устройство или поток файла (" +
+                                    QDir::toNativeSeparators(named) +
+                                    "). Ничего не изменено. Восстановите базу данных из резервной копии.");
 }
 
 /// The journal's folder holds every file that it names, and a journal that names another is not followed.
 QString pathInFolder(const QString& journal, const QString& named) {
+    if (namesDeviceOrStream(named)) throw namesNoFile(journal, named);
     const QString folder = QDir::cleanPath(QFileInfo(journal).absolutePath());
     const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(named));
     if (!isInFolder(journal, path)) throw outsideFolder(journal, path);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -162,6 +164,61 @@ QString spellingOnDisk(const QString& path) {
     return QString::fromWCharArray(found.cFileName);
 }
 
+// A new file takes the access list that its folder passes down.
+void giveFolderAccess(const QString&) {}
+
+QString ownerOf(const QString&) {
+    return {};
+}
+
+namespace {
+
+/// What a Windows call that fills a buffer of characters gave, or nothing when it failed.
+template <typename Call>
+std::optional<std::wstring> filled(const Call& call) {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD size = call(buffer.data(), DWORD(buffer.size()));
+        if (size == 0) return std::nullopt;
+        if (size < buffer.size()) return buffer.substr(0, size);
+        buffer.resize(size);
+    }
+}
+
+/// Without its `\\?\` prefix, which turns the system's own reading of a path off.
+std::wstring withoutPrefix(std::wstring path) {
+    if (path.starts_with(L"\\\\?\\UNC\\")) return L"\\" + path.substr(7);
+    if (path.starts_with(L"\\\\?\\")) return path.substr(4);
+    return path;
+}
+
+/// With its short names long, as far as it exists: the system finds the long names of existing entries only.
+std::wstring withLongNames(const std::wstring& path) {
+    std::wstring existing = path;
+    for (;;) {
+        if (const auto found =
+                filled([&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(existing.c_str(), buffer, size); })) {
+            return *found + path.substr(existing.size());
+        }
+        const size_t cut = existing.find_last_of(L'\\');
+        // A drive's or a share's root is as long as it gets.
+        if (cut == std::wstring::npos || cut < 3 || existing[cut - 1] == L':') return path;
+        existing.resize(cut);
+    }
+}
+
+}  // namespace
+
+QString comparableSpelling(const QString& path) {
+    const std::wstring written = withoutPrefix(nativePath(path));
+    const std::wstring full = filled([&](wchar_t* buffer, DWORD size) {
+                                  return GetFullPathNameW(written.c_str(), size, buffer, nullptr);
+                              }).value_or(written);
+    std::wstring comparable = withLongNames(full);
+    CharUpperBuffW(comparable.data(), DWORD(comparable.size()));
+    return QDir::fromNativeSeparators(QString::fromStdWString(comparable));
+}
+
 bool makeOwnerOnly(const QString& path) {
     QByteArray user = currentUser();
     if (user.isEmpty()) return false;
@@ -249,6 +306,10 @@ FileLock::Outcome FileLock::take(const QString& path) {
         cause_ = folder ? std::make_error_code(std::errc::is_a_directory) : systemError(error);
         return Outcome::Failed;
     }
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        return Outcome::NotAFile;
+    }
     OVERLAPPED region = lockedRegion();
     if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &region)) {
         const DWORD locking = GetLastError();
@@ -285,6 +346,46 @@ bool isOwnerOnly(const QString& path) {
 
 bool syncFile(QFileDevice& file) {
     return file.flush() && fsync(file.handle()) == 0;
+}
+
+namespace {
+
+/// The access that a file made in the folder of `path` takes: the folder's rights to read and write, and for a folder
+/// to enter it as well. None where the folder lets everyone make files but only remove their own.
+std::optional<mode_t> accessGivenBy(const QString& path, bool isFolder = false) {
+    struct stat folder {};
+    const QByteArray name = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (stat(name.constData(), &folder) != 0 || (folder.st_mode & S_ISVTX)) return std::nullopt;
+    return folder.st_mode & (isFolder ? 0777 : 0666);
+}
+
+}  // namespace
+
+void giveFolderAccess(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat made {};
+    if (lstat(name.constData(), &made) != 0 || !(S_ISREG(made.st_mode) || S_ISDIR(made.st_mode))) return;
+    // A folder made in a folder of a group keeps the mark that passes the group on to what is made in it. Never through
+    // a link that took the name meanwhile: that would open a file elsewhere.
+    if (const auto access = accessGivenBy(path, S_ISDIR(made.st_mode))) {
+        fchmodat(AT_FDCWD, name.constData(), *access | (made.st_mode & S_ISGID), AT_SYMLINK_NOFOLLOW);
+    }
+}
+
+QString ownerOf(const QString& path) {
+    struct stat file {};
+    if (stat(QFile::encodeName(path).constData(), &file) != 0) return {};
+    passwd entry{};
+    passwd* found = nullptr;
+    char names[4096];
+    if (getpwuid_r(file.st_uid, &entry, names, sizeof names, &found) == 0 && found) {
+        return QString::fromLocal8Bit(found->pw_name);
+    }
+    return QString::number(file.st_uid);
+}
+
+QString comparableSpelling(const QString& path) {
+    return path;
 }
 
 namespace {
@@ -409,12 +510,12 @@ FileLock::Outcome FileLock::take(const QString& path) {
     // An earlier version removed its lock by name when taking it over after a kill. If one does so while this one
     // is on its way, the lock taken is that of a file that nobody else will open: then the new file is tried.
     for (int attempt = 0; attempt < 10; ++attempt) {
-        int file = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // Not blocking, and taking no terminal, should the name lead to a pipe or a device.
+        int file = open(name.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
         if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-            // Another user's lock, or a read-only one: a lock needs no more than reading. Not blocking, should the
-            // name be a pipe's.
+            // Another user's lock, or a read-only one: a lock needs no more than reading.
             const std::error_code refusal = lastError();
-            file = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            file = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
             if (file < 0 && errno == ENOENT) {
                 cause_ = refusal;
                 return Outcome::CannotMake;
@@ -426,10 +527,10 @@ FileLock::Outcome FileLock::take(const QString& path) {
         }
         struct stat locked {};
         if (fstat(file, &locked) != 0 || !S_ISREG(locked.st_mode)) {
-            cause_ = S_ISDIR(locked.st_mode) ? std::make_error_code(std::errc::is_a_directory)
-                                             : std::make_error_code(std::errc::invalid_argument);
+            const bool folder = S_ISDIR(locked.st_mode);
+            cause_ = folder ? std::make_error_code(std::errc::is_a_directory) : std::error_code();
             close(file);
-            return Outcome::Failed;
+            return folder ? Outcome::Failed : Outcome::NotAFile;
         }
         // The lock of an open file, not of a process, so that a second holder in this program is refused as well. An
         // earlier version holds one of this kind on the same file while it runs.
@@ -441,6 +542,14 @@ FileLock::Outcome FileLock::take(const QString& path) {
         }
         struct stat named {};
         if (stat(name.constData(), &named) == 0 && isOneFile(locked, named)) {
+            // Made just now under the umask of this user, or under a strict one by an earlier version. Not where the
+            // name is a link: the file it leads to may be anywhere, and is not the folder's to open.
+            struct stat entry {};
+            const bool inFolder = lstat(name.constData(), &entry) == 0 && isOneFile(locked, entry);
+            const auto access = accessGivenBy(path);
+            if (access && inFolder && locked.st_uid == geteuid() && (locked.st_mode & 0777) != *access) {
+                fchmod(file, *access);
+            }
             handle_ = file;
             return Outcome::Taken;
         }

@@ -27,6 +27,22 @@ QString spellingOnDisk(const QString& path);
 /// cannot be read.
 int linkCount(const QString& path);
 
+/// Gives a file or folder that the program has just made the access of its folder, whatever the umask of whoever made
+/// it: the folder's rights to read and write, to a folder to enter it too, to a file none to run. A folder where
+/// everyone may make files but only remove their own (the sticky bit, as /tmp) gives no more than the umask did. A
+/// folder keeps the mark that passes its group on; a link that took the name meanwhile is left as it is.
+/// Windows passes a folder's access list down by itself.
+void giveFolderAccess(const QString& path);
+
+/// The name of the user who owns the file, empty when unknown. Windows is not asked: there a file takes the access
+/// of its folder and is not closed by its owner alone.
+QString ownerOf(const QString& path);
+
+/// `path` as the system compares paths. On Windows: whole, without a `\\?\` prefix, with its short (8.3) names long
+/// as far as it exists, with `/` for separators and in upper case, since the system ignores case; a device's name
+/// (`CON`, `nul.dbf`) is the device's path `//./NUL`. On Linux: as it is.
+QString comparableSpelling(const QString& path);
+
 /// Leaves an existing file readable and writable by the current user only; false when that failed. On Windows its
 /// access list then grants the user alone and no longer follows the folder's.
 bool makeOwnerOnly(const QString& path);
@@ -36,7 +52,8 @@ bool isOwnerOnly(const QString& path);
 /// The system's lock on a file, which is made where it is missing and never removed: a program that removed it could
 /// not know whether another had opened it meanwhile. One holder at a time, in this program or any other; the end of
 /// the holder's program, a kill included, gives it up. It needs only a file that can be opened: one that is
-/// read-only, or another user's, locks as well.
+/// read-only, or another user's, locks as well. Its owner's lock takes the access of its folder, so that a file that
+/// an earlier version made under a strict umask opens to the others again.
 class FileLock {
 public:
     enum class Outcome {
@@ -46,6 +63,8 @@ public:
         KeptReplaced,
         /// The file is missing and the folder lets no file be made in it.
         CannotMake,
+        /// Its name leads to a pipe or a device, not to a file.
+        NotAFile,
         /// The file cannot be opened, for the reason of `cause()`.
         Failed,
     };

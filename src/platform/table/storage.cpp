@@ -59,7 +59,20 @@ Failure refusal(FileLock::Outcome outcome, const FileLock& lock, const QDir& dat
             return fileFailure(lockPath, "не удалось создать: нет права создавать файлы в папке " +
                                              QDir::toNativeSeparators(database.path()) +
                                              ". Проверьте права доступа к папке.");
-        default: return fileFailure(lockPath, "не удалось открыть: " + causeOf(lock.cause()));
+        case FileLock::Outcome::NotAFile:
+            return fileFailure(lockPath,
+                               "не удалось открыть: на месте файла канал или устройство. Удалите или переименуйте "
+                               "его и повторите.");
+        default:
+            // Nobody need hold the database: the file is merely closed to this user, as a strict umask left it.
+            if (const QString owner = ownerOf(lockPath);
+                lock.cause() == std::errc::permission_denied && !owner.isEmpty()) {
+                return fileFailure(lockPath, "не удалось открыть: он закрыт для всех, кроме пользователя " + owner +
+                                                 ". Пусть " + owner +
+                                                 " запустит программу, и она откроет файл всем, кому открыта папка "
+                                                 "базы данных; или администратор даст вам право читать этот файл.");
+            }
+            return fileFailure(lockPath, "не удалось открыть: " + causeOf(lock.cause()));
     }
     return Failure("База данных " + QDir::toNativeSeparators(folder) +
                    " уже открыта в другом окне программы. Закройте его и повторите.");
@@ -90,7 +103,11 @@ struct Storage::State {
     QString placeOf(const QString& path) const {
         const QString reached = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
         if (!reachedFolder.isEmpty() && liesWithin(reached, reachedFolder)) {
-            return folder + reached.mid(reachedFolder.size());
+            // Counted, not cut at the folder's length: Windows finds the folder in other case or by its short name.
+            QString outer = comparableSpelling(reachedFolder);
+            if (outer.endsWith('/')) outer.chop(1);
+            const qsizetype namesBelow = comparableSpelling(reached).count('/') - outer.count('/');
+            return folder + '/' + reached.section('/', -namesBelow);
         }
         return identityOf(path);
     }
@@ -109,7 +126,9 @@ struct Storage::State {
 
 Storage::Storage() : state_(std::make_unique<State>()) {}
 
-Storage::~Storage() = default;
+Storage::~Storage() {
+    if (!state_->folder.isEmpty()) markWritesAsOf({});
+}
 
 void Storage::acquire(const QString& folder) {
     release();
@@ -125,9 +144,10 @@ void Storage::acquire(const QString& folder) {
     for (const QString& left : database.entryList({"ezu.lock.rmlock*"}, QDir::Files | QDir::Hidden)) {
         QLockFile(database.filePath(left)).removeStaleLockFile();
     }
+    markWritesAsOf(database.path());
     const Journal journal(database.filePath("ezu.journal"));
     journal.recover();
-    // The lock is ours, so no write of this program or another is under way in the folder.
+    // The lock is ours, so no write of this installation is under way in the folder.
     removeCutShortWrites(database.path());
     state_->journal = journal;
     state_->folder = database.path();
@@ -139,6 +159,7 @@ void Storage::release() {
     rollback();
     state_->tables.clear();
     state_->journal = {};
+    if (!state_->folder.isEmpty()) markWritesAsOf({});
     state_->folder.clear();
     state_->reachedFolder.clear();
     state_->lock.release();

@@ -4,10 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "platform/files/root.h"
 #include "support/testing.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace ezu {
 namespace {
@@ -66,6 +73,86 @@ TEST_F(FilesTest, ReplacingKeepsPermissionsAndACopyOntoItselfKeepsContent) {
     removeFile(at("a"));
     EXPECT_EQ(readFile(at("b")), "new");
     EXPECT_THAT(listFiles(folder.path(), "*"), ElementsAre("b"));
+}
+
+/// The mode of a file or folder, in octal as `chmod` takes it.
+QString modeOf(const QString& path) {
+    return runTool("/usr/bin/stat", {"-c", "%a", path}).trimmed();
+}
+
+// Another user of the database folder may then change what one made, whatever the umask of the one who made it; a
+// folder of a group keeps passing the group on. Elsewhere the umask decides. Linux only: Windows passes a folder's
+// access list down by itself.
+TEST_F(FilesTest, ANewFileOrFolderOfTheHeldDatabaseTakesTheAccessOfItsFolder) {
+    if (QDir::separator() == '\\') GTEST_SKIP() << "Windows has no umask";
+#ifndef _WIN32
+    const mode_t usual = umask(077);
+    const auto umaskBack = qScopeGuard([&] { umask(usual); });
+#endif
+    markWritesAsOf(QFileInfo(folder.path()).canonicalFilePath());
+    const auto released = qScopeGuard([] { markWritesAsOf({}); });
+    const struct {
+        const char *folder, *access, *file, *madeFolder;
+    } cases[]{
+        {"group", "2770", "660", "2770"},
+        {"owner", "700", "600", "700"},
+        {"open", "777", "666", "777"},
+        // Where everyone may make files but remove only their own, as in /tmp, the umask decides.
+        {"everyone", "1777", "600", "700"},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.folder);
+        makeFolder(at(example.folder));
+        runTool("/bin/chmod", {example.access, at(example.folder)});
+        writeFile(at(example.folder) + "/a.dbf", "new");
+        EXPECT_EQ(modeOf(at(example.folder) + "/a.dbf"), example.file);
+        makeFolder(at(example.folder) + "/ARX/2015");
+        for (const QString made : {"/ARX", "/ARX/2015"})
+            EXPECT_EQ(modeOf(at(example.folder) + made), example.madeFolder);
+    }
+    // An installation that is being laid out, or a file exported to a folder of the user's, holds no database.
+    markWritesAsOf({});
+    writeFile(at("group/b.dbf"), "new");
+    makeFolder(at("group/OUT"));
+    EXPECT_EQ(modeOf(at("group/b.dbf")), "600");
+    EXPECT_EQ(modeOf(at("group/OUT")), "2700");
+}
+
+/// The short (8.3) name of an existing path, which only Windows gives.
+QString shortNameOf([[maybe_unused]] const QString& path) {
+#ifdef _WIN32
+    wchar_t name[MAX_PATH];
+    const DWORD size = GetShortPathNameW(path.toStdWString().c_str(), name, MAX_PATH);
+    return size > 0 && size < MAX_PATH ? QString::fromWCharArray(name, int(size)) : QString();
+#else
+    return {};
+#endif
+}
+
+// Windows compares paths ignoring case, and reaches a folder by its short name and through a "\\?\" prefix.
+TEST_F(FilesTest, OnWindowsAPathLiesWithinAFolderSpelledAsWindowsReadsIt) {
+    if (QDir::separator() != '\\') GTEST_SKIP() << "Linux tells Bd_F14 from BD_F14, and knows no short names";
+    makeFolder(at("a folder with a long name/bd_f14"));
+    const QString folder = at("a folder with a long name/bd_f14");
+    const QString native = QDir::toNativeSeparators(folder);
+    const QString shortName = shortNameOf(native);
+    ASSERT_FALSE(shortName.isEmpty());
+    const std::pair<QString, bool> cases[]{
+        {folder.toUpper() + "/MED14_S.DBF", true},
+        {QDir::fromNativeSeparators(shortName) + "/med14_s.dbf", true},
+        {"//?/" + folder + "/med14_s.dbf", true},
+        {"\\\\?\\" + native + "\\med14_s.dbf", true},
+        {folder + "/../bd_f14/x/y.dbf", true},
+        {folder + "_old/med14_s.dbf", false},
+        {folder, false},
+        {folder + "/CON", false},
+        // A new table, in a folder that is not there yet either.
+        {QDir::fromNativeSeparators(shortName) + "/NEW/new.dbf", true},
+        {folder + "/nul.dbf", false},
+        {folder + "/AUX.txt", false},
+    };
+    for (const auto& [path, inside] : cases)
+        EXPECT_EQ(liesWithin(path, folder.toLower()), inside) << path.toStdString();
 }
 
 // Windows refuses to replace a file that another program holds open; Linux replaces it. Neither loses the old content.

@@ -94,6 +94,41 @@ TEST_F(JournalTest, AJournalThatIsDamagedOrNamesAFileOutsideItsFolderIsRefusedAn
     }
 }
 
+// On Windows such a name opens a device or a stream of a file, whatever folder it stands in; a journal that names one
+// is damaged, on Linux as well, since a commit never names one.
+TEST_F(JournalTest, AJournalThatNamesADeviceOrAStreamIsRefusedAndNothingIsTouched) {
+    writeFile(at("db/a.dbf"), "new");
+    for (const QString name : {"CON", "nul.dbf", "IMPORT/com1.txt", "Lpt1 .dbf", "IMPORT/AUX", "conout$", "CONIN$",
+                               "AUX.txt", "com¹.dbf", "IMPORT/CON/b.dbf", "a.dbf:stream", "IMPORT/b.dbf::$DATA"}) {
+        SCOPED_TRACE(name.toStdString());
+        for (const Step step : {RemoveFile, RestoreFile, RestoreBytes}) {
+            const QByteArray content = entry("a.dbf", RemoveFile) + entry(name, step, {{0, "lost"}});
+            writeFile(at("db/ezu.journal"), content);
+            EXPECT_THAT(failureOf([&] { journal.recover(); }),
+                        HasText("ezu.journal поврежден: в нем назван не файл папки базы данных, а устройство или "
+                                "поток файла (" +
+                                QDir::toNativeSeparators(name) + ")"));
+            EXPECT_THAT(database(), ElementsAre("a.dbf=new", "ezu.journal"));
+        }
+    }
+    // Names that merely begin or end so are files.
+    for (const QString name : {"console.dbf", "nul_1.dbf", "com10.dbf", "IMPORT/auxiliary"}) {
+        writeFile(at("db/" + name), "made");
+        writeFile(at("db/ezu.journal"), entry(name, RemoveFile));
+        EXPECT_NO_THROW(journal.recover()) << name.toStdString();
+        EXPECT_FALSE(fileExists(at("db/" + name))) << name.toStdString();
+    }
+}
+
+// Windows compares paths ignoring case: the journal's folder in other case is the folder.
+TEST_F(JournalTest, OnWindowsAnEntryThatSpellsTheFolderInOtherCaseIsFollowed) {
+    if (QDir::separator() != '\\') GTEST_SKIP() << "Linux tells db from DB";
+    writeFile(at("db/a.dbf"), "made");
+    writeFile(at("db/ezu.journal"), entry("..\\DB\\a.dbf", RemoveFile));
+    EXPECT_NO_THROW(journal.recover());
+    EXPECT_THAT(database(), ElementsAre());
+}
+
 // What a damaged one put aside is unknown: any file beside another of its name may be the user's, and stays.
 TEST_F(JournalTest, ARenamedJournalOfAnyContentCountsAndOnlyWhatItNamesIsRemoved) {
     const std::pair<QByteArray, QStringList> cases[]{

@@ -1,11 +1,14 @@
 #include "platform/table/storage.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <filesystem>
 
 #include "platform/files/files.h"
+#include "platform/files/system_calls.h"
 #include "support/testing.h"
 
 namespace ezu {
@@ -154,16 +157,38 @@ TEST_F(StorageTest, AFileMovedOntoItsOwnNameStaysAndOneMovedOntoAnotherOfItsName
     EXPECT_THAT(listFiles(folder.filePath("INP/ARX"), "*"), ElementsAre("F14R01_00.ZIP"));
 }
 
-// A write first fills a file of its own beside the one it replaces; a kill can leave that behind.
-TEST_F(StorageTest, AStartRemovesWhatCutShortWritesLeftAndNothingElse) {
+/// What a cut-short write of `name` by the installation of the database `folder` left: the name, a number, the mark of
+/// the installation (the first 12 hexadecimal digits of the SHA-256 of the machine's name, a line end and the
+/// database folder's real path) and the ending.
+QString leftByWrite(const QString& name, const QString& folder) {
+    const QString owner =
+        QSysInfo::machineHostName() + '\n' + comparableSpelling(QFileInfo(folder).canonicalFilePath());
+    const QByteArray mark = QCryptographicHash::hash(owner.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
+    return name + ".1a2b." + mark + ".ezu-unfinished";
+}
+
+// A write first fills a file of its own beside the one it replaces; a kill can leave that behind. A folder below the
+// database may be shared with another installation, whose writes there may be under way: those stay, as do files
+// that merely end so, and what an earlier version left there, which may be such a write too.
+TEST_F(StorageTest, AStartRemovesWhatCutShortWritesOfItsInstallationLeftAndNothingElse) {
     storage.release();
     makeFolder(folder.filePath("INP/ARX"));
-    const QStringList left{"ezu.journal.1a2b3c.ezu-partial", "INP/ARX/F14R01_00.ZIP.zz9.ezu-partial"};
-    const QStringList users{"ezu.journal.ODuIXm", "INP/ARX/F14R01_00.ZIP.jobkqs", "INP/notes.partial"};
-    for (const QString& name : left + users) writeFile(folder.filePath(name), "x");
+    QTemporaryDir other;
+    // In the database folder itself nobody else writes: there a write of the machine's former name goes too.
+    const QStringList left{leftByWrite("ezu.journal", folder.path()),
+                           leftByWrite("INP/ARX/F14R01_00.ZIP", folder.path()), "ezu.journal.1a2b3c.ezu-partial",
+                           leftByWrite("med14_s.dbf", other.path())};
+    const QStringList kept{"ezu.journal.ODuIXm",
+                           "INP/ARX/F14R01_00.ZIP.jobkqs",
+                           "INP/notes.partial",
+                           "INP/ARX/F14R01_00.ZIP.zz9.ezu-partial",
+                           leftByWrite("INP/ARX/F14R01_00.ZIP", other.path()),
+                           "INP/ARX/F14R01_00.ZIP.ezu-unfinished",
+                           "notes.ezu-unfinished"};
+    for (const QString& name : left + kept) writeFile(folder.filePath(name), "x");
     storage.acquire(folder.path());
     for (const QString& name : left) EXPECT_FALSE(QFile::exists(folder.filePath(name))) << name.toStdString();
-    for (const QString& name : users) EXPECT_TRUE(fileExists(folder.filePath(name))) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(fileExists(folder.filePath(name))) << name.toStdString();
 }
 
 // A link may lead out of the database folder: into a folder kept elsewhere, which is the database's, but also back to a
@@ -180,8 +205,8 @@ TEST(CutShortWrites, AreClearedThroughALinkOutButNotAboveTheDatabase) {
     }
     linkFolder(at("."), at("db/up"));
     linkFolder(at("db"), at("shared/back"));
-    const QStringList left{"db/ezu.journal.1.ezu-partial", "shared/ARX/F14R01_00.ZIP.2.ezu-partial"};
-    const QStringList elsewhere{"other/book.xls.3.ezu-partial", "ezu.ini.4.ezu-partial"};
+    const QStringList left{leftByWrite("db/ezu.journal", at("db")), leftByWrite("shared/ARX/F14R01_00.ZIP", at("db"))};
+    const QStringList elsewhere{leftByWrite("other/book.xls", at("db")), leftByWrite("ezu.ini", at("db"))};
     for (const QString& name : left + elsewhere) writeFile(at(name), "x");
     Storage storage;
     storage.acquire(at("db"));

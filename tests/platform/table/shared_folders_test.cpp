@@ -1,0 +1,243 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/files/files.h"
+#include "platform/table/storage.h"
+#include "support/testing.h"
+
+// Users of one machine, and installations that share a folder, with the database as the start takes it.
+namespace ezu {
+namespace {
+
+bool isWindows() {
+    return QDir::separator() == '\\';
+}
+
+/// A start of ezu-take-database of its own, which takes the database, then moves files with commits as told.
+class Start {
+public:
+    /// `command` runs the program, maybe as another user; `environment` is added to this program's own.
+    explicit Start(QStringList command, const QStringList& environment = {}) {
+        QProcessEnvironment added = QProcessEnvironment::systemEnvironment();
+        for (const QString& variable : environment) added.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        process_.setProcessEnvironment(added);
+        const QString program = command.takeFirst();
+        startProgram(process_, program, command);
+    }
+    ~Start() {
+        process_.closeWriteChannel();
+        process_.waitForFinished(patienceMs);
+    }
+
+    /// Its next line: "taken", "moved" or a refusal; empty if it ended first.
+    QString answer() {
+        while (!process_.canReadLine() && process_.waitForReadyRead(patienceMs)) {
+        }
+        return QString::fromUtf8(process_.readLine()).trimmed();
+    }
+
+    /// Its next line once it is there, else empty at once.
+    QString answerIfAny() {
+        process_.waitForReadyRead(0);
+        return process_.canReadLine() ? QString::fromUtf8(process_.readLine()).trimmed() : QString();
+    }
+
+    bool runs() const { return process_.state() != QProcess::NotRunning; }
+
+    void move(const QString& from, const QString& to) { process_.write(("move " + from + ' ' + to + '\n').toUtf8()); }
+
+    /// The code it ended with.
+    int end() {
+        process_.closeWriteChannel();
+        process_.waitForFinished(patienceMs);
+        return process_.exitCode();
+    }
+
+    void kill() {
+        process_.kill();
+        process_.waitForFinished(patienceMs);
+    }
+
+private:
+    QProcess process_;
+};
+
+constexpr int group = 50000;
+const QString strict = "50001", relaxed = "50002";
+
+/// A machine of users of the group `group`, and a folder that they may enter, for their databases.
+class SharedMachine : public testing::Test {
+protected:
+    void SetUp() override {
+        if (isWindows()) GTEST_SKIP() << "Windows has no umask: a new file takes its folder's access list";
+        if (runTool("/usr/bin/id", {"-u"}).trimmed() != "0") GTEST_SKIP() << "only root starts programs as others";
+        QFile::setPermissions(base.path(), QFile::permissions(base.path()) | QFile::ExeOther);
+        // The others run a copy where they may reach it: the build may lie in a folder that only root may enter.
+        makeFolder(at("programs"));
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/ezu-take-database", program));
+    }
+
+    QString at(const QString& name) const { return base.filePath(name); }
+
+    /// The folder, shared by the group as an administrator shares it: the group may read and write it, and what is
+    /// made in it belongs to the group.
+    void share(const QString& name) const {
+        makeFolder(at(name));
+        runTool("/bin/chown", {"0:" + QString::number(group), at(name)});
+        runTool("/bin/chmod", {"2770", at(name)});
+    }
+
+    /// The command that starts ezu-take-database on the database `folder` as `user` of the group, with `umask`.
+    QStringList as(const QString& user, const QString& folder, const QString& umask = "022") const {
+        return {"/usr/bin/setpriv",
+                "--reuid=" + user,
+                "--regid=" + QString::number(group),
+                "--clear-groups",
+                "/bin/sh",
+                "-c",
+                "umask " + umask + " && exec \"$0\" \"$@\"",
+                program,
+                folder};
+    }
+
+    QTemporaryDir base;
+    const QString program = at("programs/ezu-take-database");
+};
+
+// Each user of the group has a umask of their own: 077 closes what they make to everyone else, 022 to the group's
+// writes. Whoever starts first, the files that either makes in the database take the folder's access.
+TEST_F(SharedMachine, UsersOfOneDatabaseWithStrictAndRelaxedUmasksEachTakeItWhenNobodyHoldsIt) {
+    const QString alreadyOpen = "уже открыта в другом окне программы";
+    for (const bool strictFirst : {true, false}) {
+        SCOPED_TRACE(strictFirst ? "umask 077 first" : "umask 022 first");
+        const QString database = strictFirst ? "strict-first" : "relaxed-first";
+        share(database);
+        const QString folder = at(database);
+        const QStringList first = strictFirst ? as(strict, folder, "077") : as(relaxed, folder);
+        const QStringList second = strictFirst ? as(relaxed, folder) : as(strict, folder, "077");
+        Start holder(first);
+        ASSERT_EQ(holder.answer(), "taken");
+        EXPECT_THAT(Start(second).answer(), HasText(alreadyOpen));
+        holder.kill();
+        Start next(second);
+        EXPECT_EQ(next.answer(), "taken");
+        EXPECT_THAT(Start(first).answer(), HasText(alreadyOpen));
+        next.kill();
+        EXPECT_EQ(Start(first).answer(), "taken");
+    }
+
+    // Killed in a save, as the package's load writes its copy into the archive: the journal and the unfinished copy
+    // stay, and the next user's start takes the save back.
+    for (const QString name : {"killed", "killed/INP", "killed/INP/ARX"}) share(name);
+    writeFile(at("killed/INP/F14R01_00.ZIP"), "package");
+    // As a user of the group put it there.
+    runTool("/bin/chmod", {"660", at("killed/INP/F14R01_00.ZIP")});
+    {
+        Start saving(as(strict, at("killed"), "077"), {"EZU_TEST_KILLED_AT_RENAME=2"});
+        ASSERT_EQ(saving.answer(), "taken");
+        saving.move("INP/F14R01_00.ZIP", "INP/ARX/F14R01_00.ZIP");
+        EXPECT_EQ(saving.end(), 9);
+    }
+    ASSERT_TRUE(fileExists(at("killed/ezu.journal")));
+    ASSERT_EQ(QDir(at("killed/INP/ARX")).entryList(QDir::Files).size(), 1u);
+    EXPECT_EQ(Start(as(relaxed, at("killed"))).answer(), "taken");
+    EXPECT_EQ(readFile(at("killed/INP/F14R01_00.ZIP")), "package");
+    EXPECT_THAT(QDir(at("killed")).entryList(QDir::Files), testing::ElementsAre("ezu.lock"));
+    EXPECT_THAT(QDir(at("killed/INP/ARX")).entryList(QDir::Files), testing::IsEmpty());
+}
+
+// An earlier version made the lock under the umask of its first user: closed to everyone else, who could then never
+// take the database, though nobody held it. Such a start says whose the file is, and that user's next start opens it.
+TEST_F(SharedMachine, ALockClosedToOthersNamesItsOwnerUntilTheOwnersStartOpensIt) {
+    share("db");
+    const QString lock = at("db/ezu.lock");
+    writeFile(lock, {});
+    QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner);
+    runTool("/bin/chown", {"nobody", lock});
+    EXPECT_EQ(Start(as(relaxed, at("db"))).answer(),
+              "Файл " + lock +
+                  " не удалось открыть: он закрыт для всех, кроме пользователя nobody. Пусть nobody запустит "
+                  "программу, и она откроет файл всем, кому открыта папка базы данных; или администратор даст вам "
+                  "право читать этот файл.");
+    EXPECT_EQ(Start(as("nobody", at("db"))).answer(), "taken");
+    EXPECT_EQ(Start(as(relaxed, at("db"))).answer(), "taken");
+}
+
+// A pipe or a device has no lock of a file to give; it is named, as a folder in the lock's place is.
+TEST(LockOfADatabase, APipeOrADeviceInPlaceOfTheLockIsSaidPlainly) {
+    if (isWindows()) GTEST_SKIP() << "a folder of Windows holds no pipe, and a link to a device is made by no user";
+    const QTemporaryDir folder;
+    const QString lock = folder.filePath("ezu.lock");
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "/dev/null");
+        QFile::remove(lock);
+        if (pipe) {
+            runTool("/usr/bin/mkfifo", {lock});
+        } else {
+            ASSERT_TRUE(QFile::link("/dev/null", lock));
+        }
+        Storage storage;
+        EXPECT_EQ(failureOf([&] { storage.acquire(folder.path()); }),
+                  "Файл " + lock +
+                      " не удалось открыть: на месте файла канал или устройство. Удалите или переименуйте его и "
+                      "повторите.");
+    }
+}
+
+// A lock that is a link leads to a file that may be anywhere: its owner's start takes the lock but leaves that file's
+// access as it was, though it differs from the folder's.
+TEST(LockOfADatabase, ALockThatIsALinkLeavesTheAccessOfWhatItLeadsTo) {
+    if (isWindows()) GTEST_SKIP() << "no user makes a link in a Windows folder";
+    const QTemporaryDir folder;
+    makeFolder(folder.filePath("db"));
+    runTool("/bin/chmod", {"770", folder.filePath("db")});
+    const QString outside = folder.filePath("private.txt");
+    writeFile(outside, "mine");
+    runTool("/bin/chmod", {"600", outside});
+    ASSERT_TRUE(QFile::link(outside, folder.filePath("db/ezu.lock")));
+    Storage storage;
+    storage.acquire(folder.filePath("db"));
+    EXPECT_EQ(runTool("/usr/bin/stat", {"-c", "%a", outside}).trimmed(), "600");
+}
+
+// Two installations whose INP is one folder, linked into each: while one loads a package after another, moving each
+// into INP/ARX, the other starts over and over, and no load fails.
+TEST(SharedExchangeFolder, AStartOfOneInstallationNeverBreaksTheOthersLoad) {
+    QTemporaryDir outer;
+    const auto at = [&](const QString& name) { return outer.filePath(name); };
+    makeFolder(at("shared/ARX"));
+    for (const QString database : {"first", "second"}) {
+        makeFolder(at(database));
+        linkFolder(at("shared"), at(database + "/INP"));
+    }
+    const QByteArray package(4 << 20, 'p');
+    int starts = 0;
+    for (int round = 0; round < 8; ++round) {
+        const QString loading = round % 2 ? "first" : "second", starting = round % 2 ? "second" : "first";
+        const QString name = QString("F14R%1_00.ZIP").arg(round, 2, 10, QChar('0'));
+        writeFile(at("shared/" + name), package);
+        Start loader({QCoreApplication::applicationDirPath() + "/ezu-take-database", at(loading)});
+        ASSERT_EQ(loader.answer(), "taken");
+        loader.move("INP/" + name, "INP/ARX/" + name);
+        QString answer;
+        while (answer.isEmpty() && loader.runs()) {
+            Storage storage;
+            storage.acquire(at(starting));
+            ++starts;
+            answer = loader.answerIfAny();
+        }
+        if (answer.isEmpty()) answer = loader.answer();
+        EXPECT_EQ(answer, "moved") << name.toStdString();
+        EXPECT_EQ(readFile(at("shared/ARX/" + name)), package);
+    }
+    EXPECT_THAT(QDir(at("shared")).entryList(QDir::Files), testing::IsEmpty());
+    EXPECT_THAT(QDir(at("shared/ARX")).entryList(QDir::Files), testing::SizeIs(8));
+    RecordProperty("starts", starts);
+}
+
+}  // namespace
+}  // namespace ezu
