@@ -309,6 +309,19 @@ TEST_F(SettingsFile, RandomValuesReadBackUnchanged) {
         EXPECT_EQ(settings.text(key, "(none)"), expected(value));
         EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(key).toString(), value);
     }
+    // In a file saved in code page 1251 whose only Cyrillic is on the line replaced, so that what is written decides
+    // how the file reads: a value that the code page holds reads back unchanged, any other is refused.
+    const QString inCodePage = folder.filePath("1251.ini");
+    for (int i = 0; i < 150; ++i) {
+        const QString value = randomValue();
+        SCOPED_TRACE(value.toStdString());
+        writeFile(inCodePage, encode(u"[exchange]\r\npassword=Пароль\r\n", CodePage::Windows1251));
+        const QString failure = failureOf([&] { Settings(inCodePage).set("exchange/password", value); });
+        EXPECT_EQ(failure.isEmpty(), !value.contains(QChar(0x85)));
+        if (failure.isEmpty()) {
+            EXPECT_EQ(Settings(inCodePage).text("exchange/password", "(none)"), expected(value));
+        }
+    }
     // Qt's settings write their file in one go, so in batches.
     const QString byQt = folder.filePath("qt.ini");
     int typedFolders = 0;
