@@ -46,13 +46,13 @@ struct Line {
 /// The file as lines, each kept byte for byte with its own end, so that a change leaves every other line, the
 /// comments and a byte order mark alone. A file that is not UTF-8 is in the Windows Cyrillic code page, as Notepad
 /// saved it before 2019; a line written into it is written in that code page, or in Qt's codes where that would
-/// leave the file looking like UTF-8.
+/// leave the file looking like UTF-8. A file of ASCII alone shows no code page: it keeps the one that it last showed.
 struct Lines {
     std::vector<Line> lines;
     QByteArray byteOrderMark;
     bool inWindowsCodePage = false;
 
-    static Lines of(const QString& path) {
+    static Lines of(const QString& path, std::optional<bool>& lastInWindowsCodePage) {
         Lines file;
         QByteArray bytes = fileExists(path) ? readFile(path, largestSettingsFile) : QByteArray();
         // Notepad's "Unicode": read in either code page it would be no setting, and a line added to it garbage.
@@ -65,7 +65,10 @@ struct Lines {
         // A new file begins as a text file of the program's own does, for Notepad to read it as UTF-8.
         if (bytes.isEmpty()) file.byteOrderMark = utf8FileMark();
         bytes.remove(0, file.byteOrderMark.size());
-        file.inWindowsCodePage = file.byteOrderMark.isEmpty() && !isUtf8(bytes);
+        const bool showsCodePage =
+            !file.byteOrderMark.isEmpty() || std::ranges::any_of(bytes, [](char byte) { return byte & 0x80; });
+        if (showsCodePage) lastInWindowsCodePage = file.byteOrderMark.isEmpty() && !isUtf8(bytes);
+        file.inWindowsCodePage = file.byteOrderMark.isEmpty() && lastInWindowsCodePage.value_or(false);
         qsizetype start = 0;
         while (start < bytes.size()) {
             qsizetype stop = start;
@@ -373,8 +376,9 @@ bool setLine(Lines& file, const Key& key, const QString& written) {
                                                          QStringList{'[' + key.section + ']', line});
 }
 
-QString valueIn(const QString& path, const QString& key, const QString& byDefault, Reading reading) {
-    const Lines file = Lines::of(path);
+QString valueIn(const QString& path, std::optional<bool>& inWindowsCodePage, const QString& key,
+                const QString& byDefault, Reading reading) {
+    const Lines file = Lines::of(path, inWindowsCodePage);
     const qsizetype line = lineOf(file.lines, Key(key));
     const QString value = line < 0 ? QString() : valueOn(file.lines[line].text, reading);
     return value.isEmpty() ? byDefault : value;
@@ -385,11 +389,11 @@ QString valueIn(const QString& path, const QString& key, const QString& byDefaul
 Settings::Settings(const QString& path) : path_(path) {}
 
 QString Settings::text(const QString& key, const QString& byDefault) const {
-    return valueIn(path_, key, byDefault, Reading::Text);
+    return valueIn(path_, inWindowsCodePage_, key, byDefault, Reading::Text);
 }
 
 QString Settings::folder(const QString& key, const QString& byDefault) const {
-    return valueIn(path_, key, byDefault, Reading::Folder);
+    return valueIn(path_, inWindowsCodePage_, key, byDefault, Reading::Folder);
 }
 
 QString Settings::required(const QString& key) const {
@@ -414,14 +418,14 @@ QString Settings::code(const QString& key, int digits) const {
 }
 
 bool Settings::has(const QString& key) const {
-    return lineOf(Lines::of(path_).lines, Key(key)) >= 0;
+    return lineOf(Lines::of(path_, inWindowsCodePage_).lines, Key(key)) >= 0;
 }
 
 void Settings::set(const QString& key, const QString& value) {
     // The file is closed to others before a secret gets into it. Rewriting it puts a new file in its place, which
     // keeps its permissions on Linux but takes the folder's access list on Windows: it is closed again.
     if (QFile(path_).open(QFile::Append, QFile::ReadOwner | QFile::WriteOwner) && makeOwnerOnly(path_)) {
-        Lines file = Lines::of(path_);
+        Lines file = Lines::of(path_, inWindowsCodePage_);
         bool written = setLine(file, Key(key), writtenValue(value));
         // In codes the value reads the same in either code page, whatever the file's other lines hold.
         if (written && file.wouldReadAsUtf8()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace ezu {
 
@@ -35,6 +36,9 @@ private:
     QString code(const QString& key, int digits) const;
 
     QString path_;
+    /// Whether the file was in code page 1251 when it last showed one, by a character beyond ASCII or a byte order
+    /// mark: a line replaced may take its only Cyrillic, and what this run writes later stays in the same code page.
+    mutable std::optional<bool> inWindowsCodePage_;
 };
 
 }  // namespace ezu

@@ -409,6 +409,12 @@ TEST_F(SettingsFile, AValueWrittenIntoAFileInTheWindowsCodePageReadsTheSameAtThe
     EXPECT_EQ(readFile(path), "[region]\r\ncode=45\r\n[exchange]\r\npassword=\\x416\\x451 ; old\r\n");
     EXPECT_EQ(Settings(path).text("exchange/password"), "Жё");
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("exchange/password").toString(), "Жё");
+    // The file shows no code page now, but what the same run writes later is in the one it had.
+    settings.set("organisations/l1", "МСЧ №1");
+    EXPECT_EQ(readFile(path), encode(u"[region]\r\ncode=45\r\n[exchange]\r\npassword=\\x416\\x451 ; old\r\n\r\n"
+                                     u"[organisations]\r\nl1=МСЧ №1\r\n",
+                                     CodePage::Windows1251));
+    EXPECT_EQ(Settings(path).text("organisations/l1"), "МСЧ №1");
 
     // Where the file's code page shows, a value is written in it.
     writeFile(path, encode(u"[exchange]\r\npassword=Пароль\r\n", CodePage::Windows1251));
