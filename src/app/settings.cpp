@@ -45,13 +45,14 @@ struct Line {
 
 /// The file as lines, each kept byte for byte with its own end, so that a change leaves every other line, the
 /// comments and a byte order mark alone. A file that is not UTF-8 is in the Windows Cyrillic code page, as Notepad
-/// saved it before 2019; a line written into it is written in that code page.
+/// saved it before 2019; a line written into it is written in that code page, or in Qt's codes where that would
+/// leave the file looking like UTF-8. A file of ASCII alone shows no code page: it keeps the one that it last showed.
 struct Lines {
     std::vector<Line> lines;
     QByteArray byteOrderMark;
     bool inWindowsCodePage = false;
 
-    static Lines of(const QString& path) {
+    static Lines of(const QString& path, std::optional<bool>& lastInWindowsCodePage) {
         Lines file;
         QByteArray bytes = fileExists(path) ? readFile(path, largestSettingsFile) : QByteArray();
         // Notepad's "Unicode": read in either code page it would be no setting, and a line added to it garbage.
@@ -61,8 +62,13 @@ struct Lines {
                               .arg(QDir::toNativeSeparators(path)));
         }
         if (bytes.startsWith(utf8ByteOrderMark)) file.byteOrderMark = bytes.first(utf8ByteOrderMark.size());
+        // A new file begins as a text file of the program's own does, for Notepad to read it as UTF-8.
+        if (bytes.isEmpty()) file.byteOrderMark = utf8FileMark();
         bytes.remove(0, file.byteOrderMark.size());
-        file.inWindowsCodePage = file.byteOrderMark.isEmpty() && !isUtf8(bytes);
+        const bool showsCodePage =
+            !file.byteOrderMark.isEmpty() || std::ranges::any_of(bytes, [](char byte) { return byte & 0x80; });
+        if (showsCodePage) lastInWindowsCodePage = file.byteOrderMark.isEmpty() && !isUtf8(bytes);
+        file.inWindowsCodePage = file.byteOrderMark.isEmpty() && lastInWindowsCodePage.value_or(false);
         qsizetype start = 0;
         while (start < bytes.size()) {
             qsizetype stop = start;
@@ -80,6 +86,10 @@ struct Lines {
         for (const Line& line : lines) content += line.bytes + line.end;
         return content;
     }
+
+    /// Whether a later read would take the file for UTF-8 although it is in code page 1251, as it does when its only
+    /// characters beyond ASCII happen to form UTF-8: "Жё" would read as "Ƹ".
+    bool wouldReadAsUtf8() const { return inWindowsCodePage && isUtf8(content()); }
 
     QString decoded(const QByteArray& bytes) const {
         return inWindowsCodePage ? decode(bytes, CodePage::Windows1251) : QString::fromUtf8(bytes);
@@ -106,12 +116,12 @@ struct Lines {
         return true;
     }
 
-    /// That of the nearest line before, else of the first line that has one.
+    /// That of the nearest line before, else of the first line that has one, else that of the system's text files.
     QByteArray usualEnd(qsizetype at) const {
         for (qsizetype i = at - 1; i >= 0; --i) {
             if (!lines[i].end.isEmpty()) return lines[i].end;
         }
-        return lines.empty() || lines.front().end.isEmpty() ? QByteArray("\n") : lines.front().end;
+        return lines.empty() || lines.front().end.isEmpty() ? textLineEnd() : lines.front().end;
     }
 };
 
@@ -186,13 +196,6 @@ bool isDoubled(const QString& written) {
     return true;
 }
 
-/// A folder written by hand from its drive or server ("c:\temp\new", "\\server\temp"), whose single backslashes are
-/// never Qt's escapes.
-bool isHandWrittenFolder(const QString& written) {
-    static const QRegularExpression folder(R"(^(?:[A-Za-z]:|\\)\\(?![\\"]))");
-    return folder.match(written).hasMatch();
-}
-
 /// The digit's value, or -1.
 int digitValue(QChar character, int base) {
     return int(QStringView(u"0123456789abcdef").left(base).indexOf(character.toLower()));
@@ -237,22 +240,41 @@ std::optional<QByteArray> asQtWroteIt(const QString& written, bool asBytes = fal
     return value;
 }
 
+/// How a setting's backslashes read: as in any text, or as in a folder, whose backslashes are separators.
+enum class Reading { Text, Folder };
+
+bool holdsControlCharacter(const QString& text) {
+    return std::ranges::any_of(text, [](QChar character) { return character.category() == QChar::Other_Control; });
+}
+
+/// Whether the backslashes of `written` are its own and no escapes. Where each is doubled or stands before a quote,
+/// as the programs and Qt's settings write a folder, they are escapes. Otherwise a folder reads as written
+/// ("diskette\new", "..\temp", "arx\2015"), and so does a value that begins as a folder typed by hand, from a drive
+/// or a backslash, when a lone backslash follows its drive or server ("c:\temp\new", "\\server\temp") or Qt's
+/// reading would give it a control character, which no folder holds ("\temp\new", "c:temp\new").
+bool readsAsWritten(const QString& written, Reading reading) {
+    static const QRegularExpression folderStart(R"(^(?:[A-Za-z]:|\\))");
+    static const QRegularExpression rootAndSeparator(R"(^(?:[A-Za-z]:|\\)\\(?![\\"]))");
+    if (isDoubled(written)) return false;
+    if (reading == Reading::Folder || rootAndSeparator.match(written).hasMatch()) return true;
+    const std::optional<QByteArray> unescaped = asQtWroteIt(written);
+    return folderStart.match(written).hasMatch() && unescaped && holdsControlCharacter(QString::fromUtf8(*unescaped));
+}
+
 /// A value stands as written to the end of its line or the comment that follows it (";" after a blank, outside double
 /// quotes), blanks around it aside: a setting never goes on to the next line, and a backslash is itself ("a:\", "c:\Мои
 /// документы\ezu", "\\server\share"). Double quotes around the value keep its blanks and its ";". A value in which
 /// every backslash begins one of Qt's escapes is read as Qt's settings read it: two backslashes for one and a
 /// backslash and a quote for the quote, as the program writes them, "\t" for a tab and "\n" for a line break as Qt
-/// writes them; but a folder from its drive or server whose backslashes are not all doubled is read as written. A
-/// leading "@@" stands for "@"; Qt writes a value with a NUL as "@String(…)" and bytes as "@ByteArray(…)", read as
-/// UTF-8, and reads "@Invalid()" as no value.
-QString valueOn(const QString& line) {
+/// writes them; but not a folder typed by hand (`readsAsWritten`). A leading "@@" stands for "@"; Qt writes a value
+/// with a NUL as "@String(…)" and bytes as "@ByteArray(…)", read as UTF-8, and reads "@Invalid()" as no value.
+QString valueOn(const QString& line, Reading reading) {
     const QString setting = withoutComment(line);
     QString written = withoutBlanks(setting.mid(setting.indexOf('=') + 1));
     if (written.size() >= 2 && written.startsWith('"') && written.endsWith('"')) {
         written = written.mid(1, written.size() - 2);
     }
-    const bool escaped = isDoubled(written) || !isHandWrittenFolder(written);
-    const std::optional<QByteArray> unescaped = escaped ? asQtWroteIt(written) : std::nullopt;
+    const std::optional<QByteArray> unescaped = readsAsWritten(written, reading) ? std::nullopt : asQtWroteIt(written);
     const QString value = unescaped ? QString::fromUtf8(*unescaped) : written;
     if (!value.endsWith(')')) return value.startsWith("@@") ? value.mid(1) : value;
     if (value.startsWith("@ByteArray(")) {
@@ -264,17 +286,16 @@ QString valueOn(const QString& line) {
     return value.startsWith("@@") ? value.mid(1) : value;
 }
 
-/// What Qt's settings write for `value`, and so what both they and `valueOn` read back as it: a backslash before each
-/// backslash and double quote, control characters as their escapes, and in double quotes when it holds ";", "," or "="
-/// or begins or ends with a space. A hexadecimal digit right after a code is written as a code too, so as not to join
-/// it.
-QString writtenValue(const QString& value) {
+/// Which characters a value is written in: as they are, or those beyond ASCII as their codes.
+enum class Characters { AsTheyAre, AsciiOnly };
+
+/// `text` with Qt's escapes: a backslash before each backslash and double quote, control characters as their
+/// escapes. A hexadecimal digit right after a code is written as a code too, so as not to join it.
+QString escaped(const QString& text, Characters characters) {
     QString written;
     bool afterCode = false;
     const QString named = "\a\b\f\n\r\t\v\"\\";
     const QString escapes = "abfnrtv\"\\";
-    QString text = value.startsWith('@') ? '@' + value : value;
-    if (value.contains(QChar(0))) text = "@String(" + value + ')';
     for (const QChar character : text) {
         if (afterCode && digitValue(character, 16) >= 0) {
             written += "\\x" + QString::number(character.unicode(), 16);
@@ -285,11 +306,23 @@ QString writtenValue(const QString& value) {
             written += '\\' + escapes[escape];
         } else if (character == QChar(0)) {
             written += "\\0", afterCode = true;
-        } else if (character.unicode() <= 0x1F) {
+        } else if (character.unicode() <= 0x1F || (characters == Characters::AsciiOnly && character.unicode() > 0x7F)) {
             written += "\\x" + QString::number(character.unicode(), 16), afterCode = true;
         } else {
             written += character;
         }
+    }
+    return written;
+}
+
+/// What Qt's settings write for `value`, and so what both they and `valueOn` read back as it: with its escapes, and in
+/// double quotes when it holds ";", "," or "=" or begins or ends with a space. A value with a NUL, or one that would
+/// read as a folder typed by hand (a tab and "x", which Qt writes as the folder "\tx" is typed), is wrapped in
+/// "@String(…)" as Qt wraps the first.
+QString writtenValue(const QString& value, Characters characters = Characters::AsTheyAre) {
+    QString written = escaped(value.startsWith('@') ? '@' + value : value, characters);
+    if (value.contains(QChar(0)) || readsAsWritten(written, Reading::Text)) {
+        written = escaped("@String(" + value + ')', characters);
     }
     const bool quoted = written.contains(';') || written.contains(',') || written.contains('=') ||
                         written.startsWith(' ') || written.endsWith(' ');
@@ -326,9 +359,9 @@ qsizetype endOfSection(const std::vector<Line>& lines, const QString& section) {
     return end;
 }
 
-/// False when the file's code page lacks a character of the line.
-bool setLine(Lines& file, const Key& key, const QString& value) {
-    const QString line = key.name + '=' + writtenValue(value);
+/// Puts `written` as the value of `key`. False when the file's code page lacks a character of the line.
+bool setLine(Lines& file, const Key& key, const QString& written) {
+    const QString line = key.name + '=' + written;
     if (const qsizetype existing = lineOf(file.lines, key); existing >= 0) {
         // A comment after the old value stays after the new one, with the blanks before it.
         const QString& old = file.lines[existing].text;
@@ -343,15 +376,24 @@ bool setLine(Lines& file, const Key& key, const QString& value) {
                                                          QStringList{'[' + key.section + ']', line});
 }
 
+QString valueIn(const QString& path, std::optional<bool>& inWindowsCodePage, const QString& key,
+                const QString& byDefault, Reading reading) {
+    const Lines file = Lines::of(path, inWindowsCodePage);
+    const qsizetype line = lineOf(file.lines, Key(key));
+    const QString value = line < 0 ? QString() : valueOn(file.lines[line].text, reading);
+    return value.isEmpty() ? byDefault : value;
+}
+
 }  // namespace
 
 Settings::Settings(const QString& path) : path_(path) {}
 
 QString Settings::text(const QString& key, const QString& byDefault) const {
-    const Lines file = Lines::of(path_);
-    const qsizetype line = lineOf(file.lines, Key(key));
-    const QString value = line < 0 ? QString() : valueOn(file.lines[line].text);
-    return value.isEmpty() ? byDefault : value;
+    return valueIn(path_, inWindowsCodePage_, key, byDefault, Reading::Text);
+}
+
+QString Settings::folder(const QString& key, const QString& byDefault) const {
+    return valueIn(path_, inWindowsCodePage_, key, byDefault, Reading::Folder);
 }
 
 QString Settings::required(const QString& key) const {
@@ -376,15 +418,20 @@ QString Settings::code(const QString& key, int digits) const {
 }
 
 bool Settings::has(const QString& key) const {
-    return lineOf(Lines::of(path_).lines, Key(key)) >= 0;
+    return lineOf(Lines::of(path_, inWindowsCodePage_).lines, Key(key)) >= 0;
 }
 
 void Settings::set(const QString& key, const QString& value) {
     // The file is closed to others before a secret gets into it. Rewriting it puts a new file in its place, which
     // keeps its permissions on Linux but takes the folder's access list on Windows: it is closed again.
     if (QFile(path_).open(QFile::Append, QFile::ReadOwner | QFile::WriteOwner) && makeOwnerOnly(path_)) {
-        Lines file = Lines::of(path_);
-        if (!setLine(file, Key(key), value)) {
+        Lines file = Lines::of(path_, inWindowsCodePage_);
+        bool written = setLine(file, Key(key), writtenValue(value));
+        // In codes the value reads the same in either code page, whatever the file's other lines hold.
+        if (written && file.wouldReadAsUtf8()) {
+            written = setLine(file, Key(key), writtenValue(value, Characters::AsciiOnly));
+        }
+        if (!written) {
             throw Failure(QString("Параметр %1 нельзя записать в файл настроек %2: файл сохранен в кодировке "
                                   "Windows-1251, в которой нет некоторых знаков значения. Сохраните файл в "
                                   "кодировке UTF-8 и повторите.")

@@ -25,7 +25,7 @@ QString storedPath(const Session& session, FieldName field) {
 }
 
 QString diskettePath(const Session& session) {
-    return pathIn(session.root.path(session.settings.text(disketteFolderKey, "a:\\")), "f14_med_a.dbf");
+    return pathIn(session.root.path(session.settings.folder(disketteFolderKey, "a:\\")), "f14_med_a.dbf");
 }
 
 QString codeForFileName(const QString& code) {

@@ -70,6 +70,14 @@ TEST_F(Admin, InitAddsWhatIsMissingAndOverwritesNothing) {
     EXPECT_EQ(Root(root).path(table("prom_f14.dbf").first().trimmed("per_5")), file("bd_f14/IMPORT/REETERR.DBF"));
 }
 
+TEST_F(Admin, InitMakesASettingsFileThatNotepadShowsAsLines) {
+    ASSERT_EQ(admin(init), 0);
+    EXPECT_EQ(readFile(file("ezu.ini")),
+              asMadeHere("[region]\ncode=99\nfund_code=99001\n\n"
+                         "[exchange]\ndiskette_folder=diskette\n\n"
+                         "[insurers]\n56=СМО 56\n58=СМО 58\n59=СМО 59\n60=СМО 60\n61=СМО 61\n"));
+}
+
 TEST_F(Admin, RefusesWrongCommandLinesBeforeCreatingAnything) {
     for (const char* line :
          {"init --region= --fund-code 99001", "init --region 9x --fund-code 99001",

@@ -2,6 +2,8 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <random>
 
 #include "platform/files/files.h"
 #include "platform/text/code_page.h"
@@ -56,6 +58,50 @@ TEST_F(SettingsFile, AHandWrittenValueIsReadAsWrittenAndNeverJoinsTheNextLine) {
     EXPECT_EQ(settings.text("paths/missing", "a:\\"), "a:\\");
 }
 
+// A folder is read as a Windows user types it; any other value so only where it begins as a folder does and Qt's
+// reading would give it a control character, which no folder holds.
+TEST_F(SettingsFile, AFolderTypedWithBackslashesIsThatFolder) {
+    struct Case {
+        QString line;
+        QString folder;
+        QString text;
+    };
+    const Case cases[]{
+        {"diskette\\new", "diskette\\new", "diskette\new"},
+        {"..\\temp", "..\\temp", "..\temp"},
+        {"a:\\temp\\new", "a:\\temp\\new", "a:\\temp\\new"},
+        {"arx\\2015 ; архив", "arx\\2015", "arx\u040D"},
+        {"arx\\101", "arx\\101", "arxA"},
+        {"\\temp\\new", "\\temp\\new", "\\temp\\new"},
+        {"c:temp\\new", "c:temp\\new", "c:temp\\new"},
+        {"\\\\server\\new", "\\\\server\\new", "\\\\server\\new"},
+        {"\"c:\\temp\\new folder\"", "c:\\temp\\new folder", "c:\\temp\\new folder"},
+        // Every backslash doubled, as the programs and Qt's settings write a folder.
+        {"c:\\\\temp\\\\new", "c:\\temp\\new", "c:\\temp\\new"},
+        {"diskette\\\\new", "diskette\\new", "diskette\\new"},
+        {"\\x41", "\\x41", "A"},
+    };
+    QString file = "[exchange]\r\n";
+    for (qsizetype i = 0; i < std::ssize(cases); ++i) file += QString("f%1=%2\r\n").arg(i).arg(cases[i].line);
+    writeFile(path, file.toUtf8());
+    for (qsizetype i = 0; i < std::ssize(cases); ++i) {
+        SCOPED_TRACE(cases[i].line.toStdString());
+        EXPECT_EQ(settings.folder(QString("exchange/f%1").arg(i)), cases[i].folder);
+        EXPECT_EQ(settings.text(QString("exchange/f%1").arg(i)), cases[i].text);
+    }
+    EXPECT_EQ(settings.folder("exchange/missing", "a:\\"), "a:\\");
+
+    // What the programs and Qt's settings write for a folder reads back as it.
+    const QStringList folders{
+        "diskette\\new", "..\\temp", "a:\\", "a:\\temp\\new", "\\\\server\\share\\", "c:\\Мои документы\\ezu, 2"};
+    for (const QString& folder : folders) {
+        settings.set("exchange/diskette_folder", folder);
+        EXPECT_EQ(settings.folder("exchange/diskette_folder"), folder);
+    }
+    QSettings(path, QSettings::IniFormat).setValue("exchange/diskette_folder", "..\\temp\\new");
+    EXPECT_EQ(settings.folder("exchange/diskette_folder"), "..\\temp\\new");
+}
+
 TEST_F(SettingsFile, WhatTheEarlierProgramWroteReadsAsBefore) {
     // Backslashes and quotes doubled, a leading "@" doubled, punctuation and edge blanks in quotes; a ";" inside a
     // value without quotes, as they were only for edge blanks.
@@ -86,12 +132,12 @@ TEST_F(SettingsFile, AFileThatQtsSettingsWroteReadsTheSame) {
         "МСЧ \"№1\", корп. 2",
         // Qt escapes control characters, and a hexadecimal digit after a "\x" escape.
         "a\tb",
-        "c:\\temp\tnew",
-        QString("\x01") + "2f",
+        "temp\\\tnew",
+        QString("a\x01") + "2f",
         QString(1, QChar(0)) + "7",
-        "\a\b\f\v\x1f",
+        "x\a\b\f\v\x1f",
         "\u00A0\u2003Иванов\u00A0",
-        "\tedges\t",
+        "edges\t",
     };
     {
         QSettings written(path, QSettings::IniFormat);
@@ -143,9 +189,9 @@ TEST_F(SettingsFile, AWrittenValueReadsBackAndLeavesEveryOtherLineAsItWas) {
 TEST_F(SettingsFile, ANewFileHoldsItsSettingsAndALineBreakIsEscapedAsQtWritesIt) {
     settings.set("region/code", "45");
     settings.set("exchange/password", "a:\\");
-    EXPECT_EQ(readFile(path), "[region]\ncode=45\n\n[exchange]\npassword=a:\\\\\n");
+    EXPECT_EQ(readFile(path), asMadeHere("[region]\ncode=45\n\n[exchange]\npassword=a:\\\\\n"));
     settings.set("exchange/password", "demo\ncode=12");
-    EXPECT_EQ(readFile(path), "[region]\ncode=45\n\n[exchange]\npassword=\"demo\\ncode=12\"\n");
+    EXPECT_EQ(readFile(path), asMadeHere("[region]\ncode=45\n\n[exchange]\npassword=\"demo\\ncode=12\"\n"));
     EXPECT_EQ(settings.text("exchange/password"), "demo\ncode=12");
     EXPECT_EQ(settings.regionCode(), "45");
 }
@@ -205,8 +251,12 @@ TEST_F(SettingsFile, AnyValueIsWrittenSoThatQtsSettingsReadItBackUnchanged) {
         {"Иванов, И.И.", "\"Иванов, И.И.\""},
         {"a=b", "\"a=b\""},
         {" spaced ", "\" spaced \""},
-        {"\tedges\t", "\\tedges\\t"},
-        {QString("\x01") + "2f", "\\x1\\x32\\x66"},
+        {"edges\t", "edges\\t"},
+        {QString("a\x01") + "2f", "a\\x1\\x32\\x66"},
+        // What Qt writes for these is a folder typed by hand: "\tedges\t", "c:\\temp\tnew".
+        {"\tedges\t", "@String(\\tedges\\t)"},
+        {"c:\\temp\tnew", "@String(c:\\\\temp\\tnew)"},
+        {"\"x\"\n;", "\"@String(\\\"x\\\"\\n;)\""},
         {QString("a") + QChar(0) + "7", "@String(a\\0\\x37)"},
         {"@ByteArray(x)", "@@ByteArray(x)"},
         {"c:\\temp\\new", "c:\\\\temp\\\\new"},
@@ -228,6 +278,71 @@ TEST_F(SettingsFile, AnyValueIsWrittenSoThatQtsSettingsReadItBackUnchanged) {
         EXPECT_EQ(settings.text(QString("exchange/v%1").arg(i)), values[i].first);
         EXPECT_EQ(qt.value(QString("exchange/v%1").arg(i)).toString(), values[i].first);
     }
+}
+
+// Random values of the characters that the format treats apart. Every one reads back unchanged as the programs wrote
+// it, and as Qt's settings wrote it, save where Qt writes a value that holds a control character so that it begins as
+// a folder is typed, from a drive or a backslash: the text is the same, and reads as the folder.
+TEST_F(SettingsFile, RandomValuesReadBackUnchanged) {
+    const QString characters =
+        QStringView(u"\\\"';,=#@()[] \t\n\r\u0001\u001f\u007facx:07fЖё№\u00a0\u0085").toString() + QChar(0);
+    std::mt19937 random(39);
+    const auto randomValue = [&] {
+        QString value;
+        for (auto length = random() % 9; length > 0; --length)
+            value += characters[qsizetype(random() % characters.size())];
+        return value;
+    };
+    const auto isControl = [](QChar character) { return character.unicode() <= 0x1F; };
+    const auto beginsAsTypedFolder = [&](const QString& value) {
+        const bool fromDrive = value.size() >= 2 && value[1] == ':' && value[0] >= 'a' && value[0] <= 'z';
+        const bool fromBackslash = !value.isEmpty() && (value[0] == '\\' || value[0] == '"' || isControl(value[0]));
+        return !value.contains(QChar(0)) && std::ranges::any_of(value, isControl) && (fromDrive || fromBackslash);
+    };
+    const auto expected = [](const QString& value) { return value.isEmpty() ? "(none)" : value; };
+
+    // A key of its own each, since Qt's settings keep what they read while the file's size and time stay the same.
+    for (int i = 0; i < 150; ++i) {
+        const QString value = randomValue(), key = QString("random/v%1").arg(i);
+        SCOPED_TRACE(value.toStdString());
+        settings.set(key, value);
+        EXPECT_EQ(settings.text(key, "(none)"), expected(value));
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(key).toString(), value);
+    }
+    // In a file saved in code page 1251 whose only Cyrillic is on the line replaced, so that what is written decides
+    // how the file reads: a value that the code page holds reads back unchanged, any other is refused.
+    const QString inCodePage = folder.filePath("1251.ini");
+    for (int i = 0; i < 150; ++i) {
+        const QString value = randomValue();
+        SCOPED_TRACE(value.toStdString());
+        writeFile(inCodePage, encode(u"[exchange]\r\npassword=Пароль\r\n", CodePage::Windows1251));
+        const QString failure = failureOf([&] { Settings(inCodePage).set("exchange/password", value); });
+        EXPECT_EQ(failure.isEmpty(), !value.contains(QChar(0x85)));
+        if (failure.isEmpty()) {
+            EXPECT_EQ(Settings(inCodePage).text("exchange/password", "(none)"), expected(value));
+        }
+    }
+    // Qt's settings write their file in one go, so in batches.
+    const QString byQt = folder.filePath("qt.ini");
+    int typedFolders = 0;
+    for (int batch = 0; batch < 20; ++batch) {
+        std::vector<QString> values(50);
+        std::ranges::generate(values, randomValue);
+        QSettings qt(byQt, QSettings::IniFormat);
+        qt.clear();
+        for (size_t i = 0; i < values.size(); ++i) qt.setValue(QString("random/v%1").arg(i), values[i]);
+        qt.sync();
+        const Settings written(byQt);
+        for (size_t i = 0; i < values.size(); ++i) {
+            SCOPED_TRACE(values[i].toStdString());
+            if (beginsAsTypedFolder(values[i])) {
+                ++typedFolders;
+            } else {
+                EXPECT_EQ(written.text(QString("random/v%1").arg(i), "(none)"), expected(values[i]));
+            }
+        }
+    }
+    EXPECT_LT(typedFolders, 200);
 }
 
 TEST_F(SettingsFile, ARegionOrFundCodeThatIsNotACodeIsRefusedInABox) {
@@ -285,6 +400,27 @@ TEST_F(SettingsFile, EveryOtherLineKeepsItsBytesAndItsEnd) {
     // A value that the code page cannot hold is refused, and the file stays as it was.
     EXPECT_THAT(failureOf([&] { settings.set("signatures/chief", "Іванов ✓"); }), HasText("UTF-8"));
     EXPECT_EQ(settings.text("signatures/chief"), "Иванов");
+}
+
+TEST_F(SettingsFile, AValueWrittenIntoAFileInTheWindowsCodePageReadsTheSameAtTheNextStart) {
+    // Its only Cyrillic is on the line replaced: "Жё" in code page 1251 would make the whole file read as UTF-8, "Ƹ".
+    writeFile(path, encode(u"[region]\r\ncode=45\r\n[exchange]\r\npassword=Пароль ; old\r\n", CodePage::Windows1251));
+    settings.set("exchange/password", "Жё");
+    EXPECT_EQ(readFile(path), "[region]\r\ncode=45\r\n[exchange]\r\npassword=\\x416\\x451 ; old\r\n");
+    EXPECT_EQ(Settings(path).text("exchange/password"), "Жё");
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("exchange/password").toString(), "Жё");
+    // The file shows no code page now, but what the same run writes later is in the one it had.
+    settings.set("organisations/l1", "МСЧ №1");
+    EXPECT_EQ(readFile(path), encode(u"[region]\r\ncode=45\r\n[exchange]\r\npassword=\\x416\\x451 ; old\r\n\r\n"
+                                     u"[organisations]\r\nl1=МСЧ №1\r\n",
+                                     CodePage::Windows1251));
+    EXPECT_EQ(Settings(path).text("organisations/l1"), "МСЧ №1");
+
+    // Where the file's code page shows, a value is written in it.
+    writeFile(path, encode(u"[exchange]\r\npassword=Пароль\r\n", CodePage::Windows1251));
+    settings.set("exchange/password", "Жёлтый №1");
+    EXPECT_EQ(readFile(path), encode(u"[exchange]\r\npassword=Жёлтый №1\r\n", CodePage::Windows1251));
+    EXPECT_EQ(Settings(path).text("exchange/password"), "Жёлтый №1");
 }
 
 }  // namespace

@@ -38,6 +38,15 @@ protected:
     const Record report = addFullSubmission(db.f14_med_foms, "57", 1);
 };
 
+TEST_F(Diskettes, AFolderTypedWithBackslashesIsThatFolderUnderTheRoot) {
+    // As an administrator types it in ezu.ini, the last line for a key counting.
+    const QString settingsPath = session.root.path(Settings::fileName);
+    writeFile(settingsPath, readFile(settingsPath) + "\n[exchange]\ndiskette_folder=diskette\\new\n");
+    makeFolder(root() + "/diskette/new");
+    run([](Session& session) { writeDiskette(session, session.db.f14_med_foms); });
+    EXPECT_TRUE(fileExists(root() + "/diskette/new/f14_med_a.dbf"));
+}
+
 TEST_F(Diskettes, TheTableIsInCodePage866AndItsReplacementIsAnnounced) {
     const auto write = [](Session& session) { writeDisketteTableToFolder(session, session.db.f14_med_foms); };
     const QString path = session.dataPath("out") + "/F14_MED_A.DBF";

@@ -43,6 +43,10 @@ bool ignoresCase(const QString& folder);
 /// makes none itself; Windows programs then reach the folder through it as through a junction.
 void linkFolder(const QString& target, const QString& link);
 
+/// A text file as the programs make one on this system, from `lines` that each end in "\n": on Windows after UTF-8's
+/// byte order mark and with lines that end in CR LF, as Notepad before Windows 10 wants them.
+QByteArray asMadeHere(QByteArray lines);
+
 /// The text of the Failure that `work` throws; empty when it throws none.
 QString failureOf(const std::function<void()>& work);
 

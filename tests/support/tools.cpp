@@ -125,6 +125,11 @@ void linkFolder(const QString& target, const QString& link) {
     EXPECT_TRUE(QFileInfo(link).isDir()) << link.toStdString();
 }
 
+QByteArray asMadeHere(QByteArray lines) {
+    if (QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Windows) return lines;
+    return "\xEF\xBB\xBF" + lines.replace('\n', "\r\n");
+}
+
 QString failureOf(const std::function<void()>& work) {
     try {
         work();

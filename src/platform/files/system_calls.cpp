@@ -135,6 +135,10 @@ QByteArray utf8FileMark() {
     return "\xef\xbb\xbf";
 }
 
+QByteArray textLineEnd() {
+    return "\r\n";
+}
+
 // The file system keeps its own log of names, and a folder cannot be flushed.
 void syncFolderOf(const QString&) {}
 
@@ -482,6 +486,10 @@ bool printPromptPrintsToFile() {
 
 QByteArray utf8FileMark() {
     return {};
+}
+
+QByteArray textLineEnd() {
+    return "\n";
 }
 
 void syncFolderOf(const QString& path) {

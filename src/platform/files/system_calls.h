@@ -102,6 +102,9 @@ bool printPromptPrintsToFile();
 /// What begins a text file of the program's own in UTF-8. On Windows the byte order mark, for Notepad before
 /// Windows 10 reads a file without it in the system's code page; on Linux nothing, since its programs read UTF-8.
 QByteArray utf8FileMark();
+/// How a text file of the program's own ends its lines: on Windows in CR LF, which Notepad before Windows 10 needs to
+/// show them as lines; on Linux in LF.
+QByteArray textLineEnd();
 
 /// Writes to standard output (`std::cout`) or standard error (`std::cerr`). At a Windows console the text shows as it
 /// is, whatever the console's code page; to a file or a pipe it goes as UTF-8.
