@@ -112,7 +112,7 @@ void Form::closeView() {
     if (state_ != State::Open) return;
     state_ = State::Closed;
     hide();
-    if (isModal()) handBackTo(opener_);
+    if (isModal()) handBackTo(opener_, *this);
     desktop_.ui().formClosed(objectName());
     desktop_.remove(this);
 }
