@@ -51,6 +51,11 @@ const QWidget* openerOf(const Desktop& desktop) {
     return nullptr;
 }
 
+bool isSmallWindow(const QWidget& window) {
+    const auto* form = dynamic_cast<const Form*>(&window);
+    return form && form->staysAboveOpener();
+}
+
 }  // namespace
 
 Form::Form(Desktop& desktop, const QString& name, const QString& caption) : desktop_(desktop) {
@@ -78,13 +83,18 @@ void Form::showModal(std::unique_ptr<Form> form) {
 }
 
 void Form::showModeless(std::unique_ptr<Form> form) {
-    if (Form* earlier = findOpenForm(form->desktop_, form->objectName())) earlier->closeView();
-    form->open();
+    // The form takes the place where the user has put the one that it replaces, as a panel opened again does.
+    std::optional<QPoint> place;
+    if (Form* earlier = findOpenForm(form->desktop_, form->objectName())) {
+        if (earlier->isVisible() && !earlier->isMaximized() && !earlier->isFullScreen()) place = earlier->pos();
+        earlier->closeView();
+    }
+    form->open(place);
     Desktop& desktop = form->desktop_;
     desktop.own(std::move(form));
 }
 
-void Form::open() {
+void Form::open(std::optional<QPoint> place) {
     Dialogs& ui = desktop_.ui();
     ui.readyForUser();
     refresh();
@@ -92,9 +102,17 @@ void Form::open() {
         resize(std::max(sizeHint().width(), titleWidth(*this, windowTitle())), sizeHint().height());
     }
     fitOnScreen(*this, openerOf(desktop_));
+    if (place) move(*place);
     if (isModal()) {
         opener_ = waitingWindow();
         belongTo(*this, opener_);
+    } else if (staysAboveOpener_) {
+        const QWidget* opener = waitingWindow();
+        while (opener && isSmallWindow(*opener)) opener = ownerOf(*opener);
+        belongTo(*this, opener);
+        // Nothing in it grows, and a window manager that offers to maximise a window of its own accord does not for
+        // one of a fixed size.
+        setFixedSize(size());
     } else {
         dependOn(*this, waitingWindow());
     }
