@@ -36,7 +36,6 @@ public:
             row({stretch, button("Command1", "ЗАКРЕПИТЬ", [this, &session] { store(session); }),
                  button("Command6", "ВЫХОД", [this] { closeView(); })}),
         }));
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         closeOnEscape();
         stayAboveOpener();
     }

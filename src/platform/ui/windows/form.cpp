@@ -110,9 +110,6 @@ void Form::open(std::optional<QPoint> place) {
         const QWidget* opener = waitingWindow();
         while (opener && isSmallWindow(*opener)) opener = ownerOf(*opener);
         belongTo(*this, opener);
-        // Nothing in it grows, and a window manager that offers to maximise a window of its own accord does not for
-        // one of a fixed size.
-        setFixedSize(size());
     } else {
         dependOn(*this, waitingWindow());
     }
@@ -247,6 +244,13 @@ void Form::removeCloseBox() {
     hasCloseBox_ = false;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint);
+}
+
+void Form::stayAboveOpener() {
+    staysAboveOpener_ = true;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (hasCloseBox_) flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
 }
 
 void Form::closeOnEscape() {

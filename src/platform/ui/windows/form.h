@@ -78,8 +78,9 @@ protected:
     void closeOnEscape();
     void openMaximised() { setWindowState(Qt::WindowMaximized); }
     /// A small modeless window, such as a prompt for a code, stands above the window that it was opened from, past
-    /// any other such window, and has no task-bar button: it would be lost beneath that window at a click.
-    void stayAboveOpener() { staysAboveOpener_ = true; }
+    /// any other such window, and has no task-bar button: it would be lost beneath that window at a click. It offers
+    /// neither to minimise nor to maximise.
+    void stayAboveOpener();
 
     /// The form is on the screen; `activated` follows.
     virtual void opened() {}
