@@ -63,6 +63,9 @@ TEST_F(FundPanel, TooltipsStandOnTheButtonsTheyDescribe) {
 
     const Transcript shown = drive("dump fezu2_f14_tfoms");
     EXPECT_EQ(shown.control("fezu2_f14_tfoms", "Command63")["tip"], tips::statistics);
+    // A long tip goes as a paragraph, which wraps, and closes what it opens.
+    EXPECT_EQ(shown.control("fezu2_f14_tfoms", "Command24")["tip"], "<p>" + tips::control + "</p>");
+    EXPECT_EQ(tips::control.count('('), tips::control.count(')'));
     EXPECT_FALSE(shown.control("fezu2_f14_tfoms", "Command41").contains("tip"));
     EXPECT_EQ(shown.control("fezu2_f14_tfoms", "Text45")["tip"], "*");
 }

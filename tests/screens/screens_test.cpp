@@ -100,6 +100,22 @@ TEST_F(OrganisationScreens, ThePanelOpensAtTheSizeOfItsContentWithTheNameAndAddr
     }
 }
 
+TEST_F(OrganisationScreens, ThePanelOpenedAgainStandsWhereTheUserPutIt) {
+    const Opener opener(wide());
+    run(panels::openPanel);
+    QWidget* panel = shownForm("fezu2_f14");
+    ASSERT_TRUE(panel);
+    const QPoint moved = panel->pos() - QPoint(40, 30);
+    panel->move(moved);
+    // As "РАСЧЕТ" does after its entry form.
+    run(panels::openPanel);
+    const QWidget* again = shownForm("fezu2_f14");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, panel);
+    EXPECT_EQ(again->pos(), moved);
+    session.desktop.closeAll();
+}
+
 /// Runs the module with the user's window on that screen, and checks every window that it opens, modal ones too, as
 /// it waits: `check` is given the window and whether it is in front.
 void openFrom(RunningEdition& edition, const QScreen* screen, const QString& module,

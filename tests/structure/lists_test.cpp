@@ -129,6 +129,27 @@ TEST_F(Lists, TheStatusFormStaysWithItsOrganisation) {
     EXPECT_EQ(organisation("57").sum({"s_0", "t_0", "c_0"}), 0);
 }
 
+TEST_F(Lists, TheStatusOfTheFirstRowShowsAtOnceAndItsPromptAndFormStandAboveTheList) {
+    const Transcript seen = driveLists(R"(
+        click PANEL Command33
+        dump LIST
+        click LIST Command1
+        dump PROMPT
+        type PROMPT Text3 7777
+        click PROMPT Command1
+        dump STATUS
+        key STATUS STATUS Esc)");
+
+    EXPECT_EQ(seen.text(list, "Text2"), "Поликлиника");
+    EXPECT_EQ(seen.ownerOf("pol_2007oqu_f14"), list);
+    EXPECT_EQ(seen.ownerOf("statys_f14_tfoms"), list);
+    // The options that store a code without a name are named by the code.
+    EXPECT_EQ(seen.text("statys_f14_tfoms", "Optiongroup2.Option6"), "Санаторно-курортная");
+    EXPECT_EQ(seen.text("statys_f14_tfoms", "Optiongroup2.Option7"), "Код 7");
+    EXPECT_EQ(seen.text("statys_f14_tfoms", "Optiongroup2.Option10"), "Код 0");
+    EXPECT_EQ(seen.valuesOf("close", "form").back(), "statys_f14_tfoms");
+}
+
 TEST_F(Lists, AStatusWithoutItsRowIsNotReportedAsStored) {
     run([](Session& running) { storeStatus(running, {"99", "Нет", {1, 1, 1}}); });
     EXPECT_THAT(ui.boxes, ElementsAre(Box{"НЕТ ДАННОГО ЛПУ в БД", Icon::Stop, "ВНИМАНИЕ !!!! "}));

@@ -17,6 +17,7 @@ public:
         };
         setLayout(column({heading("Условие режима", "Label1"), row({label("Введите пароль", "Label2"), code}),
                           row({stretch, button("Command1", "ОК", enter)})}));
+        stayAboveOpener();
     }
 };
 

@@ -28,8 +28,9 @@ public:
           panel_(session, form) {
         panel_.setUp();
         addSheets(form);
-        QLayout* work = row({column({header(), pages_}), panelBoxes(*this, panel_, variant_)});
-        // On a screen narrower than the form, as at 1024 pixels, the whole form scrolls sideways.
+        // On a screen narrower than the form, as at 1024 pixels, the sheets scroll sideways beside the norms, which
+        // stay in view; on one narrower still, the whole form scrolls.
+        QLayout* work = row({scrolling(column({header(), pages_})), panelBoxes(*this, panel_, variant_)});
         setLayout(scrollingWhole(column({work, buttonRows(buttonsOf(form))})));
         removeCloseBox();
         takePlaceOnScreen();
@@ -53,11 +54,11 @@ private:
         const auto shown = [this](FieldName field) { return fieldBox(*this, buffer_, field)->lock(); };
         Binding month = boundTo(session_.mes_2008, 10).readOnly();
         month.shape.name = "mes_2008";
-        LayoutItems rows{row({label("Наименование отчитывающей организации:"), shown("lpu_name")})};
+        LayoutItems rows{row({paragraph("Наименование отчитывающей организации:"), shown("lpu_name")})};
         if (variant_.isOlderFundForm()) rows.push_back(row({label("Почтовый адрес:"), shown("adr_poh")}));
-        rows.push_back(row({label("За  месяц ,квартал,год(с нарастающим итогом):"), box("Text8", month), label("Месяц"),
-                            shown("mes_0"), label("Квартал:"), shown("kvart"), label("Год:"), shown("god_0"), stretch,
-                            label("Расчет:"), shown("data_ras")}));
+        rows.push_back(row({paragraph("За  месяц ,квартал,год(с нарастающим итогом):"), box("Text8", month),
+                            label("Месяц"), shown("mes_0"), label("Квартал:"), shown("kvart"), label("Год:"),
+                            shown("god_0"), stretch, label("Расчет:"), shown("data_ras")}));
         return column(rows);
     }
 

@@ -123,8 +123,8 @@ QLayout* ratioBoxes(Form& form, const NormsPanel& panel, const Ratios& ratios, i
         const auto ratio = [&panel, page, index] { return panel.ratios(page)[index]; };
         Binding binding = showingNumber(ratio, countWidth, 2);
         binding.shape.name = variables[index];
-        items.insert(items.end(),
-                     {form.label(ratios.captions[index]), form.box(nameOnPage(page, names[index]), binding), stretch});
+        items.insert(items.end(), {form.paragraph(ratios.captions[index]),
+                                   form.box(nameOnPage(page, names[index]), binding), stretch});
     }
     return row(items);
 }

@@ -13,11 +13,12 @@ namespace {
 
 const QString caption = "Выбрать перечень ЛПУ для расчета №62 (установив + в строке)";
 
+/// The mark stands beside the code, where a long name cannot push it out of view on a small screen.
 Columns directoryColumns(bool marksAreTyped) {
     constexpr int nameWidth = 54;
     return {{"lpu_cod", "Код"},
-            {"lpu_name", "Наименование ЛПУ", nameWidth},
-            {.field = markField, .heading = "ОТМ", .editable = marksAreTyped}};
+            {.field = markField, .heading = "ОТМ", .editable = marksAreTyped},
+            {"lpu_name", "Наименование ЛПУ", nameWidth}};
 }
 
 /// Enter marks in the code column and unmarks in the mark column, and then moves on as in any grid.

@@ -62,7 +62,7 @@ namespace tips {
 inline const QString payments = "Для изменения оплат";
 inline const QString control =
     "Для проведения контроля правильности заполнения итоговых файлов от СМО,ZEZOR(согластно инструкции по "
-    "подготовке файлов для расчета формы Ф-14(МЕД) ";
+    "подготовке файлов для расчета формы Ф-14(МЕД))";
 inline const QString merge = "Для перевода показателей отдельных ЛПУ прекративших свое существование  в ЦРБ";
 inline const QString statistics = "Загрузка информации по Аналитическому учету средств";
 inline const QString workbookImport = "Загрузка информации по F14-OMS c EXEL файла";

@@ -12,6 +12,12 @@ Binding periodVariable(FieldName name, QString& variable, int width) {
     return binding;
 }
 
+/// A tooltip of plain text stands on one line however long: a long one goes as a paragraph, which the tooltip wraps.
+QString wrapped(const QString& tip) {
+    constexpr int longestLine = 60;
+    return tip.size() > longestLine ? "<p>" + tip.toHtmlEscaped() + "</p>" : tip;
+}
+
 }  // namespace
 
 ControlPanel::ControlPanel(Session& session, const QString& name, const QString& caption)
@@ -111,7 +117,7 @@ QPushButton* ControlPanel::panelButton(const Button& row) {
         handler = [this, action = row.action.run] { action(session_, accessCode_ ? accessCode_->text() : QString()); };
     }
     QPushButton* made = button(row.name, row.caption, handler);
-    if (showsTooltips_) made->setToolTip(row.tooltip);
+    if (showsTooltips_) made->setToolTip(wrapped(row.tooltip));
     if (row.action.isClosed) made->setStyleSheet("color: gray; font-style: italic");
     if (row.name == "Commandgroup1.Command1") bold(made);  // "РАСЧЕТ", the main road of every panel
     return made;

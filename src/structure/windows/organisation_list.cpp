@@ -64,11 +64,14 @@ void OrganisationList::onRowChosen(const Handler& handler) {
 }
 
 void OrganisationList::followStatus() {
-    onRowChosen([this] {
+    const Handler showStatus = [this] {
         for (size_t i = 0; i < statusBoxes_.size(); ++i) {
             statusBoxes_[i]->setText(grid_->current().trimmed(classifiers()[i].textField));
         }
-    });
+    };
+    onRowChosen(showStatus);
+    // Also of the row that the list opens on, and after "ЗАКРЕПИТЬ".
+    onRefresh(showStatus);
 }
 
 QPushButton* OrganisationList::statusButton(const QString& name) {

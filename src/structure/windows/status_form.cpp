@@ -13,7 +13,10 @@ namespace {
 
 OptionGroup* optionsOf(const Classifier& classifier, const QString& name, int chosen) {
     QStringList captions;
-    for (const StatusOption& option : classifier.options) captions << option.caption;
+    // An option that has no name of its own is named by its code, so that the user sees what it stores.
+    for (const StatusOption& option : classifier.options) {
+        captions << (option.caption.isEmpty() ? QString("Код %1").arg(option.code) : option.caption);
+    }
     auto* options = new OptionGroup(name, classifier.title, captions);
     options->setValue(chosen);
     return options;
@@ -33,7 +36,8 @@ public:
             row({stretch, button("Command1", "ЗАКРЕПИТЬ", [this, &session] { store(session); }),
                  button("Command6", "ВЫХОД", [this] { closeView(); })}),
         }));
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        closeOnEscape();
+        stayAboveOpener();
     }
 
 private:

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -101,6 +102,28 @@ TEST_F(QtsOwnWindows, TheFilePickerSaysKindSizeAndDateInRussian) {
     EXPECT_THAT(englishIn(seen, {QDir::toNativeSeparators(folder.path()), folder.path(), pattern,
                                  QDir::home().dirName(), "ARX"}),
                 IsEmpty());
+}
+
+// Where a box stands needs a window manager's frame, which only the on-screen script of lists in front has.
+TEST_F(QtsOwnWindows, ABoxBreaksNoQuotedFolderNorLeavesAQuestionMarkAloneOnALine) {
+    const QString command = R"(c:\ezu\ezu-admin.exe init "c:\Documents and Settings\Бухгалтерия\ezu" --region 99)";
+    const QString text = "Выполните в командной строке\n" + command + "\nи запустите программу снова. Запустить ?";
+
+    QString shown;
+    int room = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        shown = label->text();
+        room = label->contentsRect().width() - label->fontMetrics().horizontalAdvance(command);
+        box->accept();
+    });
+    ScreenDialogs ui;
+    ui.show({text, Icon::Question, "Установки нет"});
+
+    EXPECT_GE(room, 0) << "the command is broken across lines";
+    EXPECT_TRUE(shown.endsWith(QString("снова. Запустить") + QChar::Nbsp + '?')) << shown.toStdString();
 }
 
 TEST_F(QtsOwnWindows, ThePreviewSpeaksRussian) {

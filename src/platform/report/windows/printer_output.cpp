@@ -60,6 +60,7 @@ void PrinterOutput::preview(const Document& document, const std::function<bool()
     dialog.setObjectName(document.layout);
     dialog.setWindowTitle("Просмотр печати: " + document.layout);
     dialog.resize(dialog.screen()->availableSize() * 0.9);
+    centreOnOwner(dialog);
     if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) view->setZoomMode(QPrintPreviewWidget::FitToWidth);
     printThrough(dialog, print);
 
@@ -81,6 +82,7 @@ bool PrinterOutput::print(const std::vector<Document>& documents) {
     QPrintDialog prompt(&printer, waitingWindow());
     prompt.setWindowTitle("Печать");
     prompt.setMinMax(1, pages.count());
+    centreOnOwner(prompt);
     if (prompt.exec() != QDialog::Accepted) return false;
     if (!printer.isValid() || !pages.paintOn(printer)) throw printerFailure();
     return true;

@@ -51,6 +51,11 @@ const QWidget* openerOf(const Desktop& desktop) {
     return nullptr;
 }
 
+bool isSmallWindow(const QWidget& window) {
+    const auto* form = dynamic_cast<const Form*>(&window);
+    return form && form->staysAboveOpener();
+}
+
 }  // namespace
 
 Form::Form(Desktop& desktop, const QString& name, const QString& caption) : desktop_(desktop) {
@@ -78,13 +83,18 @@ void Form::showModal(std::unique_ptr<Form> form) {
 }
 
 void Form::showModeless(std::unique_ptr<Form> form) {
-    if (Form* earlier = findOpenForm(form->desktop_, form->objectName())) earlier->closeView();
-    form->open();
+    // The form takes the place where the user has put the one that it replaces, as a panel opened again does.
+    std::optional<QPoint> place;
+    if (Form* earlier = findOpenForm(form->desktop_, form->objectName())) {
+        if (earlier->isVisible() && !earlier->isMaximized() && !earlier->isFullScreen()) place = earlier->pos();
+        earlier->closeView();
+    }
+    form->open(place);
     Desktop& desktop = form->desktop_;
     desktop.own(std::move(form));
 }
 
-void Form::open() {
+void Form::open(std::optional<QPoint> place) {
     Dialogs& ui = desktop_.ui();
     ui.readyForUser();
     refresh();
@@ -92,9 +102,14 @@ void Form::open() {
         resize(std::max(sizeHint().width(), titleWidth(*this, windowTitle())), sizeHint().height());
     }
     fitOnScreen(*this, openerOf(desktop_));
+    if (place) move(*place);
     if (isModal()) {
         opener_ = waitingWindow();
         belongTo(*this, opener_);
+    } else if (staysAboveOpener_) {
+        const QWidget* opener = waitingWindow();
+        while (opener && isSmallWindow(*opener)) opener = ownerOf(*opener);
+        belongTo(*this, opener);
     } else {
         dependOn(*this, waitingWindow());
     }
@@ -112,7 +127,7 @@ void Form::closeView() {
     if (state_ != State::Open) return;
     state_ = State::Closed;
     hide();
-    if (isModal()) handBackTo(opener_);
+    if (isModal()) handBackTo(opener_, *this);
     desktop_.ui().formClosed(objectName());
     desktop_.remove(this);
 }
@@ -229,6 +244,13 @@ void Form::removeCloseBox() {
     hasCloseBox_ = false;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint);
+}
+
+void Form::stayAboveOpener() {
+    staysAboveOpener_ = true;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (hasCloseBox_) flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
 }
 
 void Form::closeOnEscape() {

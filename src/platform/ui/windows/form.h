@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/ui/desktop.h"
 #include "platform/ui/windows/layouts.h"
@@ -41,6 +42,7 @@ public:
     Desktop& desktop() const { return desktop_; }
     /// A modal form keeps the user's input from this one.
     bool isBlocked() const;
+    bool staysAboveOpener() const { return staysAboveOpener_; }
     /// False when the box being edited refuses its text, and when the handler fails.
     bool run(const Handler& handler);
 
@@ -75,6 +77,10 @@ protected:
     void removeCloseBox();
     void closeOnEscape();
     void openMaximised() { setWindowState(Qt::WindowMaximized); }
+    /// A small modeless window, such as a prompt for a code, stands above the window that it was opened from, past
+    /// any other such window, and has no task-bar button: it would be lost beneath that window at a click. It offers
+    /// neither to minimise nor to maximise.
+    void stayAboveOpener();
 
     /// The form is on the screen; `activated` follows.
     virtual void opened() {}
@@ -86,7 +92,8 @@ protected:
 private:
     enum class State { New, Open, Closed };
 
-    void open();
+    /// Without a place, centred on the screen; with one, the form's frame stands there.
+    void open(std::optional<QPoint> place = std::nullopt);
     bool commitBoxes();
     void onEvent(QWidget* control, const std::function<bool(const QEvent&)>& matches, const Handler& handler);
 
@@ -95,6 +102,7 @@ private:
     QPointer<QWidget> opener_;
     State state_ = State::New;
     bool hasCloseBox_ = true;
+    bool staysAboveOpener_ = false;
     int runningHandlers_ = 0;
     std::vector<Handler> refreshers_;
 };

@@ -164,6 +164,47 @@ void fitOnScreen(QWidget& window, const QWidget* opener) {
 
 namespace {
 
+/// Moves a dialog once it has taken its size and Qt its place, as it shows and before the window system maps it.
+class Centring : public QObject {
+public:
+    explicit Centring(QWidget& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        // The dialog's own handling of the event sizes and places it: let it run first, once.
+        dialog_.removeEventFilter(this);
+        QCoreApplication::sendEvent(&dialog_, event);
+        centre();
+        return true;
+    }
+
+private:
+    void centre() {
+        QScreen* screen = dialog_.screen();
+        if (!screen || fillsTheScreen(dialog_)) return;
+        const QMargins frame = frameOf(dialog_);
+        const QRect area = screen->availableGeometry();
+        const QWidget* owner = dialog_.parentWidget() ? dialog_.parentWidget()->window() : nullptr;
+        const QRect middle = owner && owner->isVisible() ? owner->frameGeometry().intersected(area) : area;
+        QRect outer = QRect({}, dialog_.size()).marginsAdded(frame);
+        outer.moveCenter(middle.center());
+        outer = within(outer, area);
+        // Until the window system has framed it, the dialog's place is that of its content.
+        const bool framed = dialog_.windowHandle() && !dialog_.windowHandle()->frameMargins().isNull();
+        dialog_.move(framed ? outer.topLeft() : outer.topLeft() + QPoint(frame.left(), frame.top()));
+    }
+
+    QWidget& dialog_;
+};
+
+}  // namespace
+
+void centreOnOwner(QWidget& dialog) {
+    new Centring(dialog);
+}
+
+namespace {
+
 /// The windows found waiting, the latest last, each once.
 std::vector<QPointer<QWidget>>& waitingWindows() {
     static std::vector<QPointer<QWidget>> found;

@@ -10,6 +10,11 @@ namespace ezu {
 /// window is fitted again when the work area changes, or when it comes to a screen that it does not fit.
 void fitOnScreen(QWidget& window, const QWidget* opener);
 
+/// For a box, picker or preview before it shows: its frame stands in the middle of the window that it belongs to, else
+/// of its screen's work area, and within that area. Qt centres a dialog by its content, which leaves it a title bar's
+/// height above the middle.
+void centreOnOwner(QWidget& dialog);
+
 /// The window that a box or picker opened now belongs to, so that it stands above it: the modal window in front, else
 /// the active one, else the one of them found last that is still on the screen.
 QWidget* waitingWindow();

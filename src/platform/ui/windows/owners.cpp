@@ -73,17 +73,30 @@ void dependOn(QWidget& window, const QWidget* opener) {
     if (QGuiApplication::platformName() == "windows") {
         const auto handle = reinterpret_cast<HWND>(window.winId());
         SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_APPWINDOW);
+        // Qt tells Windows the owner as the window shows; one on the screen already gets its new owner here.
+        if (window.isVisible()) SetWindowLongPtrW(handle, GWLP_HWNDPARENT, LONG_PTR(owner->winId()));
     }
 #endif
 }
 
-void handBackTo(QWidget* owner) {
+void handBackTo(QWidget* owner, const QWidget& gone) {
     if (!owner) return;
+    // A list opened from the form, such as its errors, would otherwise stay above the owner and hide it, the keyboard
+    // going to the window that the user cannot see.
+    QWidget* front = owner;
+    for (QWidget* shown : gone.windowHandle() ? QApplication::topLevelWidgets() : QWidgetList()) {
+        const QWindow* handle = shown->windowHandle();
+        if (shown == &gone || !shown->isVisible() || !handle || handle->transientParent() != gone.windowHandle()) {
+            continue;
+        }
+        dependOn(*shown, owner);
+        front = shown;
+    }
     // Once the window system has taken the modal window away: until then it would hand the keyboard on by itself.
-    QTimer::singleShot(0, owner, [owner] {
-        if (!owner->isVisible()) return;
-        owner->raise();
-        owner->activateWindow();
+    QTimer::singleShot(0, front, [front] {
+        if (!front->isVisible()) return;
+        front->raise();
+        front->activateWindow();
     });
 }
 

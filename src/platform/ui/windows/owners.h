@@ -21,7 +21,9 @@ void dependOn(QWidget& window, const QWidget* opener);
 /// The window on the screen that `window` belongs to and stays above, if any.
 const QWidget* ownerOf(const QWidget& window);
 
-/// After a modal window has gone: the window that it belonged to has the keyboard again, in front.
-void handBackTo(QWidget* owner);
+/// After the modal window `gone` has gone: the windows opened over it that stay on the screen depend on the window that
+/// it belonged to, `owner`, as if opened from there, and the last of them has the keyboard, in front; without any,
+/// `owner` has it again, in front. So the keyboard never goes to a window hidden beneath what stays on the screen.
+void handBackTo(QWidget* owner, const QWidget& gone);
 
 }  // namespace ezu

@@ -7,13 +7,16 @@
 #include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -100,12 +103,40 @@ int widestBox(const QWidget& window) {
 void showWholeTitle(QMessageBox& window, const Box& box) {
     if (box.title.isEmpty()) return;
     const int wanted = titleWidth(window, box.title);
-    if (leastTitleWidth(box.title) > widestBox(window)) window.setText(box.title + "\n\n" + box.text);
+    if (leastTitleWidth(box.title) > widestBox(window)) window.setText(box.title + "\n\n" + window.text());
     // A message box sizes itself from its contents, so the width comes as an empty row beneath them.
     auto* grid = qobject_cast<QGridLayout*>(window.layout());
     if (!grid) return;
     grid->addItem(new QSpacerItem(std::min(wanted, widestBox(window)), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+/// A box's text as it stands on the screen: a "?" or "!" after a blank ends its line with the word before it, where a
+/// wrap would leave it alone on a line.
+QString asShown(QString text) {
+    static const QRegularExpression lonePunctuation(" +(?=[?!]+$)", QRegularExpression::MultilineOption);
+    return text.replace(lonePunctuation, QString(QChar::Nbsp));
+}
+
+/// A line that quotes a folder, such as a command to type, is not broken inside the quotes, where it would read as two
+/// words: the text is as wide as that line, as far as the widest box goes.
+void keepQuotedLinesWhole(QMessageBox& window) {
+    auto* grid = qobject_cast<QGridLayout*>(window.layout());
+    auto* text = window.findChild<QLabel*>("qt_msgbox_label");
+    if (!grid || !text) return;
+    int widest = 0;
+    for (const QString& line : text->text().split('\n')) {
+        if (line.count('"') >= 2) widest = std::max(widest, text->fontMetrics().horizontalAdvance(line));
+    }
+    if (widest == 0) return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(text), &row, &column, &rows, &columns);
+    const auto* icon = window.findChild<QLabel*>("qt_msgboxex_icon_label");
+    const QMargins margins = grid->contentsMargins();
+    const int room = widestBox(window) - margins.left() - margins.right() -
+                     (icon && column > 0 ? icon->sizeHint().width() + std::max(grid->horizontalSpacing(), 0) : 0);
+    grid->addItem(new QSpacerItem(std::min(widest + 1, room), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), column, 1, columns);
 }
 
 /// As Windows writes a file's size in Russian: bytes, else units of 1024 («6,98 КБ»), where Qt's Russian has only
@@ -140,6 +171,14 @@ public:
 std::optional<QString> chosenIn(QFileDialog& dialog) {
     // Windows shows its own picker, in its own language, and takes no model.
     dialog.setProxyModel(new RussianFileDetails(&dialog));
+    // The size, kind and date stand whole, and the name takes the rest of the list.
+    if (auto* files = dialog.findChild<QTreeView*>("treeView")) {
+        QHeaderView* columns = files->header();
+        columns->setStretchLastSection(false);
+        columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+        columns->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    centreOnOwner(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }
@@ -186,10 +225,12 @@ void ScreenDialogs::waitUntil(const std::function<bool()>& done) {
 }
 
 Answer ScreenDialogs::showBox(const Box& box, Choices choices, Answer byDefault) {
-    QMessageBox window(icons.at(box.icon), box.title, box.text, buttonSets.at(choices), waitingWindow());
+    QMessageBox window(icons.at(box.icon), box.title, asShown(box.text), buttonSets.at(choices), waitingWindow());
     window.setTextFormat(Qt::PlainText);
     window.setDefaultButton(buttons.at(byDefault));
     showWholeTitle(window, box);
+    keepQuotedLinesWhole(window);
+    centreOnOwner(window);
     if (box.timeout > 0) QTimer::singleShot(box.timeout, &window, [&] { window.done(buttons.at(byDefault)); });
     const int pressed = window.exec();
     for (const auto& [answer, button] : buttons) {
