@@ -6,17 +6,18 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include "platform/files/system_calls.h"
-#include "platform/report/windows/pages.h"
+#include "platform/report/windows/page_making.h"
 #include "platform/text/failure.h"
 #include "platform/ui/windows/on_screen.h"
 
 namespace ezu {
 namespace {
 
-void prepare(QPrinter& printer, const PrintedPages& pages, const QString& jobName) {
+void prepare(QPrinter& printer, const PaintedPages& pages, const QString& jobName) {
     // The pages bring their own margins.
     printer.setFullPage(true);
     printer.setPageLayout(pages.pageLayout());
@@ -52,9 +53,10 @@ void printThrough(QPrintPreviewDialog& dialog, const std::function<bool()>& prin
 }  // namespace
 
 void PrinterOutput::preview(const Document& document, const std::function<bool()>& print) {
-    const PrintedPages pages({document});
+    const auto pages = makePages({document});
+    if (!pages) return;
     QPrinter printer(QPrinter::HighResolution);
-    prepare(printer, pages, document.layout);
+    prepare(printer, *pages, document.layout);
 
     QPrintPreviewDialog dialog(&printer, waitingWindow());
     dialog.setObjectName(document.layout);
@@ -66,17 +68,25 @@ void PrinterOutput::preview(const Document& document, const std::function<bool()
     // An exception must not pass through Qt's event loop.
     bool painted = true;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                     [&](QPrinter* target) { painted = pages.paintOn(*target); });
+                     [&](QPrinter* target) { painted = pages->paintOn(*target); });
+    // A print from the preview prints the pages shown.
+    previewed_ = {&document, &*pages};
+    const auto forget = qScopeGuard([this] { previewed_ = {}; });
     dialog.exec();
     if (!painted) throw printerFailure();
 }
 
 bool PrinterOutput::print(const std::vector<Document>& documents) {
     if (documents.empty()) return true;
-    const PrintedPages pages(documents);
     QPrinter printer(QPrinter::HighResolution);
-    prepare(printer, pages, documents.front().layout);
     requirePrinter(printer);
+    const bool isPreviewed = documents.size() == 1 && previewed_.document &&
+                             documents.front().layout == previewed_.document->layout &&
+                             documents.front().html == previewed_.document->html;
+    std::optional<PaintedPages> made;
+    if (!isPreviewed && !(made = makePages(documents))) return false;
+    const PaintedPages& pages = isPreviewed ? *previewed_.pages : *made;
+    prepare(printer, pages, documents.front().layout);
 
     QPrintDialog prompt(&printer, waitingWindow());
     prompt.setWindowTitle("Печать");
