@@ -7,6 +7,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -29,15 +30,22 @@ TEST_F(PrintingApart, TheCancelOfItsProgressEndsThePrintAndTheFormGoesOn) {
     EXPECT_THAT(cancelled.controls("fezu2_f14"), Not(IsEmpty()));
 }
 
-TEST_F(PrintingApart, ALayoutBeyondTheMemoryEndsInABoxThatNamesIt) {
+/// A style sheet of 10 MB takes more than the 640 MB of address space that Linux leaves the work; Windows bounds only
+/// the memory committed, which it stays within. Either way the print ends, and only whole.
+TEST_F(PrintingApart, ALayoutPastTheMemoryEndsInABoxThatNamesItOrInItsWholePrint) {
     writeFile(root() + "/big.css", QByteArray("p{color:red}\n").repeated(9'999'999 / 13));
     replaceLayout(QString("<style>@import url(%1/big.css);</style><p>x</p>").arg(root()));
-    const Transcript failed = drive(print);
+    const Transcript ended = drive(print);
     // The preview's failure, which the action's box shows.
-    EXPECT_THAT(failed.failures(), Contains(AllOf(HasText("Отчет по макету forma_f14_foms_00a не подготовлен к печати"),
-                                                  HasText("Ничего не напечатано"))));
-    EXPECT_THAT(failed.layouts(), Not(Contains("forma_f14_foms_00a")));
-    EXPECT_THAT(failed.controls("fezu2_f14"), Not(IsEmpty()));
+    if (ended.failures().isEmpty()) {
+        EXPECT_THAT(ended.printed("forma_f14_foms_00a"), HasText("Стр. 1 из 1"));
+    } else {
+        EXPECT_THAT(ended.failures(),
+                    ElementsAre(AllOf(HasText("Отчет по макету forma_f14_foms_00a не подготовлен к печати"),
+                                      HasText("Ничего не напечатано"))));
+        EXPECT_THAT(ended.layouts(), Not(Contains("forma_f14_foms_00a")));
+    }
+    EXPECT_THAT(ended.controls("fezu2_f14"), Not(IsEmpty()));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 
-enum class Ends { Printed, Box, PrintedOrCancelled, Cancelled };
+enum class Ends { Printed, Box, PrintedOrBox, PrintedOrCancelled, Cancelled };
 
 /// How making the pages of a document ended, and what its progress box said.
 struct Outcome {
@@ -82,7 +82,8 @@ TEST_F(Printing, EachRunawayLayoutEndsInItsPagesABoxOrTheCancel) {
         {"layout-one-image-twenty-names", severalNames, Ends::PrintedOrCancelled},
         {"layout-ordered-list", "<ol>" + listItems + "</ol>", Ends::Printed},
         {"layout-square-grid", "<table border=1>" + rowSpans + "</table>", Ends::Cancelled},
-        {"layout-imported-sheet", QString("<style>@import url(%1);</style><p>x</p>").arg(path("big.css")), Ends::Box},
+        {"layout-imported-sheet", QString("<style>@import url(%1);</style><p>x</p>").arg(path("big.css")),
+         Ends::PrintedOrBox},
         {"layout-huge-letters", R"(<p style="font-size:3000px">)" + QString(13'824, QChar(u'ж')) + "</p>",
          Ends::Printed},
         {"layout-tall-margins", margins, Ends::Cancelled},
@@ -95,6 +96,8 @@ TEST_F(Printing, EachRunawayLayoutEndsInItsPagesABoxOrTheCancel) {
         const Outcome outcome = make(layout, html, end == Ends::Cancelled || end == Ends::PrintedOrCancelled);
         if (end == Ends::PrintedOrCancelled) {
             EXPECT_NE(outcome.end, Ends::Box) << layout.toStdString() << ": " << outcome.box.toStdString();
+        } else if (end == Ends::PrintedOrBox) {
+            EXPECT_NE(outcome.end, Ends::Cancelled) << layout.toStdString();
         } else {
             EXPECT_EQ(outcome.end, end) << layout.toStdString() << ": " << outcome.box.toStdString();
         }
@@ -103,7 +106,8 @@ TEST_F(Printing, EachRunawayLayoutEndsInItsPagesABoxOrTheCancel) {
                         Contains(AllOf(HasText("Отчет по макету " + layout), HasText("Подготовка к печати"))));
         }
         if (outcome.end == Ends::Box) {
-            // Past the bound of memory the work may end in an allocation that fails or in a fault of Qt's.
+            // Past the bound of memory the work may end in an allocation that fails or in a fault of Qt's. Windows
+            // bounds the memory committed, not the address space, and a style sheet of 10 MB may then print.
             EXPECT_THAT(outcome.box, AllOf(HasText("Отчет по макету " + layout + " не подготовлен к печати"),
                                            HasText("640 МБ"), HasText("Ничего не напечатано")));
         }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -126,6 +127,10 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
 
     // Its messages, which Qt would otherwise keep without end, go nowhere.
     child.setStandardErrorFile(QProcess::nullDevice());
+    // It shows no window: on Windows it measures text as the program's own windows do, elsewhere it needs no display.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", QGuiApplication::platformName() == "windows" ? "windows" : "offscreen");
+    child.setProcessEnvironment(environment);
     child.start(printProgram(), {});
     if (!child.waitForStarted()) {
         throw Failure("Не удалось запустить программу подготовки печати " + QDir::toNativeSeparators(printProgram()) +

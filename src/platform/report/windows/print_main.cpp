@@ -1,6 +1,7 @@
 // ezu-print: lays out the documents of its standard input and paints their pages onto its standard output, within a
 // bound of memory, so that the windows of the program that starts it stay responsive and a layout that would take
-// more than the machine has ends in a box. It is not for users: it takes no arguments and reads only its input.
+// more than the machine has ends in a box. It is not for users: it takes no arguments and reads only its input, and
+// the program that starts it names the platform, which shows no window.
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
@@ -55,10 +56,6 @@ int main(int argc, char** argv) {
     if (!ezu::limitMemory(ezu::printing::memoryLimit)) return ezu::printing::unbounded;
     std::set_new_handler(endOutOfMemory);
     std::set_terminate(endOnUncaughtException);
-#ifndef Q_OS_WIN
-    // It shows no window, and needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
     try {
         const QApplication application(argc, argv);
         ezu::prepareApplication();
