@@ -1,6 +1,7 @@
 #include "platform/report/windows/printer_output.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -67,8 +68,12 @@ void PrinterOutput::preview(const Document& document, const std::function<bool()
 
     // An exception must not pass through Qt's event loop.
     bool painted = true;
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                     [&](QPrinter* target) { painted = pages->paintOn(*target); });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
+        // The preview plays every page at once, a few seconds for hundreds of them.
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        painted = pages->paintOn(*target);
+        QApplication::restoreOverrideCursor();
+    });
     // A print from the preview prints the pages shown.
     previewed_ = {&document, &*pages};
     const auto forget = qScopeGuard([this] { previewed_ = {}; });
