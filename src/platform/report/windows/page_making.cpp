@@ -80,6 +80,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     PaintedPages pages;
     size_t document = 0;
     QByteArray received;
+    QString told;
     Outcome outcome = Outcome::Running;
     QProcess child;
     ProgressBox box;
@@ -92,7 +93,9 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     const auto tell = [&] {
         const QString done = pages.count() > 0 ? QString(": страница %1").arg(pages.count()) : QString();
         box.tell(documents[std::min(document, documents.size() - 1)].layout, "Подготовка к печати" + done);
-        if (box.isVisible() && watch) watch(box, box.text());
+        if (!box.isVisible() || !watch || box.text() == told) return;
+        told = box.text();
+        watch(box, told);
     };
     const auto take = [&] {
         received += child.readAllStandardOutput();
