@@ -1,9 +1,11 @@
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 
 #include "admin/sample/region.h"
@@ -242,12 +244,13 @@ TEST_F(Admin, AsksForAPasswordTypedAtATerminalAndDoesNotShowIt) {
 #ifndef Q_OS_WIN
 /// What a program at the other end of `terminal` writes, until `seen` holds or the program has ended and said all.
 QByteArray readTerminalUntil(int terminal, pid_t program, const std::function<bool(const QByteArray&)>& seen) {
-    constexpr int patienceMs = 120'000, stepMs = 100;
+    // Now and then it looks whether the program has ended.
+    constexpr qint64 stepMs = 100;
     QByteArray shown;
     char buffer[512];
-    for (int waited = 0; !seen(shown) && waited < patienceMs; waited += stepMs) {
+    for (const QDeadlineTimer patience(patienceMs); !seen(shown) && !patience.hasExpired();) {
         pollfd ready{terminal, POLLIN, 0};
-        if (poll(&ready, 1, stepMs) > 0) {
+        if (poll(&ready, 1, int(std::min(stepMs, patience.remainingTime()))) > 0) {
             const ssize_t got = read(terminal, buffer, sizeof buffer);
             if (got > 0) shown.append(buffer, got);
         } else if (siginfo_t ended{};
@@ -280,12 +283,17 @@ TEST_F(Admin, TheTerminalShowsTypingAgainWhenCtrlCEndsThePasswordPrompt) {
     tcgetattr(typingEnd, &whilePrompting);
     ASSERT_EQ(write(terminal, "66\x03", 3), 3);
     int status = 0;
-    for (int waited = 0; waitpid(child, &status, WNOHANG) == 0 && waited < 120'000; waited += 100) usleep(100'000);
+    const bool ended = waitUntil([&] { return waitpid(child, &status, WNOHANG) != 0; });
     termios after{};
     tcgetattr(typingEnd, &after);
     close(terminal);
     close(typingEnd);
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
 
+    ASSERT_TRUE(ended) << "no end after " << patienceMs / 1000 << " s";
     EXPECT_FALSE(whilePrompting.c_lflag & ECHO);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
     EXPECT_TRUE(after.c_lflag & ECHO);

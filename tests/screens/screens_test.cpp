@@ -51,7 +51,7 @@ public:
         setGeometry(screen->availableGeometry().adjusted(100, 100, -600, -300));
         show();
         activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == this; }));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == this; }, patienceMs));
     }
 };
 
@@ -130,7 +130,8 @@ TEST_F(FundScreens, AFormOpenedFromAWindowOnTheSecondScreenOpensOnItWithinItsWor
             expectWithin(window, wide());
             const QRect room = wide()->availableGeometry();
             if (window.isMaximized()) {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == room; })) << module.toStdString();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == room; }, patienceMs))
+                    << module.toStdString();
             } else {
                 EXPECT_LE((window.frameGeometry().center() - room.center()).manhattanLength(), 2)
                     << module.toStdString();
@@ -144,7 +145,7 @@ TEST_F(FundScreens, AMaximisedFormRestoredStandsWithinTheWorkAreaOfItsScreen) {
         openFrom(*this, screen, "form25_tfoms_n", [&](QWidget& form) {
             ASSERT_TRUE(form.isMaximized());
             form.showNormal();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized(); }));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized(); }, patienceMs));
             expectWithin(form, screen);
         });
     }
@@ -154,7 +155,7 @@ TEST_F(FundScreens, AWindowMovedToAScreenTooSmallForItShrinksIntoItsWorkArea) {
     openFrom(*this, wide(), "fezu2_f14_tfoms", [&](QWidget& panel) {
         ASSERT_GT(panel.frameGeometry().width(), small()->availableGeometry().width());
         panel.move(small()->availableGeometry().topLeft() + QPoint(200, 50));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return panel.screen() == small(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panel.screen() == small(); }, patienceMs));
         expectWithin(panel, small());
     });
 }
@@ -186,7 +187,7 @@ TEST_F(FundScreens, ThePanelScrollsOnlyAsTheKeyboardMovesTheCursor) {
     QWidget* panel = shownForm("fezu2_f14_tfoms");
     ASSERT_TRUE(panel);
     panel->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == panel; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == panel; }, patienceMs));
     auto* area = panel->findChild<QScrollArea*>({}, Qt::FindDirectChildrenOnly);
     ASSERT_TRUE(area);
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
@@ -236,7 +237,7 @@ TEST_F(FundScreens, AtAScaleOf150PercentThePanelScrollsNotForAPixelLost) {
     // Rounded in as an X window manager does.
     const QSize rounded = panel->size() - QSize(1, 1);
     panel->resize(rounded);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area->size() == rounded; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->size() == rounded; }, patienceMs));
     const QSize content = area->widget()->size();
     EXPECT_TRUE(area->viewport()->rect().contains({{}, content})) << content.width() << 'x' << content.height();
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());

@@ -1,6 +1,8 @@
-// Linux only: this program's own flock takes the place of the C library's, also for Qt. With EZU_TEST_LOCK_DELAY_MS
-// set, it waits that long before it locks a file named ezu.lock: the moment between opening the lock and taking it,
-// at which a start could once lose the database to another or take it from one.
+// Linux only: this program's own flock takes the place of the C library's, also for Qt. It lets a test act at the
+// moment between opening a file named ezu.lock and locking it, at which a start could once lose the database to
+// another or take it from one. With EZU_TEST_LOCK_DELAY_MS set, it waits that long there. With EZU_TEST_LOCK_STEPS
+// set, it says "locking" on its output there and waits for a line on its input, so that a test may change the lock
+// meanwhile, whatever the time that it takes.
 
 #include <sys/file.h>
 #include <sys/syscall.h>
@@ -10,10 +12,29 @@
 #include <QFileInfo>
 #include <QThread>
 
+namespace {
+
+bool isTheLock(int file) {
+    return QFileInfo(QString("/proc/self/fd/%1").arg(file)).symLinkTarget().endsWith("/ezu.lock");
+}
+
+/// Until a whole line or the end of the input: the line is read a character at a time, so that nothing of what
+/// follows it is taken from the program.
+void awaitNextStep() {
+    constexpr char said[] = "locking\n";
+    if (write(STDOUT_FILENO, said, sizeof said - 1) != sizeof said - 1) return;
+    for (char typed = 0; typed != '\n' && read(STDIN_FILENO, &typed, 1) == 1;) {
+    }
+}
+
+}  // namespace
+
 extern "C" int flock(int file, int operation) {
     const int delayMs = qEnvironmentVariableIntValue("EZU_TEST_LOCK_DELAY_MS");
-    if (delayMs > 0 && QFileInfo(QString("/proc/self/fd/%1").arg(file)).symLinkTarget().endsWith("/ezu.lock")) {
-        QThread::msleep(delayMs);
+    const bool inSteps = qEnvironmentVariableIsSet("EZU_TEST_LOCK_STEPS");
+    if ((delayMs > 0 || inSteps) && isTheLock(file)) {
+        if (delayMs > 0) QThread::msleep(delayMs);
+        if (inSteps) awaitNextStep();
     }
     return static_cast<int>(syscall(SYS_flock, file, operation));
 }

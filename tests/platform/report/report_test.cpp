@@ -327,7 +327,7 @@ TEST_F(Layouts, EmptyListSaysSo) {
 }
 
 /// An image that a layout names is printed when it is a file of its own of at most 10 000 000 bytes; a larger one, or
-/// a device such as /dev/zero, would be read without end and is left out.
+/// a device such as /dev/zero, would be read without end and is not printed, unread past the bound.
 TEST_F(Layouts, AnImageIsReadOnlyFromAFileOfReasonableSize) {
     QImage red(8, 8, QImage::Format_RGB32);
     red.fill(Qt::red);
@@ -351,6 +351,13 @@ TEST_F(Layouts, AnImageIsReadOnlyFromAFileOfReasonableSize) {
     EXPECT_EQ(imagesIn("large.png"), 0);
 #ifndef Q_OS_WIN
     EXPECT_EQ(imagesIn("/dev/zero"), 0);
+    // A terabyte, of which the disk holds only the picture: read whole, it would take more memory than there is.
+    QFile endless(folder.filePath("endless.png"));
+    ASSERT_TRUE(endless.open(QIODevice::WriteOnly));
+    endless.write(readFile(folder.filePath("small.png")));
+    ASSERT_TRUE(endless.resize(qint64{1} << 40));
+    endless.close();
+    EXPECT_EQ(imagesIn("endless.png"), 0);
 #endif
 }
 

@@ -1,11 +1,10 @@
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
-#include <QThread>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -16,13 +15,23 @@
 namespace ezu {
 namespace {
 
+/// The program that takes the database, in the build.
+QString takeDatabase() {
+    return QCoreApplication::applicationDirPath() + "/ezu-take-database";
+}
+
 /// A program of its own that takes the database as a start does, then holds it until it is killed or told to end.
 class Start {
 public:
-    /// `asUser` is a command that runs it as another user, such as "setpriv --reuid=…".
-    explicit Start(const QString& folder, int lockDelayMs = 0, const QStringList& asUser = {})
-        : Start(asUser + QStringList{QCoreApplication::applicationDirPath() + "/ezu-take-database", folder},
-                lockDelayMs) {}
+    /// `program` runs it, the database's folder after it: another user's copy through "setpriv --reuid=…", say.
+    explicit Start(const QString& folder, int lockDelayMs = 0, const QStringList& program = {takeDatabase()})
+        : Start(program + QStringList{folder}, {{"EZU_TEST_LOCK_DELAY_MS", QString::number(lockDelayMs)}}) {}
+
+    /// A start that says "locking" as its outcome each time it has opened the lock and is about to lock it, and then
+    /// waits until it is told to go on.
+    static std::unique_ptr<Start> inSteps(const QString& folder) {
+        return std::unique_ptr<Start>(new Start({takeDatabase(), folder}, {{"EZU_TEST_LOCK_STEPS", "1"}}));
+    }
 
     /// Another program that holds the file open. On Windows: "read" as a reader that lets others only read, "write"
     /// as an earlier version that held its lock so. On Linux: "flock" with the system's lock on it, as an earlier
@@ -32,28 +41,29 @@ public:
             const QString script =
                 "import fcntl, sys; f = open(sys.argv[1], 'a'); fcntl.flock(f, fcntl.LOCK_EX); "
                 "print('held', flush=True); sys.stdin.read()";
-            return std::unique_ptr<Start>(new Start({"/usr/bin/python3", "-c", script, file}, 0));
+            return std::unique_ptr<Start>(new Start({"/usr/bin/python3", "-c", script, file}, {}));
         }
         return std::unique_ptr<Start>(
-            new Start({QCoreApplication::applicationDirPath() + "/ezu-hold-file", file, mode}, 0));
+            new Start({QCoreApplication::applicationDirPath() + "/ezu-hold-file", file, mode}, {}));
     }
     ~Start() {
         process_.closeWriteChannel();
         process_.waitForFinished(patienceMs);
     }
 
-    /// "taken", or the refusal.
+    /// "taken", or the refusal; if the program says neither, how it ended and what it said on its standard error.
     QString outcome() {
         while (!process_.canReadLine() && process_.waitForReadyRead(patienceMs)) {
         }
-        return QString::fromUtf8(process_.readLine()).trimmed();
+        if (process_.canReadLine()) return QString::fromUtf8(process_.readLine()).trimmed();
+        if (process_.state() != QProcess::NotRunning) return QString("no word in %1 s").arg(patienceMs / 1000);
+        return QString("ended with exit code %1 without a word: %2")
+            .arg(process_.exitCode())
+            .arg(QString::fromUtf8(process_.readAllStandardError()).trimmed());
     }
 
-    /// The outcome once it is there, else empty at once.
-    QString outcomeIfAny() {
-        process_.waitForReadyRead(0);
-        return process_.canReadLine() ? QString::fromUtf8(process_.readLine()).trimmed() : QString();
-    }
+    /// Lets a start in steps lock the lock that it has opened.
+    void goOn() { process_.write("\n"); }
 
     void kill() {
         process_.kill();
@@ -61,10 +71,11 @@ public:
     }
 
 private:
-    Start(QStringList command, int lockDelayMs) {
-        // Only the Linux build of the program reads it: on Windows the lock is taken by the calls that open its file.
+    Start(QStringList command, const std::map<QString, QString>& variables) {
+        // Only the Linux build of the program reads them: on Windows the lock is taken by the calls that open its
+        // file.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("EZU_TEST_LOCK_DELAY_MS", QString::number(lockDelayMs));
+        for (const auto& [name, value] : variables) environment.insert(name, value);
         process_.setProcessEnvironment(environment);
         const QString program = command.takeFirst();
         startProgram(process_, program, command);
@@ -110,16 +121,18 @@ TEST(RacingStarts, AfterAKillExactlyOneOfTheStartsTakesTheDatabase) {
 TEST(RacingStarts, AStartWhoseLockAnEarlierVersionRemovedMeanwhileTakesNothing) {
     if (QDir::separator() == '\\') GTEST_SKIP() << "Windows removes no file that a program holds open";
     const QTemporaryDir folder;
-    const QString lock = folder.filePath("ezu.lock");
-    Start late(folder.path(), 300);
-    QElapsedTimer waited;
-    waited.start();
-    while (!fileExists(lock) && waited.elapsed() < patienceMs) QThread::msleep(5);
+    const auto late = Start::inSteps(folder.path());
+    ASSERT_EQ(late->outcome(), "locking");
     // As an earlier version took over a lock that it found stale: it removed the file and made its own.
-    ASSERT_TRUE(QFile::remove(lock));
+    ASSERT_TRUE(QFile::remove(folder.filePath("ezu.lock")));
     Storage earlier;
     earlier.acquire(folder.path());
-    EXPECT_THAT(late.outcome(), HasText("уже открыта в другом окне программы"));
+    QString outcome = "locking";
+    for (int round = 0; outcome == "locking" && round < 100; ++round) {
+        late->goOn();
+        outcome = late->outcome();
+    }
+    EXPECT_THAT(outcome, HasText("уже открыта в другом окне программы"));
 }
 
 bool isWindows() {
@@ -127,14 +140,50 @@ bool isWindows() {
 }
 
 /// Exactly one of the starts takes the database while it is free, whoever made its lock and however it is marked.
-void expectOneTaker(const QString& folder, const QStringList& asUser = {}) {
-    Start first(folder, 0, asUser);
+void expectOneTaker(const QString& folder, const QStringList& program = {takeDatabase()}) {
+    Start first(folder, 0, program);
     EXPECT_EQ(first.outcome(), "taken");
-    EXPECT_THAT(Start(folder, 0, asUser).outcome(), HasText("уже открыта в другом окне программы"));
+    EXPECT_THAT(Start(folder, 0, program).outcome(), HasText("уже открыта в другом окне программы"));
     Storage here;
     EXPECT_THAT(failureOf([&] { here.acquire(folder); }), HasText("уже открыта в другом окне программы"));
     first.kill();
-    EXPECT_EQ(Start(folder, 0, asUser).outcome(), "taken");
+    EXPECT_EQ(Start(folder, 0, program).outcome(), "taken");
+}
+
+/// How nobody runs a copy of the program that takes the database, kept in `copies`: the build may lie in a folder that
+/// only its owner may enter, as one that mktemp made or root's home does. Empty, with the reason in `why`, if nobody
+/// cannot run even the copy, as in a root whose top folder only its owner may enter, or cannot reach the database's
+/// folder, as when the temporary folders lie in such a folder.
+QStringList takeDatabaseAsNobody(const QTemporaryDir& copies, const QString& database, QString& why) {
+    const QString copy = copies.filePath("ezu-take-database");
+    if (!QFile::copy(takeDatabase(), copy)) {
+        why = "the program could not be copied into " + copies.path();
+        return {};
+    }
+    QFile::setPermissions(copies.path(), QFile::permissions(copies.path()) | QFile::ExeOther | QFile::ReadOther);
+    const QStringList nobody{"--reuid=65534", "--regid=65534", "--clear-groups"};
+    // What nobody said on its standard error, and whether it succeeded.
+    const auto asNobody = [&](const QStringList& command, QString& said) {
+        QProcess trial;
+        if (!startProgram(trial, "/usr/bin/setpriv", nobody + command)) return false;
+        const bool ended = trial.waitForFinished(patienceMs);
+        said = QString::fromUtf8(trial.readAllStandardError()).trimmed();
+        return ended && trial.exitStatus() == QProcess::NormalExit && trial.exitCode() == 0;
+    };
+    QString said;
+    // Without a folder it only says how it is used.
+    asNobody({copy}, said);
+    if (!said.startsWith("usage: ezu-take-database")) {
+        why = "nobody cannot run a program in " + copies.path() + ": " + said;
+        return {};
+    }
+    // setpriv keeps root's rights until the program starts, so only a program of nobody's own sees what nobody may
+    // reach.
+    if (!asNobody({"/usr/bin/test", "-x", database}, said)) {
+        why = "nobody cannot reach " + database;
+        return {};
+    }
+    return QStringList{"/usr/bin/setpriv"} + nobody + QStringList{copy};
 }
 
 // Made by another user (an administrator's first start, a sample made as root), or read-only (copied from a disc).
@@ -148,7 +197,10 @@ TEST(LockFile, ALockThatTheStartCannotWriteStillKeepsOneProgram) {
     // one.
     if (runTool("/usr/bin/id", {"-u"}).trimmed() != "0") return expectOneTaker(folder.path());
     QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ExeOther | QFile::ReadOther);
-    const QStringList asNobody{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    const QTemporaryDir copies;
+    QString why;
+    const QStringList asNobody = takeDatabaseAsNobody(copies, folder.path(), why);
+    if (asNobody.isEmpty()) GTEST_SKIP() << why.toStdString();
     QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     {
         SCOPED_TRACE("root's lock");
@@ -206,16 +258,14 @@ TEST(LockFile, ALockReplacedOverAndOverIsSaidPlainly) {
     const QTemporaryDir folder;
     const QString lock = folder.filePath("ezu.lock");
     writeFile(lock, {});
-    Start late(folder.path(), 300);
-    QString outcome;
-    QElapsedTimer waited;
-    waited.start();
-    for (int round = 0; outcome.isEmpty() && waited.elapsed() < patienceMs; ++round) {
+    const auto late = Start::inSteps(folder.path());
+    QString outcome = late->outcome();
+    for (int round = 0; outcome == "locking" && round < 100; ++round) {
         writeFile(lock + ".new", {});
         QFile::remove(lock);
         QFile::rename(lock + ".new", lock);
-        QThread::msleep(20);
-        outcome = late.outcomeIfAny();
+        late->goOn();
+        outcome = late->outcome();
     }
     EXPECT_THAT(outcome, HasText("ezu.lock все время удаляется или заменяется другой программой"));
 }

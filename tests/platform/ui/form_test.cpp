@@ -120,22 +120,28 @@ TEST_F(Windows, AFailureIsShownOnceAndTheFormGoesOn) {
 /// How long the window system may take to hand the keyboard on, on a busy machine.
 constexpr int patienceMs = 60'000;
 
+/// Whether the window has the keyboard, once the window system has handed it on. Qt's own wait for an active window
+/// waits only for the window to be shown on a platform that activates no window itself, such as the offscreen one.
+bool getsKeyboard(const QWidget& window) {
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, patienceMs);
+}
+
 TEST_F(Windows, AModalFormBelongsToTheWindowThatOpensItAndGivesItTheKeyboardBack) {
     show(withText(std::make_unique<Form>(desktop, "panel", "Панель")));
     Form& list = show(withText(std::move(made)));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&list, patienceMs));
+    ASSERT_TRUE(getsKeyboard(list));
     const auto modal = withText(std::make_unique<Form>(desktop, "modal", "Форма"));
     const QWindow* owner = nullptr;
     ui.onWait = [&] {
         owner = modal->windowHandle()->transientParent();
-        if (QTest::qWaitForWindowActive(modal.get(), patienceMs)) modal->closeView();
+        if (getsKeyboard(*modal)) modal->closeView();
     };
     list.run([&] { modal->showModal(); });
 
     EXPECT_EQ(owner, list.windowHandle());
     // An X window manager keeps only a dialog above the window that it belongs to.
     EXPECT_EQ(modal->windowType(), Qt::Dialog);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&list, patienceMs));
+    EXPECT_TRUE(getsKeyboard(list));
 }
 
 TEST_F(Windows, AModalFormKeptHiddenAfterItClosesIsGoneOnceAnyOtherFormOpens) {
@@ -161,7 +167,7 @@ TEST_F(Windows, AModalFormKeptHiddenAfterItClosesIsGoneOnceAnyOtherFormOpens) {
 
 TEST_F(Windows, ABoxAfterAPickerBelongsToTheWindowThatWaitsForBoth) {
     Form& form = show(withText(std::move(made)));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, patienceMs));
+    ASSERT_TRUE(getsKeyboard(form));
     ScreenDialogs screen;
     QTimer::singleShot(0, [] {
         if (auto* picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) picker->reject();

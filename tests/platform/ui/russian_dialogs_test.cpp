@@ -85,7 +85,7 @@ TEST_F(QtsOwnWindows, TheFilePickerSaysKindSizeAndDateInRussian) {
         auto* picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!picker) return;
         // The list of files fills in the background.
-        if (QTest::qWaitFor([&] { return textsOf(*picker).contains(name); }, 30'000)) seen = textsOf(*picker);
+        if (QTest::qWaitFor([&] { return textsOf(*picker).contains(name); }, patienceMs)) seen = textsOf(*picker);
         picker->reject();
     });
     ScreenDialogs ui;

@@ -7,6 +7,8 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include "platform/report/windows/layout_images.h"
+
 namespace ezu {
 namespace {
 
@@ -23,6 +25,7 @@ QRectF textArea(QPageLayout::Orientation orientation) {
 
 /// The text of a report. Of the files that its layout names, an image or a style sheet, it reads only one of its own
 /// of at most 10 000 000 bytes: a device such as /dev/zero, a pipe or a file of gigabytes would be read without end.
+/// Its images print as LayoutImages makes them.
 class ReportText : public QTextDocument {
 protected:
     QVariant loadResource(int type, const QUrl& name) override {
@@ -32,17 +35,18 @@ protected:
         QUrl place = name;
         if (place.isRelative()) place.setScheme("file");
         const QString path = place.isLocalFile() ? place.toLocalFile() : QUrl::fromPercentEncoding(name.toEncoded());
+        // Of an image, why there is none: its place in the print says so.
+        const auto missing = [type](const QString& why) { return type == ImageResource ? QVariant(why) : QVariant(); };
+        if (!QFileInfo(path).isFile()) return missing("нет такого файла");
         QFile file(path);
-        if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
-            const QByteArray content = file.read(largestFile + 1);
-            if (content.size() <= largestFile) return content;
-        }
-        // Qt would read an image that it is not given from the file itself.
-        if (type != ImageResource) return {};
-        QImage nothing(1, 1, QImage::Format_ARGB32);
-        nothing.fill(Qt::transparent);
-        return nothing;
+        if (!file.open(QIODevice::ReadOnly)) return missing("файл не открывается");
+        const QByteArray content = file.read(largestFile + 1);
+        if (content.size() > largestFile) return missing("файл больше 10 000 000 байт");
+        return content;
     }
+
+private:
+    LayoutImages images_{*this};
 };
 
 QFont reportFont() {
