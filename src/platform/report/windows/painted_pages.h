@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPicture>
+#include <map>
 #include <vector>
 
 namespace ezu {
@@ -48,6 +49,9 @@ private:
     QPagedPaintDevice& device_;
     QPageRanges ranges_;
     QPainter painter_;
+    /// Each picture brings its own copy of the images it prints; one for each content, so that the device holds a
+    /// logo of every page, or twenty names of it, once.
+    std::map<QByteArray, QImage> images_;
     int number_ = 0;
     bool failed_ = false;
 };
