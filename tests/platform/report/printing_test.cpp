@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
 
 #include "platform/files/files.h"
 #include "platform/report/windows/page_making.h"
 #include "platform/report/windows/pdf.h"
+#include "platform/report/windows/print_messages.h"
 #include "platform/text/failure.h"
 #include "support/testing.h"
 
@@ -18,6 +20,8 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::Optional;
+using testing::SizeIs;
 
 enum class Ends { Printed, Box, PrintedOrBox, PrintedOrCancelled, Cancelled };
 
@@ -154,6 +158,29 @@ TEST_F(Printing, AFileIsWrittenOnlyWithAllItsPages) {
         {"layout-tall-margins", QString(R"(<p style="margin-top:60000px">x</p>)").repeated(300)}};
     EXPECT_FALSE(writePdf(endless, cancelled, [](QWidget& box, const QString&) { pressCancel(box); }));
     EXPECT_FALSE(fileExists(cancelled));
+}
+
+/// What ezu-print sends is taken as it comes whole; a message that does not read to its length is no page at all,
+/// not a blank one.
+TEST_F(Printing, OnlyWholeMessagesThatReadToTheirLengthAreTaken) {
+    const QByteArray begun = printing::message(printing::Begun{1});
+    const QByteArray page = printing::message(PaintedPage{QPageLayout::Landscape, "страница"});
+    QByteArray received = begun + page + page.first(7);
+    const auto taken = printing::takeMessages(received);
+    ASSERT_THAT(taken, Optional(SizeIs(2)));
+    EXPECT_EQ(std::get<printing::Begun>((*taken)[0]).document, 1u);
+    EXPECT_EQ(std::get<PaintedPage>((*taken)[1]).picture, "страница");
+    EXPECT_EQ(std::get<PaintedPage>((*taken)[1]).orientation, QPageLayout::Landscape);
+    EXPECT_EQ(received, page.first(7));
+
+    const auto lengthened = [](QByteArray message, int by) {
+        qToBigEndian(quint32(qFromBigEndian<quint32>(message.constData()) + by), message.data());
+        return message + QByteArray(std::max(by, 0), '\0');
+    };
+    QByteArray unknownKind = begun;
+    unknownKind[4] = 9;
+    for (QByteArray lie : {lengthened(page, 1), lengthened(page, -1) + "x", lengthened(begun, -2) + "xy", unknownKind})
+        EXPECT_EQ(printing::takeMessages(lie), std::nullopt) << lie.toHex().toStdString();
 }
 
 }  // namespace

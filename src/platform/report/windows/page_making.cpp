@@ -62,7 +62,7 @@ private:
     QLabel* pages_;
 };
 
-enum class Outcome { Running, Cancelled, Silent, TooLarge };
+enum class Outcome { Running, Cancelled, Silent, TooLarge, Garbled };
 
 Failure notPrinted(const QString& layout, const QString& why) {
     return Failure("Отчет по макету " + layout + " не подготовлен к печати: " + why +
@@ -99,7 +99,12 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     };
     const auto take = [&] {
         received += child.readAllStandardOutput();
-        for (auto& message : printing::takeMessages(received)) {
+        auto messages = printing::takeMessages(received);
+        if (!messages) {
+            end(Outcome::Garbled);
+            return;
+        }
+        for (auto& message : *messages) {
             if (const auto* begun = std::get_if<printing::Begun>(&message)) {
                 document = begun->document;
             } else {
@@ -108,7 +113,8 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
                 silence.start();
             }
         }
-        if (pages.size() > largestPages) end(Outcome::TooLarge);
+        // With what has come of a page not yet whole.
+        if (pages.size() + received.size() > largestPages) end(Outcome::TooLarge);
     };
     QObject::connect(&child, &QProcess::readyReadStandardOutput, [&] {
         take();
@@ -154,7 +160,8 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
         case Outcome::Silent: throw notPrinted(layout, "за минуту не подготовлено ни одной новой страницы");
         case Outcome::TooLarge:
             throw notPrinted(layout, QString("его страницы заняли бы больше %1 МБ").arg(largestPages >> 20));
-        case Outcome::Running: break;
+        case Outcome::Running:
+        case Outcome::Garbled: break;
     }
     if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == printing::outOfMemory) {
         throw notPrinted(layout, QString("ему не хватило %1 МБ памяти").arg(printing::memoryLimit >> 20));
@@ -162,8 +169,8 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == printing::unbounded) {
         throw notPrinted(layout, "система не дала ограничить память, которую берет подготовка к печати");
     }
-    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !received.isEmpty() ||
-        pages.count() == 0) {
+    if (outcome == Outcome::Garbled || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
+        !received.isEmpty() || pages.count() == 0) {
         throw notPrinted(layout, QString("подготовка прервалась: макету не хватило %1 МБ памяти или в нем ошибка")
                                      .arg(printing::memoryLimit >> 20));
     }

@@ -59,7 +59,7 @@ QByteArray message(const PaintedPage& page) {
     return framed(content);
 }
 
-std::vector<std::variant<Begun, PaintedPage>> takeMessages(QByteArray& received) {
+std::optional<std::vector<std::variant<Begun, PaintedPage>>> takeMessages(QByteArray& received) {
     std::vector<std::variant<Begun, PaintedPage>> messages;
     qsizetype at = 0;
     while (received.size() - at >= qsizetype(sizeof(quint32))) {
@@ -74,13 +74,17 @@ std::vector<std::variant<Begun, PaintedPage>> takeMessages(QByteArray& received)
             Begun begun;
             stream >> begun.document;
             messages.emplace_back(begun);
-        } else {
+        } else if (kind == Kind::Page) {
             PaintedPage page;
             qint32 orientation = 0;
             stream >> orientation >> page.picture;
             page.orientation = orientation == QPageLayout::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
             messages.emplace_back(std::move(page));
+        } else {
+            return std::nullopt;
         }
+        // Each message read to its end, and no further.
+        if (stream.status() != QDataStream::Ok || !stream.atEnd()) return std::nullopt;
     }
     received.remove(0, at);
     return messages;

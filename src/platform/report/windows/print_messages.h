@@ -31,7 +31,8 @@ struct Begun {
 QByteArray message(const Begun& begun);
 QByteArray message(const PaintedPage& page);
 
-/// Takes the messages that stand whole at the beginning of `received`, in order, and leaves the rest.
-std::vector<std::variant<Begun, PaintedPage>> takeMessages(QByteArray& received);
+/// Takes the messages that stand whole at the beginning of `received`, in order, and leaves the rest. Nothing when one
+/// of them does not read as it should, which only a broken ezu-print could send: its pages are not to be trusted.
+std::optional<std::vector<std::variant<Begun, PaintedPage>>> takeMessages(QByteArray& received);
 
 }  // namespace ezu::printing
