@@ -2,8 +2,10 @@
 // a box or «Отмена», and the windows go on meanwhile.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
@@ -181,6 +183,35 @@ TEST_F(Printing, OnlyWholeMessagesThatReadToTheirLengthAreTaken) {
     unknownKind[4] = 9;
     for (QByteArray lie : {lengthened(page, 1), lengthened(page, -1) + "x", lengthened(begun, -2) + "xy", unknownKind})
         EXPECT_EQ(printing::takeMessages(lie), std::nullopt) << lie.toHex().toStdString();
+}
+
+/// A preview asks for every page at once: the box shows while they play, and «Отмена» ends the play.
+TEST_F(Printing, APreviewPlaysItsPagesUnderTheBoxAndEndsOnTheCancel) {
+    const auto made = makePages({{"first", "<p>Первый</p>"}});
+    ASSERT_TRUE(made);
+    const auto played = [&](int copies, const ProgressWatch& watch) {
+        PaintedPages pages;
+        for (int i = 0; i < copies; ++i) pages.add((*made)[0]);
+        QBuffer content;
+        content.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&content);
+        const std::optional<bool> written = playPages(pages, writer, "first", watch);
+        return std::pair(written, content.size());
+    };
+    const auto [few, fewBytes] = played(2, {});
+    EXPECT_EQ(few, true);
+    EXPECT_GT(fewBytes, 0);
+
+    // Far more than play in half a second.
+    QStringList told;
+    const auto [cancelled, bytes] = played(100'000, [&](QWidget& box, const QString& text) {
+        told << text;
+        pressCancel(box);
+    });
+    EXPECT_EQ(cancelled, std::nullopt);
+    ASSERT_THAT(told, SizeIs(testing::Ge(1)));
+    EXPECT_THAT(told.front().toStdString(),
+                testing::MatchesRegex("Отчет по макету first\nПодготовка просмотра: страница [0-9]+ из 100000"));
 }
 
 }  // namespace

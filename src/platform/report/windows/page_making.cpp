@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
@@ -69,7 +70,60 @@ Failure notPrinted(const QString& layout, const QString& why) {
                    ". Ничего не напечатано. Упростите макет или восстановите его из поставки программы.");
 }
 
+/// Shows the box once the work has taken half a second, and tells the watch each new text of it.
+class ProgressShown {
+public:
+    ProgressShown(ProgressBox& box, const ProgressWatch& watch) : box_(box), watch_(watch) {}
+
+    void tell(const QString& layout, const QString& pages) {
+        box_.tell(layout, pages);
+        if (!box_.isVisible() || !watch_ || box_.text() == told_) return;
+        told_ = box_.text();
+        watch_(box_, told_);
+    }
+
+    void show() {
+        // As large as its texts, not as a window that has never been shown.
+        box_.adjustSize();
+        fitOnScreen(box_, waitingWindow());
+        box_.show();
+    }
+
+private:
+    ProgressBox& box_;
+    const ProgressWatch& watch_;
+    QString told_;
+};
+
 }  // namespace
+
+std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
+                              const ProgressWatch& watch) {
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    ProgressBox box;
+    ProgressShown progress(box, watch);
+    bool cancelled = false;
+    QObject::connect(&box, &QDialog::rejected, [&] { cancelled = true; });
+    QElapsedTimer clock;
+    clock.start();
+    PagePainter painter(device);
+    for (int page = 0; page < pages.count() && !cancelled; ++page) {
+        painter.paint(pages[page]);
+        const QString played = QString("Подготовка просмотра: страница %1 из %2").arg(page + 1).arg(pages.count());
+        if (!box.isVisible() && clock.elapsed() >= boxAfterMs) {
+            progress.tell(layout, played);
+            progress.show();
+        }
+        progress.tell(layout, played);
+        // The windows stay painted and «Отмена» is heard; the box, modal, keeps all else from the preview.
+        QCoreApplication::processEvents();
+    }
+    box.hide();
+    const bool written = painter.end();
+    if (cancelled) return std::nullopt;
+    return written;
+}
 
 std::optional<PaintedPages> makePages(const std::vector<Document>& documents, const ProgressWatch& watch,
                                       const std::function<void(const PaintedPage&)>& arrived) {
@@ -80,10 +134,10 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     PaintedPages pages;
     size_t document = 0;
     QByteArray received;
-    QString told;
     Outcome outcome = Outcome::Running;
     QProcess child;
     ProgressBox box;
+    ProgressShown progress(box, watch);
     QTimer showing, silence;
     QEventLoop loop;
     const auto end = [&](Outcome why) {
@@ -92,10 +146,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     };
     const auto tell = [&] {
         const QString done = pages.count() > 0 ? QString(": страница %1").arg(pages.count()) : QString();
-        box.tell(documents[std::min(document, documents.size() - 1)].layout, "Подготовка к печати" + done);
-        if (!box.isVisible() || !watch || box.text() == told) return;
-        told = box.text();
-        watch(box, told);
+        progress.tell(documents[std::min(document, documents.size() - 1)].layout, "Подготовка к печати" + done);
     };
     const auto take = [&] {
         received += child.readAllStandardOutput();
@@ -125,10 +176,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     showing.setSingleShot(true);
     QObject::connect(&showing, &QTimer::timeout, [&] {
         tell();
-        // As large as its texts, not as a window that has never been shown.
-        box.adjustSize();
-        fitOnScreen(box, waitingWindow());
-        box.show();
+        progress.show();
         tell();
     });
     silence.setSingleShot(true);
@@ -142,8 +190,10 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     child.setProcessEnvironment(environment);
     child.start(printProgram(), {});
     if (!child.waitForStarted()) {
-        throw Failure("Не удалось запустить программу подготовки печати " + QDir::toNativeSeparators(printProgram()) +
-                      ". Восстановите ее из поставки программы.");
+        throw Failure("Отчет по макету " + documents.front().layout +
+                      " не подготовлен к печати: не удалось запустить программу подготовки печати " +
+                      QDir::toNativeSeparators(printProgram()) +
+                      ". Ничего не напечатано. Восстановите ее из поставки программы.");
     }
     child.write(printing::documentsMessage(documents));
     child.closeWriteChannel();

@@ -21,4 +21,10 @@ using ProgressWatch = std::function<void(QWidget& box, const QString& text)>;
 std::optional<PaintedPages> makePages(const std::vector<Document>& documents, const ProgressWatch& watch = {},
                                       const std::function<void(const PaintedPage&)>& arrived = {});
 
+/// Plays the pages onto the device of a preview, which asks for all of them at once: after half a second the same box
+/// tells the pages played, with «Отмена», and the windows under it stay painted. Nothing when the user cancels, false
+/// when the device could not be written.
+std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
+                              const ProgressWatch& watch = {});
+
 }  // namespace ezu

@@ -24,6 +24,7 @@ class PaintedPages {
 public:
     void add(PaintedPage page);
     int count() const { return static_cast<int>(pages_.size()); }
+    const PaintedPage& operator[](int page) const { return pages_[size_t(page)]; }
     /// The bytes that the pictures take.
     qint64 size() const { return size_; }
     /// That of the first page.

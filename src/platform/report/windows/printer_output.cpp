@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/files/system_calls.h"
 #include "platform/report/windows/page_making.h"
@@ -69,10 +70,10 @@ void PrinterOutput::preview(const Document& document, const std::function<bool()
     // An exception must not pass through Qt's event loop.
     bool painted = true;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
-        // The preview plays every page at once, a few seconds for hundreds of them.
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        painted = pages->paintOn(*target);
-        QApplication::restoreOverrideCursor();
+        // The preview plays every page at once, a few seconds for hundreds of them; «Отмена» closes it.
+        const std::optional<bool> played = playPages(*pages, *target, document.layout);
+        if (!played) QTimer::singleShot(0, &dialog, &QDialog::reject);
+        painted = painted && played.value_or(true);
     });
     // A print from the preview prints the pages shown.
     previewed_ = {&document, &*pages};
