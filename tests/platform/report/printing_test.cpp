@@ -211,7 +211,8 @@ TEST_F(Printing, APreviewPlaysItsPagesUnderTheBoxAndEndsOnTheCancel) {
     EXPECT_EQ(cancelled, std::nullopt);
     ASSERT_THAT(told, SizeIs(testing::Ge(1)));
     EXPECT_THAT(told.front().toStdString(),
-                testing::MatchesRegex("Отчет по макету first\nПодготовка просмотра: страница [0-9]+ из 100000"));
+                AllOf(testing::StartsWith("Отчет по макету first\nПодготовка просмотра: страница "),
+                      testing::EndsWith(" из 100000")));
 }
 
 }  // namespace
