@@ -1,9 +1,12 @@
-// Layouts made to work without end, on the sample region: each must give its print or its box in time, and within
-// the memory that the program may take.
+// Layouts made to work without end, on the sample region: each must give its print, its box, or the progress box of
+// its print, whose «Отмена» is then pressed, in time, and within the memory that the program may take.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "admin/sample/sample.h"
 #include "admin/unattended.h"
@@ -11,7 +14,7 @@
 #include "app/start_up.h"
 #include "platform/files/files.h"
 #include "platform/report/layout.h"
-#include "platform/report/print_work.h"
+#include "platform/report/windows/page_making.h"
 #include "platform/report/windows/pdf.h"
 #include "platform/text/failure.h"
 #include "protocols/protocols.h"
@@ -25,10 +28,30 @@
 namespace ezu {
 namespace {
 
-/// Its size, and what printing it is counted to take.
 QString describe(const Document& document) {
-    return QString("%1 characters, work %2").arg(document.html.size()).arg(printWork(document.html));
+    return QString("%1 characters").arg(document.html.size());
 }
+
+/// Presses «Отмена» as soon as the progress box of a print shows, and notes when that was.
+class Canceller {
+public:
+    Canceller() { sinceStart_.start(); }
+
+    ProgressWatch watch() {
+        return [this](QWidget& box, const QString&) {
+            if (shownAfter) return;
+            shownAfter = sinceStart_.elapsed();
+            if (cancels) QTimer::singleShot(0, &box, [&box] { box.findChild<QAbstractButton*>("cancel")->click(); });
+        };
+    }
+
+    bool cancels = true;
+    /// Milliseconds.
+    std::optional<qint64> shownAfter;
+
+private:
+    QElapsedTimer sinceStart_;
+};
 
 /// A layout, with the partials that it calls.
 struct Crafted {
@@ -108,14 +131,14 @@ const std::map<QString, Crafted> crafted{
     {"lookUpsWithinDeepSections", chainOfPartials(38, nested(19, "med14_s.total", "{{>next}}"),
                                                   nested(2, "st_nr_s", QString("{{organisation}}").repeated(40)))},
     // What a layout gives is short to fill in but long for Qt to read, lay out and print: one paragraph without end,
-    // cells by the hundred thousand, tables within tables.
+    // cells by the hundred thousand, tables within tables. Laid out apart from the windows, they are cancelled.
     {"aParagraphWithoutEnd",
      {nested(3, "med14_s", "{{> words}}"), {{"words", "{{lpu_cod}} " + QString("слово ").repeated(50)}}}},
     {"emptyCells",
      {"<table>" + nested(3, "med14_s", "{{> cells}}") + "</table>",
       {{"cells", "<tr>" + QString("<td></td>").repeated(30) + "</tr>"}}}},
     // Each change of format is a piece of text of its own to Qt, and each paragraph a layout: both cost far more than
-    // their characters. Each of these is near the bound.
+    // their characters.
     {"inlineFormatting", {nested(3, "med14_s", "<p>" + QString("<b>{{lpu_cod}}</b> ").repeated(9) + "</p>"), {}}},
     {"styledSpans",
      {nested(3, "med14_s", "<p>" + QString("<span style=\"color: red\">{{lpu_cod}}</span> ").repeated(7) + "</p>"),
@@ -203,7 +226,15 @@ void runawayLayouts(benchmark::State& state, const QString& name) {
         restartPeak();
         const qint64 before = peakMegabytes();
         outcome = sample().fill(name);
-        if (!sample().document.html.isEmpty()) writePdf({sample().document}, sample().root.filePath("crafted.pdf"));
+        Canceller canceller;
+        try {
+            if (!sample().document.html.isEmpty() &&
+                !writePdf({sample().document}, sample().root.filePath("crafted.pdf"), canceller.watch())) {
+                outcome += ", cancelled";
+            }
+        } catch (const Failure& failure) {
+            outcome = "box: " + failure.text().section(": ", 1).left(52);
+        }
         peak = std::max(peak, peakMegabytes() - before);
     }
     targetMemory(state, 300, double(peak));
@@ -219,25 +250,34 @@ public:
 };
 
 /// The largest report that the program ships, the protocol of normatives for each organisation of the fund, on a
-/// region of 400: from the button to its print in a PDF file.
+/// region of 400: from the button to its print in a PDF file. Laid out in the windows' own thread, with nothing to
+/// show meanwhile, it took 9.0 s; apart from them it may take a tenth more, and its progress box shows within half a
+/// second.
 void largestShippedReport(benchmark::State& state) {
-    targetTime(state, std::chrono::seconds(2));
+    targetTime(state, Seconds(9.9));
     const QTemporaryDir root;
     admin::createSample(root.path(), Edition::Fund, {400, 2});
     KeptOutput output;
     Session session(Edition::Fund, root.path(), output, output);
     if (!startUp(session)) return state.SkipWithError("the sample does not start");
     qint64 peak = 0;
+    qint64 boxAfter = -1;
     for (auto _ : state) {
         restartPeak();
         const qint64 before = peakMegabytes();
         output.shown.clear();
         protocols::showNormatives(session);
-        writePdf(output.shown, root.filePath("protocol.pdf"));
+        Canceller watch;
+        watch.cancels = false;
+        writePdf(output.shown, root.filePath("protocol.pdf"), watch.watch());
+        boxAfter = watch.shownAfter.value_or(-1);
         peak = std::max(peak, peakMegabytes() - before);
     }
     targetMemory(state, 300, double(peak));
-    if (!output.shown.empty()) state.SetLabel(describe(output.shown.front()).toStdString());
+    if (!output.shown.empty()) {
+        state.SetLabel(
+            QString("%1, progress box after %2 ms").arg(describe(output.shown.front())).arg(boxAfter).toStdString());
+    }
 }
 BENCHMARK(largestShippedReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -195,6 +195,14 @@ void Driver::preview(const Document& document, const std::function<bool()>&) {
     print({document});
 }
 
+/// A queued `answer cancel` presses «Отмена» as soon as the progress box of a print shows.
+void Driver::watchPrint(QWidget& box, const QString& text) {
+    report("progress", {{"text", text}});
+    if (answers_.empty() || answers_.front() != Answer::Cancel) return;
+    answers_.pop_front();
+    click(box.findChild<QWidget*>("cancel"));
+}
+
 bool Driver::print(const std::vector<Document>& documents) {
     if (documents.empty()) return true;
     const QString folder = session_.root.path("printed");
@@ -204,7 +212,8 @@ bool Driver::print(const std::vector<Document>& documents) {
         lastNumber = std::max(lastNumber, name.section('-', 0, 0).toInt());
     const QString number = QString::number(lastNumber + 1).rightJustified(3, '0');
     const QString path = pathIn(folder, number + '-' + documents.front().layout + ".pdf");
-    writePdf(documents, path);
+    // The print runs to its end, or to «Отмена», before the next line is read.
+    if (!writePdf(documents, path, [this](QWidget& box, const QString& text) { watchPrint(box, text); })) return false;
     for (const Document& document : documents) report("report", {{"layout", document.layout}, {"pdf", path}});
     return true;
 }

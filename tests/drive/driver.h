@@ -6,6 +6,8 @@
 
 #include "app/session.h"
 
+class QWidget;
+
 namespace ezu::drive {
 
 /// Stands where the user would: takes commands from standard input whenever the program waits, and writes what
@@ -34,6 +36,7 @@ private:
     void execute(QString line);
     void executeOnForm(const QString& command, QString arguments);
     std::optional<QString> nextPick();
+    void watchPrint(QWidget& box, const QString& text);
     void reportIdle();
     [[noreturn]] void quit(int status);
 

@@ -14,6 +14,7 @@
 
 #ifdef Q_OS_WIN
 #include <aclapi.h>
+#include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
 #include <windows.h>
@@ -23,6 +24,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -141,6 +143,21 @@ QByteArray textLineEnd() {
 
 // The file system keeps its own log of names, and a folder cannot be flushed.
 void syncFolderOf(const QString&) {}
+
+bool limitMemory(qint64 bytes) {
+    // The job's handle stays open for the life of the process, which it bounds.
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+    limits.ProcessMemoryLimit = SIZE_T(bytes);
+    return job && SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits) &&
+           AssignProcessToJobObject(job, GetCurrentProcess());
+}
+
+void makeStandardStreamsBinary() {
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+}
 
 std::error_code renameEntry(const QString& from, const QString& to) {
     if (MoveFileExW(nativePath(from).c_str(), nativePath(to).c_str(), MOVEFILE_REPLACE_EXISTING)) return {};
@@ -491,6 +508,13 @@ QByteArray utf8FileMark() {
 QByteArray textLineEnd() {
     return "\n";
 }
+
+bool limitMemory(qint64 bytes) {
+    const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
+    return setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+void makeStandardStreamsBinary() {}
 
 void syncFolderOf(const QString& path) {
     const int folder = open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_CLOEXEC);

@@ -114,4 +114,13 @@ void writeText(std::ostream& stream, const QString& text);
 /// small pages takes longer than reading the file.
 void preferLargePages(QByteArray& buffer);
 
+/// Bounds the memory that this process may take from now on: beyond `bytes` an allocation fails. On Linux the limit
+/// is on its address space, on Windows on the memory that it commits, through a job object that it joins. False when
+/// the system refused.
+bool limitMemory(qint64 bytes);
+
+/// Lets standard input and output carry bytes as they are. Windows would otherwise turn every line end into two
+/// characters on the way, and read a byte 26 as the end of the input.
+void makeStandardStreamsBinary();
+
 }  // namespace ezu

@@ -8,7 +8,6 @@
 #include "platform/files/files.h"
 #include "platform/report/column_list.h"
 #include "platform/report/layout_data.h"
-#include "platform/report/print_work.h"
 #include "platform/text/failure.h"
 
 namespace ezu {
@@ -380,8 +379,7 @@ Document fillLayout(const Report& report, const ReportSources& sources) {
     }
     try {
         const QString html = QString::fromStdString(Context(report, sources).render(readTemplate(path)));
-        // Qt's reading, laying out and printing of what the layout gave is not counted above.
-        boundPrintWork(html);
+        // What Qt then makes of it is bounded where it is laid out, apart from the windows.
         return {report.layout, html, report.continuesPageNumbers};
     } catch (const Failure& failure) {
         // The fault may as well lie in a table that the layout reads.

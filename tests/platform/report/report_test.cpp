@@ -11,7 +11,6 @@
 #include "platform/files/files.h"
 #include "platform/files/system_calls.h"
 #include "platform/report/layout.h"
-#include "platform/report/print_work.h"
 #include "platform/report/windows/pdf.h"
 #include "platform/report/windows/printer_output.h"
 #include "support/recording.h"
@@ -285,93 +284,6 @@ TEST_F(Layouts, ALongSumAndDeepSectionsWithinTheLimitsAreFilledIn) {
     EXPECT_EQ(fill(QString("{{#pay}}").repeated(10) + "x" + QString("{{/pay}}").repeated(10)).html.count('x'), 59'049);
 }
 
-/// Characters count one each, a table 200, a cell 50 times the square of the depth of tables around it, a paragraph
-/// outside tables 40, a change of format within a paragraph 30, and a paragraph of n characters n * n / 40 000 more, a
-/// line break within it included and a run of blanks as one.
-TEST_F(Layouts, WhatPrintingTakesIsCountedFromTheFilledInText) {
-    const QString x1000(1'000, 'x');
-    const std::pair<QString, qint64> cases[] = {
-        {"<p>abc</p>", 10 + 40},
-        {"<table><tr><td>x</td></tr></table>", 34 + 200 + 50},
-        {"<TABLE><tr><td><table><tr><td>x</td></tr></table></td></tr></TABLE>", 67 + 2 * 200 + 50 + 4 * 50},
-        {"<p>" + x1000 + x1000 + "</p>", 2'007 + 40 + 100},
-        {"<p>" + x1000 + "<br>" + x1000 + "</p>", 2'011 + 40 + 30 + 100},
-        {"<p>" + x1000 + "</p><p>" + x1000 + "</p>", 2'014 + 2 * 40 + 2 * 25},
-        // A run of blanks is read as one.
-        {"<p>" + x1000 + QString(5'000, ' ') + x1000 + "</p>", 7'007 + 40 + 100},
-        {"<p><b>x</b> <I>y</I></p>", 24 + 40 + 4 * 30},
-        {"<h1>a</h1><DIV>b</DIV>", 22 + 2 * 40},
-        {"<table><tr><td><span>x</span></td></tr></table>", 47 + 200 + 50 + 2 * 30},
-    };
-    for (const auto& [html, work] : cases) EXPECT_EQ(printWork(html), work) << html.left(60).toStdString();
-}
-
-/// What costs Qt more than its characters show is counted as Qt reads it: a tag's name after blanks, in quotes or
-/// through an entity; a row that Qt fills up with empty cells to the widest row of its table, and each column that a
-/// cell spans beyond its first, 5; a paragraph separator, and a line end that `<pre>` or a style keeps, 40 as a
-/// paragraph; and each rule of a style sheet tried on every tag, one for 50 tries.
-TEST_F(Layouts, WhatTheTextHidesIsCountedAsQtReadsIt) {
-    const std::pair<QString, qint64> cases[] = {
-        {"< table>< tr>< td>x</td></tr></table>", 37 + 200 + 50},
-        {"<\"table\"><'tr'><t&#100;>x</td></tr></table>", 43 + 200 + 50},
-        // The second row is filled up with two empty cells.
-        {R"(<table><tr><td colspan="3">x</td></tr><tr><td>y</td></tr></table>)", 65 + 200 + 50 + 2 * 5 + 50 + 2 * 50},
-        // Beyond an int, Qt reads one column.
-        {R"(<table><tr><td colspan="99999999999">x</td></tr></table>)", 56 + 200 + 50},
-        {"<pre>a\nb\nc</pre>", 16 + 40 + 2 * 40},
-        {R"(<p style="white-space: pre">a)"
-         "\n"
-         "b</p>",
-         35 + 40 + 40},
-        {"<p>a\nb\nc</p>", 12 + 40},
-        {"<p>a&#8233;b\u2029c</p>", 18 + 40 + 2 * 40},
-        // 50 rules tried on 100 tags.
-        {"<style>" + QString("p{}").repeated(50) + "</style>" + QString("<br>").repeated(99), 561 + 99 * 30 + 100},
-    };
-    for (const auto& [html, work] : cases) EXPECT_EQ(printWork(html), work) << html.left(60).toStdString();
-}
-
-/// What a layout gives may be quick to fill in and yet take Qt minutes to print: a long paragraph, many cells, tables
-/// within tables. It is refused in a box that names the layout, before Qt reads it.
-TEST_F(Layouts, AReportThatWouldPrintForMinutesIsRefused) {
-    const Report report{.parameters = {{"t", QString(100'000, 'x')}}};
-    const auto nested = [](int depth, const QString& text) {
-        return QString("{{#pay}}").repeated(depth) + text + QString("{{/pay}}").repeated(depth);
-    };
-    const auto cells = [&](int count) {
-        return "<table>" + nested(6, "<tr>" + QString("<td></td>").repeated(count) + "</tr>") + "</table>";
-    };
-    const QString tables20 = QString("<table><tr><td>").repeated(20) + "x" + QString("</td></tr></table>").repeated(20);
-    const QString spaced20 = QString(tables20).replace("<t", "< t");
-    const auto spanned = [](int columns) {
-        return QString(R"(<table><tr><td colspan="%1"></td></tr><tr><td></td></tr></table>)").arg(columns);
-    };
-    const std::pair<QString, QString> cases[] = {
-        // Nine prints of 100 000 characters, each a paragraph of its own (3 150 000) or all one (21 150 000).
-        {nested(2, "<p>{{t}}</p>"), nested(2, "{{t}}")},
-        // 729 rows of 200 or 350 empty cells, 59 each: 8 600 000 or 15 100 000.
-        {cells(200), cells(350)},
-        // 27 or 243 times 20 tables within one another: 50 times the sum of the squares to 20 (2 870) and 4 000 for the
-        // tables, about 148 000 each: 4 000 000 or 36 000 000.
-        {nested(3, tables20), nested(5, tables20)},
-        // 729 times 150 or 300 words in bold, 68 each: 7 400 000 or 14 900 000.
-        {nested(6, QString("<b>x</b>").repeated(150)), nested(6, QString("<b>x</b>").repeated(300))},
-        // 729 times 200 or 400 paragraphs of a letter, 48 each: 7 000 000 or 14 000 000.
-        {nested(6, QString("<p>x</p>").repeated(200)), nested(6, QString("<p>x</p>").repeated(400))},
-        // The tables within tables above, their names after a blank.
-        {nested(3, spaced20), nested(5, spaced20)},
-        // 729 tables of a cell across 200 or 400 columns above a row that is filled up to as many, 55 a column:
-        // 8 200 000 or 16 400 000.
-        {nested(6, spanned(200)), nested(6, spanned(400))},
-    };
-    for (const auto& [within, beyond] : cases) {
-        EXPECT_NO_THROW(fill(within, report)) << within.left(40).toStdString();
-        EXPECT_THAT(failureOf([&] { fill(beyond, report); }),
-                    AllOf(HasText("sample.html"), HasText("печатался бы дольше, чем 12 000 000 знаков")))
-            << beyond.left(40).toStdString();
-    }
-}
-
 const QString paymentList = R"({{> portrait}}{{#heading}}Платежи{{/heading}}
 {{#list}}
 @rows pay
@@ -479,15 +391,28 @@ private:
     bool wasSet_;
 };
 
+/// Runs `act` on the next modal window of its kind as soon as it shows: the pages are made first, apart.
+template <class Window>
+void whenShown(const std::function<void(Window&)>& act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!window) return;
+        timer->stop();
+        timer->deleteLater();
+        act(*window);
+    });
+    timer->start(10);
+}
+
 /// Answers the print prompt that comes next, where it offers a file, with that file; `printing` runs as it closes.
 void printToFile(
     const QString& path, const std::function<void()>& printing = [] {}) {
-    QTimer::singleShot(0, [=] {
-        auto* prompt = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        auto* fileName = prompt ? prompt->findChild<QLineEdit*>("filename") : nullptr;
+    whenShown<QPrintDialog>([=](QPrintDialog& prompt) {
+        auto* fileName = prompt.findChild<QLineEdit*>("filename");
         if (!fileName) return;
         fileName->setText(path);
-        prompt->accept();
+        prompt.accept();
         printing();
     });
 }
@@ -545,9 +470,8 @@ TEST_F(Layouts, APrintFromThePreviewThatFailsSaysSoAboveThePreviewWhichStaysOpen
     Reports reports(ui, printer, sources);
     const QString blocked = folder.filePath("blocked.pdf");
     const QString printed = folder.filePath("printed.pdf");
-    QTimer::singleShot(0, [&] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (!preview) return;
+    whenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& shown) {
+        QPrintPreviewDialog* preview = &shown;
         // Where the prompt offers a file, a folder takes its place once it is chosen, so that nothing can be written.
         printToFile(blocked, [&] {
             removeFile(blocked);

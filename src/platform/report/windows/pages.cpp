@@ -12,13 +12,8 @@
 namespace ezu {
 namespace {
 
-constexpr int dotsPerInch = 300;
 constexpr qreal dotsPerMillimetre = dotsPerInch / 25.4;
 constexpr qreal footerHeight = 7 * dotsPerMillimetre;
-
-QPageLayout a4(QPageLayout::Orientation orientation) {
-    return {QPageSize(QPageSize::A4), orientation, QMarginsF()};
-}
 
 /// The wide margin is on the edge that is bound: the left of an upright sheet, the top of one on its side.
 QRectF textArea(QPageLayout::Orientation orientation) {
@@ -103,11 +98,19 @@ void paintStrip(QPainter& painter, const QTextDocument& text, const Strip& strip
 
 }  // namespace
 
-PrintedPages::PrintedPages(const std::vector<Document>& documents)
+QPageLayout a4(QPageLayout::Orientation orientation) {
+    return {QPageSize(QPageSize::A4), orientation, QMarginsF()};
+}
+
+PrintedPages::PrintedPages(const std::vector<Document>& documents,
+                           const std::function<void(size_t document)>& beginning)
     : measure_(std::make_unique<QImage>(1, 1, QImage::Format_Mono)) {
     measure_->setDotsPerMeterX(qRound(dotsPerMillimetre * 1000));
     measure_->setDotsPerMeterY(measure_->dotsPerMeterX());
-    for (const Document& document : documents) add(document);
+    for (size_t i = 0; i < documents.size(); ++i) {
+        beginning(i);
+        add(documents[i]);
+    }
 
     for (int i = count() - 1; i >= 0; --i) {
         const bool endsRun = i + 1 == count() || pages_[i + 1].number == 1;
@@ -141,28 +144,8 @@ void PrintedPages::add(const Document& document) {
     }
 }
 
-QPageLayout PrintedPages::pageLayout() const {
-    return a4(pages_.empty() ? QPageLayout::Portrait : pages_.front().orientation);
-}
-
-bool PrintedPages::paintOn(QPagedPaintDevice& device) const {
-    const QPageRanges ranges = device.pageRanges();
-    QPainter painter;
-    for (int i = 0; i < count(); ++i) {
-        if (!ranges.isEmpty() && !ranges.contains(i + 1)) continue;
-        device.setPageSize(QPageSize(QPageSize::A4));
-        device.setPageOrientation(pages_[i].orientation);
-        if (!(painter.isActive() ? device.newPage() : painter.begin(&device))) return false;
-
-        painter.save();
-        painter.scale(qreal(device.logicalDpiX()) / dotsPerInch, qreal(device.logicalDpiY()) / dotsPerInch);
-        paint(pages_[i], painter);
-        painter.restore();
-    }
-    return !painter.isActive() || painter.end();
-}
-
-void PrintedPages::paint(const Page& page, QPainter& painter) const {
+void PrintedPages::paint(int number, QPainter& painter) const {
+    const Page& page = pages_[number];
     const QRectF area = textArea(page.orientation);
     QFont footerFont = reportFont();
     footerFont.setPixelSize(8 * dotsPerInch / 72);

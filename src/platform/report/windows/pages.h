@@ -2,8 +2,9 @@
 
 #include <QImage>
 #include <QPageLayout>
-#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QTextDocument>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,16 +13,24 @@
 
 namespace ezu {
 
-/// A chain of documents broken into numbered A4 pages, the same on every device.
+/// The resolution at which pages are laid out and painted.
+constexpr int dotsPerInch = 300;
+
+/// A sheet of A4 without margins: the pages bring their own.
+QPageLayout a4(QPageLayout::Orientation orientation);
+
+/// A chain of documents broken into numbered A4 pages, the same on every device. Laying them out and painting them is
+/// the work that runs apart from the windows.
 class PrintedPages {
 public:
-    explicit PrintedPages(const std::vector<Document>& documents);
+    /// Lays out the documents one by one, telling `beginning` the index of each before it.
+    explicit PrintedPages(
+        const std::vector<Document>& documents, const std::function<void(size_t document)>& beginning = [](size_t) {});
 
     int count() const { return static_cast<int>(pages_.size()); }
-    /// That of the first page.
-    QPageLayout pageLayout() const;
-    /// Only the device's page ranges, if it has any. False when the device cannot be written.
-    bool paintOn(QPagedPaintDevice& device) const;
+    QPageLayout::Orientation orientation(int page) const { return pages_[page].orientation; }
+    /// At `dotsPerInch`, from the sheet's top left corner.
+    void paint(int page, QPainter& painter) const;
 
 private:
     struct Page {
@@ -33,7 +42,6 @@ private:
     };
 
     void add(const Document& document);
-    void paint(const Page& page, QPainter& painter) const;
 
     /// Stands in for the paper while text is measured.
     std::unique_ptr<QImage> measure_;

@@ -1,22 +1,25 @@
 #include "platform/report/windows/printer_output.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/files/system_calls.h"
-#include "platform/report/windows/pages.h"
+#include "platform/report/windows/page_making.h"
 #include "platform/text/failure.h"
 #include "platform/ui/windows/on_screen.h"
 
 namespace ezu {
 namespace {
 
-void prepare(QPrinter& printer, const PrintedPages& pages, const QString& jobName) {
+void prepare(QPrinter& printer, const PaintedPages& pages, const QString& jobName) {
     // The pages bring their own margins.
     printer.setFullPage(true);
     printer.setPageLayout(pages.pageLayout());
@@ -52,9 +55,10 @@ void printThrough(QPrintPreviewDialog& dialog, const std::function<bool()>& prin
 }  // namespace
 
 void PrinterOutput::preview(const Document& document, const std::function<bool()>& print) {
-    const PrintedPages pages({document});
+    const auto pages = makePages({document});
+    if (!pages) return;
     QPrinter printer(QPrinter::HighResolution);
-    prepare(printer, pages, document.layout);
+    prepare(printer, *pages, document.layout);
 
     QPrintPreviewDialog dialog(&printer, waitingWindow());
     dialog.setObjectName(document.layout);
@@ -66,18 +70,30 @@ void PrinterOutput::preview(const Document& document, const std::function<bool()
 
     // An exception must not pass through Qt's event loop.
     bool painted = true;
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                     [&](QPrinter* target) { painted = pages.paintOn(*target); });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
+        // The preview plays every page at once, a few seconds for hundreds of them; «Отмена» closes it.
+        const std::optional<bool> played = playPages(*pages, *target, document.layout);
+        if (!played) QTimer::singleShot(0, &dialog, &QDialog::reject);
+        painted = painted && played.value_or(true);
+    });
+    // A print from the preview prints the pages shown.
+    previewed_ = {&document, &*pages};
+    const auto forget = qScopeGuard([this] { previewed_ = {}; });
     dialog.exec();
     if (!painted) throw printerFailure();
 }
 
 bool PrinterOutput::print(const std::vector<Document>& documents) {
     if (documents.empty()) return true;
-    const PrintedPages pages(documents);
     QPrinter printer(QPrinter::HighResolution);
-    prepare(printer, pages, documents.front().layout);
     requirePrinter(printer);
+    const bool isPreviewed = documents.size() == 1 && previewed_.document &&
+                             documents.front().layout == previewed_.document->layout &&
+                             documents.front().html == previewed_.document->html;
+    std::optional<PaintedPages> made;
+    if (!isPreviewed && !(made = makePages(documents))) return false;
+    const PaintedPages& pages = isPreviewed ? *previewed_.pages : *made;
+    prepare(printer, pages, documents.front().layout);
 
     QPrintDialog prompt(&printer, waitingWindow());
     prompt.setWindowTitle("Печать");

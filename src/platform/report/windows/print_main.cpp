@@ -1,0 +1,69 @@
+// ezu-print: lays out the documents of its standard input and paints their pages onto its standard output, within a
+// bound of memory, so that the windows of the program that starts it stay responsive and a layout that would take
+// more than the machine has ends in a box. It is not for users: it takes no arguments and reads only its input, and
+// the program that starts it names the platform, which shows no window.
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPicture>
+#include <cstdlib>
+#include <exception>
+#include <new>
+
+#include "platform/files/system_calls.h"
+#include "platform/report/windows/pages.h"
+#include "platform/report/windows/print_messages.h"
+#include "platform/ui/windows/screen_dialogs.h"
+
+namespace {
+
+[[noreturn]] void endOutOfMemory() {
+    std::_Exit(ezu::printing::outOfMemory);
+}
+
+/// An allocation that fails where no exception may pass, in Qt or in a destructor, ends the same way.
+[[noreturn]] void endOnUncaughtException() {
+    try {
+        if (const std::exception_ptr exception = std::current_exception()) std::rethrow_exception(exception);
+    } catch (const std::bad_alloc&) {
+        endOutOfMemory();
+    } catch (...) {
+    }
+    std::abort();
+}
+
+void makePages(QFile& output) {
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly)) std::exit(EXIT_FAILURE);
+    const auto documents = ezu::printing::readDocuments(input.readAll());
+    if (!documents) std::exit(EXIT_FAILURE);
+    const ezu::PrintedPages pages(*documents, [&](size_t document) {
+        output.write(ezu::printing::message(ezu::printing::Begun{quint32(document)}));
+    });
+    for (int i = 0; i < pages.count(); ++i) {
+        QPicture picture;
+        QPainter painter(&picture);
+        pages.paint(i, painter);
+        painter.end();
+        output.write(ezu::printing::message(ezu::PaintedPage::of(pages.orientation(i), picture)));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ezu::makeStandardStreamsBinary();
+    if (!ezu::limitMemory(ezu::printing::memoryLimit)) return ezu::printing::unbounded;
+    std::set_new_handler(endOutOfMemory);
+    std::set_terminate(endOnUncaughtException);
+    try {
+        const QApplication application(argc, argv);
+        ezu::prepareApplication();
+        QFile output;
+        if (!output.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered)) return EXIT_FAILURE;
+        makePages(output);
+        return output.error() == QFileDevice::NoError ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::bad_alloc&) {
+        endOutOfMemory();
+    }
+}

@@ -1,0 +1,219 @@
+// Reports are laid out and painted apart from the windows, in ezu-print: what a layout makes of it ends in its pages,
+// a box or «Отмена», and the windows go on meanwhile.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+
+#include "platform/files/files.h"
+#include "platform/report/windows/page_making.h"
+#include "platform/report/windows/pdf.h"
+#include "platform/report/windows/print_messages.h"
+#include "platform/text/failure.h"
+#include "support/testing.h"
+
+namespace ezu {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Optional;
+using testing::SizeIs;
+
+enum class Ends { Printed, Box, PrintedOrBox, PrintedOrCancelled, Cancelled };
+
+/// How making the pages of a document ended, and what its progress box said.
+struct Outcome {
+    Ends end = Ends::Printed;
+    QString box;
+    QStringList progress;
+};
+
+/// As the user does, once the box has shown.
+void pressCancel(QWidget& box) {
+    QTimer::singleShot(0, &box, [&box] { box.findChild<QAbstractButton*>("cancel")->click(); });
+}
+
+/// Presses «Отмена» as soon as the box shows and `ready` holds; without `cancels` lets the work end by itself.
+Outcome make(const QString& layout, const QString& html, bool cancels, const std::function<bool()>& ready = {}) {
+    Outcome outcome;
+    try {
+        const auto pages = makePages({{layout, html}}, [&](QWidget& box, const QString& text) {
+            outcome.progress << text;
+            if (cancels && (!ready || ready())) pressCancel(box);
+        });
+        outcome.end = pages ? Ends::Printed : Ends::Cancelled;
+    } catch (const Failure& failure) {
+        outcome.end = Ends::Box;
+        outcome.box = failure.text();
+    }
+    return outcome;
+}
+
+class Printing : public testing::Test {
+protected:
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+};
+
+/// The layouts that froze the windows while Qt worked in them, each far under any count of its text.
+TEST_F(Printing, EachRunawayLayoutEndsInItsPagesABoxOrTheCancel) {
+    QImage large(5000, 5000, QImage::Format_RGB32);
+    large.fill(Qt::darkGreen);
+    large.save(path("logo.png"));
+    large.scaled(1500, 1500).save(path("small.png"));
+    QString severalNames;
+    for (int i = 0; i < 20; ++i)
+        severalNames += QString(R"(<img src="%1?%2" width=300>)").arg(path("small.png")).arg(i);
+    QString listItems, rowSpans, margins, breaks, families;
+    for (int i = 0; i < 1'700; ++i) listItems += QString("<li>%1</li>").arg(i, 3, 10, QChar('0'));
+    for (int i = 0; i < 1'000; ++i) rowSpans += "<tr><td rowspan=5000>x</td></tr>";
+    for (int i = 0; i < 300; ++i) margins += R"(<p style="margin-top:60000px">x</p>)";
+    for (int i = 0; i < 20'000; ++i) families += QString(R"(<span style="font-family:f%1">x</span>)").arg(i);
+    writeFile(path("big.css"), QByteArray("p{color:red}\n").repeated(9'999'999 / 13));
+
+    const struct {
+        QString layout;
+        QString html;
+        Ends end;
+    } cases[]{
+        {"layout-six-logos", QString(R"(<img src="%1" width=200>)").arg(path("logo.png")).repeated(6),
+         Ends::PrintedOrCancelled},
+        {"layout-one-image-twenty-names", severalNames, Ends::PrintedOrCancelled},
+        {"layout-ordered-list", "<ol>" + listItems + "</ol>", Ends::Printed},
+        {"layout-square-grid", "<table border=1>" + rowSpans + "</table>", Ends::Cancelled},
+        {"layout-imported-sheet", QString("<style>@import url(%1);</style><p>x</p>").arg(path("big.css")),
+         Ends::PrintedOrBox},
+        {"layout-huge-letters", R"(<p style="font-size:3000px">)" + QString(13'824, QChar(u'ж')) + "</p>",
+         Ends::Printed},
+        {"layout-tall-margins", margins, Ends::Cancelled},
+        {"layout-nested-spans", QString("<span>").repeated(97'000) + "x" + QString("</span>").repeated(97'000),
+         Ends::Cancelled},
+        {"layout-line-breaks", "<p>" + QString("x<br>").repeated(193'536) + "</p>", Ends::Cancelled},
+        {"layout-font-families", families, Ends::Cancelled},
+    };
+    for (const auto& [layout, html, end] : cases) {
+        const Outcome outcome = make(layout, html, end == Ends::Cancelled || end == Ends::PrintedOrCancelled);
+        if (end == Ends::PrintedOrCancelled) {
+            EXPECT_NE(outcome.end, Ends::Box) << layout.toStdString() << ": " << outcome.box.toStdString();
+        } else if (end == Ends::PrintedOrBox) {
+            EXPECT_NE(outcome.end, Ends::Cancelled) << layout.toStdString();
+        } else {
+            EXPECT_EQ(outcome.end, end) << layout.toStdString() << ": " << outcome.box.toStdString();
+        }
+        if (outcome.end == Ends::Cancelled) {
+            EXPECT_THAT(outcome.progress,
+                        Contains(AllOf(HasText("Отчет по макету " + layout), HasText("Подготовка к печати"))));
+        }
+        if (outcome.end == Ends::Box) {
+            // Past the bound of memory the work may end in an allocation that fails or in a fault of Qt's. Windows
+            // bounds the memory committed, not the address space, and a style sheet of 10 MB may then print.
+            EXPECT_THAT(outcome.box, AllOf(HasText("Отчет по макету " + layout + " не подготовлен к печати"),
+                                           HasText("640 МБ"), HasText("Ничего не напечатано")));
+        }
+    }
+}
+
+TEST_F(Printing, TheBoxCountsThePagesDoneAndTheWindowsArePaintedMeanwhile) {
+    class Counted : public QLabel {
+    public:
+        int paints = 0;
+
+    protected:
+        void paintEvent(QPaintEvent* event) override {
+            ++paints;
+            QLabel::paintEvent(event);
+        }
+    } other;
+    other.setText("Другое окно");
+    other.show();
+    QApplication::processEvents();
+    const int paintsBefore = other.paints;
+    // Pages of one paragraph each, far more than are made in half a second.
+    const QString pages = QString(R"(<p style="page-break-after:always">Страница</p>)").repeated(30'000);
+    const Outcome outcome = make("layout-many-pages", pages, true, [&] {
+        other.update();
+        return other.paints > paintsBefore && other.isVisible();
+    });
+    EXPECT_EQ(outcome.end, Ends::Cancelled);
+    EXPECT_THAT(outcome.progress, Contains(HasText("Подготовка к печати: страница ")));
+    EXPECT_GT(other.paints, paintsBefore);
+}
+
+TEST_F(Printing, AFileIsWrittenOnlyWithAllItsPages) {
+    const QString pdf = path("report.pdf");
+    const std::vector<Document> chain{{"first", "<p>Первый</p>"}, {"second", "<p>Второй</p>", true}};
+    ASSERT_TRUE(writePdf(chain, pdf));
+    const QStringList printed = runTool("pdftotext", {pdf, "-"}).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_THAT(printed[0], AllOf(HasText("Первый"), HasText("Стр. 1 из 2")));
+    EXPECT_THAT(printed[1], AllOf(HasText("Второй"), HasText("Стр. 2 из 2")));
+
+    const QString cancelled = path("cancelled.pdf");
+    const std::vector<Document> endless{
+        {"layout-tall-margins", QString(R"(<p style="margin-top:60000px">x</p>)").repeated(300)}};
+    EXPECT_FALSE(writePdf(endless, cancelled, [](QWidget& box, const QString&) { pressCancel(box); }));
+    EXPECT_FALSE(fileExists(cancelled));
+}
+
+/// What ezu-print sends is taken as it comes whole; a message that does not read to its length is no page at all,
+/// not a blank one.
+TEST_F(Printing, OnlyWholeMessagesThatReadToTheirLengthAreTaken) {
+    const QByteArray begun = printing::message(printing::Begun{1});
+    const QByteArray page = printing::message(PaintedPage{QPageLayout::Landscape, "страница"});
+    QByteArray received = begun + page + page.first(7);
+    const auto taken = printing::takeMessages(received);
+    ASSERT_THAT(taken, Optional(SizeIs(2)));
+    EXPECT_EQ(std::get<printing::Begun>((*taken)[0]).document, 1u);
+    EXPECT_EQ(std::get<PaintedPage>((*taken)[1]).picture, "страница");
+    EXPECT_EQ(std::get<PaintedPage>((*taken)[1]).orientation, QPageLayout::Landscape);
+    EXPECT_EQ(received, page.first(7));
+
+    const auto lengthened = [](QByteArray message, int by) {
+        qToBigEndian(quint32(qFromBigEndian<quint32>(message.constData()) + by), message.data());
+        return message + QByteArray(std::max(by, 0), '\0');
+    };
+    QByteArray unknownKind = begun;
+    unknownKind[4] = 9;
+    for (QByteArray lie : {lengthened(page, 1), lengthened(page, -1) + "x", lengthened(begun, -2) + "xy", unknownKind})
+        EXPECT_EQ(printing::takeMessages(lie), std::nullopt) << lie.toHex().toStdString();
+}
+
+/// A preview asks for every page at once: the box shows while they play, and «Отмена» ends the play.
+TEST_F(Printing, APreviewPlaysItsPagesUnderTheBoxAndEndsOnTheCancel) {
+    const auto made = makePages({{"first", "<p>Первый</p>"}});
+    ASSERT_TRUE(made);
+    const auto played = [&](int copies, const ProgressWatch& watch) {
+        PaintedPages pages;
+        for (int i = 0; i < copies; ++i) pages.add((*made)[0]);
+        QBuffer content;
+        content.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&content);
+        const std::optional<bool> written = playPages(pages, writer, "first", watch);
+        return std::pair(written, content.size());
+    };
+    const auto [few, fewBytes] = played(2, {});
+    EXPECT_EQ(few, true);
+    EXPECT_GT(fewBytes, 0);
+
+    // Far more than play in half a second.
+    QStringList told;
+    const auto [cancelled, bytes] = played(100'000, [&](QWidget& box, const QString& text) {
+        told << text;
+        pressCancel(box);
+    });
+    EXPECT_EQ(cancelled, std::nullopt);
+    ASSERT_THAT(told, SizeIs(testing::Ge(1)));
+    EXPECT_THAT(told.front().toStdString(),
+                AllOf(testing::StartsWith("Отчет по макету first\nПодготовка просмотра: страница "),
+                      testing::EndsWith(" из 100000")));
+}
+
+}  // namespace
+}  // namespace ezu
