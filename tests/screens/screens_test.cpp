@@ -1,6 +1,7 @@
 // Where the windows open: on the screen of the window that opens them, at the size that their content asks for, and
 // within the screen's work area, also on a screen of 1024 by 768 pixels.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -192,6 +193,45 @@ TEST_F(FundScreens, EveryEntryFormAndListLiesWithinAWorkAreaOf1024By768) {
 TEST_F(OrganisationScreens, EveryEntryFormLiesWithinAWorkAreaOf1024By768) {
     for (const QString module : {"form25", "form25_n", "form_f14_ohib"}) {
         openFrom(*this, small(), module, [](QWidget& window) { expectWithin(window, small()); });
+    }
+}
+
+/// The first view of an entry form opened maximised on the smallest screen holds the whole form's width: the sheets
+/// scroll beside the norms, which stand whole in view, and the form itself has nothing to scroll sideways.
+void expectNormsInFirstView(QWidget& form) {
+    const std::string name = form.objectName().toStdString();
+    ASSERT_TRUE(form.isMaximized()) << name;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() == small()->availableGeometry(); }, patienceMs));
+    auto* whole = form.findChild<QScrollArea*>({}, Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(whole) << name;
+    EXPECT_LE(whole->widget()->minimumSizeHint().width(), whole->viewport()->width()) << name;
+    EXPECT_FALSE(whole->horizontalScrollBar()->isVisible()) << name;
+    // The sheets stand at their left edge, so that no caption loses its first letters.
+    const QWidget* sheets = form.findChild<QWidget*>("Pg25");
+    ASSERT_TRUE(sheets) << name;
+    while (!qobject_cast<const QScrollArea*>(sheets)) sheets = sheets->parentWidget();
+    EXPECT_EQ(static_cast<const QScrollArea*>(sheets)->horizontalScrollBar()->value(), 0) << name;
+    const QLabel* norms = nullptr;
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->text() == "Нормативы с накоплением с начала года:") norms = label;
+    }
+    ASSERT_TRUE(norms) << name;
+    const QWidget* panel = norms->parentWidget();
+    while (!qobject_cast<const QScrollArea*>(panel)) panel = panel->parentWidget();
+    const QRect place(panel->mapTo(whole->viewport(), QPoint()), panel->size());
+    EXPECT_TRUE(whole->viewport()->rect().contains(place)) << "the norms of " << name << " at " << place.x() << ' '
+                                                           << place.width() << " in " << whole->viewport()->width();
+}
+
+TEST_F(FundScreens, TheEntryFormsShowTheirNormsWholeInTheFirstViewAt1024By768) {
+    for (const QString module : {"form25_tfoms_n", "form25_tfoms"}) {
+        openFrom(*this, small(), module, [](QWidget& form) { expectNormsInFirstView(form); });
+    }
+}
+
+TEST_F(OrganisationScreens, TheEntryFormsShowTheirNormsWholeInTheFirstViewAt1024By768) {
+    for (const QString module : {"form25", "form25_n"}) {
+        openFrom(*this, small(), module, [](QWidget& form) { expectNormsInFirstView(form); });
     }
 }
 

@@ -37,7 +37,10 @@ QScrollArea* scrollingArea(QLayout* content, bool whole) {
     // The cursor moved by Tab or Enter comes into view, no further than it lacks; a control that is clicked is in view.
     QObject::connect(qApp, &QApplication::focusChanged, page, [area, page](QWidget*, QWidget* focused) {
         if (!focused || !page->isAncestorOf(focused) || QApplication::mouseButtons() != Qt::NoButton) return;
-        area->ensureWidgetVisible(focused, 0, 0);
+        if (focused->width() <= area->viewport()->width()) return area->ensureWidgetVisible(focused, 0, 0);
+        // One wider than the view shows where its text begins, not its middle, which would cut the captions before it.
+        const QPoint start = focused->mapTo(page, QPoint(0, focused->height() / 2));
+        area->ensureVisible(start.x(), start.y(), 0, focused->height() / 2);
     });
     return area;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/windows/record_bar.h"
 
+#include <QStyleOptionButton>
 #include <algorithm>
 
 namespace ezu {
@@ -31,6 +32,23 @@ bool mentions(const Record& record, const QString& text, YearDigits years) {
     });
 }
 
+/// Lets the button shrink to what its caption needs, below the least width that the style gives every button, so that
+/// the bar and the buttons beside it fit a screen of 1024 pixels; where there is room it keeps its usual width.
+QPushButton* shrinkable(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (button->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    // Measured on a caption wider than any least width, the style adds only its frame and margins.
+    constexpr int wide = 1000;
+    const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    const int frame =
+        button->style()->sizeFromContents(QStyle::CT_PushButton, &option, {wide, caption.height()}, button).width() -
+        wide;
+    button->setMinimumWidth(std::min(caption.width() + frame, button->sizeHint().width()));
+    return button;
+}
+
 }  // namespace
 
 RecordBar::RecordBar(Form& form, const Table& table, const Handlers& handlers) : form_(form), table_(table) {
@@ -45,12 +63,12 @@ RecordBar::RecordBar(Form& form, const Table& table, const Handlers& handlers) :
         mover("cmdPrev", "<", "Предыдущая запись", [this] { moveTo(current().position() - 1); }),
         mover("cmdNext", ">", "Следующая запись", [this] { moveTo(current().position() + 1); }),
         mover("cmdEnd", ">|", "Последняя запись", [this] { moveTo(table_.size() - 1); }),
-        form.button("cmdFind", "Поиск", [this] { find(); }),
-        form.button("cmdPrint", "&Печать", handlers.print),
-        form.button("cmdAdd", "&Ввести", {}),
-        form.button("cmdEdit", "&Коррек", handlers.edit),
-        form.button("cmdDelete", "&Удалить", [this] { markDeleted(); }),
-        form.button("cmdExit", "<<<", handlers.exit),
+        shrinkable(form.button("cmdFind", "Поиск", [this] { find(); })),
+        shrinkable(form.button("cmdPrint", "&Печать", handlers.print)),
+        shrinkable(form.button("cmdAdd", "&Ввести", {})),
+        shrinkable(form.button("cmdEdit", "&Коррек", handlers.edit)),
+        shrinkable(form.button("cmdDelete", "&Удалить", [this] { markDeleted(); })),
+        shrinkable(form.button("cmdExit", "<<<", handlers.exit)),
     }));
     layout()->setContentsMargins({});
 }
