@@ -70,16 +70,14 @@ Failure notPrinted(const QString& layout, const QString& why) {
                    ". Ничего не напечатано. Упростите макет или восстановите его из поставки программы.");
 }
 
-/// Shows the box once the work has taken half a second, and tells the watch each new text of it.
+/// Shows the box once the work has taken half a second, and tells the watch each new text of it that is shown.
 class ProgressShown {
 public:
     ProgressShown(ProgressBox& box, const ProgressWatch& watch) : box_(box), watch_(watch) {}
 
     void tell(const QString& layout, const QString& pages) {
         box_.tell(layout, pages);
-        if (!box_.isVisible() || !watch_ || box_.text() == told_) return;
-        told_ = box_.text();
-        watch_(box_, told_);
+        report();
     }
 
     void show() {
@@ -87,9 +85,16 @@ public:
         box_.adjustSize();
         fitOnScreen(box_, waitingWindow());
         box_.show();
+        report();
     }
 
 private:
+    void report() {
+        if (!box_.isVisible() || !watch_ || box_.text() == told_) return;
+        told_ = box_.text();
+        watch_(box_, told_);
+    }
+
     ProgressBox& box_;
     const ProgressWatch& watch_;
     QString told_;
@@ -111,11 +116,8 @@ std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& devi
     for (int page = 0; page < pages.count() && !cancelled; ++page) {
         painter.paint(pages[page]);
         const QString played = QString("Подготовка просмотра: страница %1 из %2").arg(page + 1).arg(pages.count());
-        if (!box.isVisible() && clock.elapsed() >= boxAfterMs) {
-            progress.tell(layout, played);
-            progress.show();
-        }
         progress.tell(layout, played);
+        if (!box.isVisible() && clock.elapsed() >= boxAfterMs) progress.show();
         // The windows stay painted and «Отмена» is heard; the box, modal, keeps all else from the preview.
         QCoreApplication::processEvents();
     }
@@ -177,7 +179,6 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     QObject::connect(&showing, &QTimer::timeout, [&] {
         tell();
         progress.show();
-        tell();
     });
     silence.setSingleShot(true);
     QObject::connect(&silence, &QTimer::timeout, [&] { end(Outcome::Silent); });
