@@ -31,11 +31,16 @@ QString entryIn(const QDir& folder, const QString& name) {
 }
 
 /// Whose writes are under way while the program holds a database: a mark of that installation and the database
-/// folder, both empty while it holds none. Reports are written in threads of their own.
-struct WriterMark {
-    std::mutex guard;
+/// folder, both empty while it holds none.
+struct Writer {
     QString mark;
     QString database;
+};
+
+/// Reports are written in threads of their own.
+struct WriterMark {
+    std::mutex guard;
+    Writer writer;
 };
 
 WriterMark& writerMark() {
@@ -43,20 +48,20 @@ WriterMark& writerMark() {
     return writer;
 }
 
-QString currentMark() {
+Writer currentWriter() {
     WriterMark& writer = writerMark();
     const std::lock_guard held(writer.guard);
-    return writer.mark;
+    return writer.writer;
+}
+
+QString currentMark() {
+    return currentWriter().mark;
 }
 
 /// Whether a file or folder made at `path` is the held database's, where it takes the folder's access: elsewhere (an
 /// installation that is being laid out, an export to the user's own folder) the umask of the user decides.
 bool isInHeldDatabase(const QString& path) {
-    const QString database = [] {
-        WriterMark& writer = writerMark();
-        const std::lock_guard held(writer.guard);
-        return writer.database;
-    }();
+    const QString database = currentWriter().database;
     if (database.isEmpty()) return false;
     // As the program reaches it, through a link below the database folder too, or by its real path.
     const QString folder = QFileInfo(path).absolutePath();
@@ -222,8 +227,7 @@ void markWritesAsOf(const QString& database) {
     }
     WriterMark& writer = writerMark();
     const std::lock_guard held(writer.guard);
-    writer.mark = mark;
-    writer.database = database;
+    writer.writer = {mark, database};
 }
 
 namespace {
