@@ -1,0 +1,134 @@
+// A page is recorded in ezu-print and played in the program: it must paint as it would have painted straight onto the
+// device, and a record that a broken ezu-print cut or garbled must be refused without harm.
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/report/windows/page_records.h"
+#include "platform/report/windows/pages.h"
+#include "support/testing.h"
+
+namespace ezu {
+namespace {
+
+const QSize sheet(900, 700);
+
+QImage blankSheet() {
+    QImage image(sheet, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+    image.setDotsPerMeterY(image.dotsPerMeterX());
+    image.fill(Qt::white);
+    return image;
+}
+
+/// Text, rules, fills, an image twice, clips and transforms, with and without antialiasing. Text plays from the top of
+/// its font in whole dots, as the pages always have, which may move a baseline that stands between two dots by a
+/// fraction of one: here each stands on a dot.
+void paintPage(QPainter& painter) {
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QPainter(&logo).fillRect(0, 0, 20, 10, Qt::yellow);
+
+    QFont font({"Liberation Sans", "Arial", "DejaVu Sans"}, 9);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    painter.setFont(font);
+    painter.drawText(QPointF(30, 60), "Отчет по нормативам: 1 234,56");
+    font.setBold(true);
+    font.setUnderline(true);
+    painter.setFont(font);
+    painter.setPen(Qt::darkRed);
+    painter.drawText(QPointF(30, 120), "Итого по медицинским организациям");
+
+    painter.fillRect(QRect(20, 300, 200, 40), QColor(200, 230, 255));
+    painter.setPen(QPen(Qt::black, 3.5));
+    painter.drawLine(QLineF(20, 300, 220, 300));
+    painter.drawRect(QRect(20, 300, 200, 40));
+    painter.setPen(QPen(Qt::blue, 2, Qt::DashLine));
+    painter.drawPolyline(QPolygonF({{250, 300}, {300, 350}, {350, 300}}));
+    painter.drawImage(QRectF(400, 300, 80, 40), logo);
+    painter.drawImage(QRectF(500, 300, 40, 20), logo);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(600, 100);
+    painter.rotate(15);
+    painter.scale(1.5, 0.75);
+    painter.setBrush(QColor(0, 128, 0, 160));
+    painter.drawEllipse(QRectF(0, 0, 120, 80));
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(10, 100, 150, 60), 12, 12);
+    painter.setClipPath(rounded);
+    painter.setOpacity(0.6);
+    painter.fillRect(QRectF(0, 90, 200, 80), Qt::magenta);
+    painter.restore();
+
+    painter.save();
+    painter.translate(600, 200);
+    painter.setClipPath(rounded);
+    painter.drawText(QPointF(20, 140), "Стр. 1 из 2");
+    painter.restore();
+
+    painter.setClipRegion(QRegion(QRect(20, 400, 300, 100)) + QRegion(QRect(100, 450, 400, 200)));
+    painter.fillRect(QRect(0, 380, 600, 300), QBrush(Qt::darkCyan, Qt::Dense4Pattern));
+    painter.setClipping(false);
+    painter.drawText(QPointF(600, 650), "после рамки");
+}
+
+QByteArray recordOf(const std::function<void(QPainter&)>& paint) {
+    PageRecorder recorder(sheet);
+    QPainter painter(&recorder);
+    paint(painter);
+    painter.end();
+    return recorder.record();
+}
+
+TEST(PageRecords, APagePlaysAsItPaintsStraightOntoTheDevice) {
+    QImage straight = blankSheet();
+    QPainter onto(&straight);
+    paintPage(onto);
+    onto.end();
+
+    QImage played = blankSheet();
+    QPainter player(&played);
+    SharedImages images;
+    ASSERT_TRUE(playRecord(recordOf(paintPage), &player, images));
+    player.end();
+    EXPECT_TRUE(played == straight);
+    // One logo, however often it prints.
+    EXPECT_EQ(images.size(), 1u);
+}
+
+TEST(PageRecords, ARecordCutOrGarbledAnywhereIsRefusedWithoutHarm) {
+    const QByteArray record = recordOf(paintPage);
+    SharedImages images;
+    QImage image = blankSheet();
+    QPainter painter(&image);
+    for (qsizetype length = 0; length < record.size(); ++length) {
+        ASSERT_FALSE(playRecord(record.first(length), nullptr, images)) << length;
+        if (length % 5 != 0) continue;
+        painter.save();
+        ASSERT_FALSE(playRecord(record.first(length), &painter, images)) << length;
+        painter.restore();
+    }
+    // Counts, places in a table and kinds of operation of four bytes 0xff, and values of 0xa5 at each place.
+    for (qsizetype at = 0; at < record.size(); ++at) {
+        QByteArray huge = record;
+        huge.replace(at, 4, "\xff\xff\xff\xff");
+        painter.save();
+        playRecord(huge, &painter, images);
+        painter.restore();
+        QByteArray garbled = record;
+        garbled[at] = char(garbled[at] ^ 0xa5);
+        painter.save();
+        playRecord(garbled, &painter, images);
+        painter.restore();
+    }
+    QByteArray unknown = record;
+    unknown[0] = '\xee';
+    EXPECT_FALSE(playRecord(unknown, &painter, images));
+    EXPECT_FALSE(playRecord(record + record, &painter, images));
+    EXPECT_TRUE(playRecord(record, &painter, images));
+}
+
+}  // namespace
+}  // namespace ezu
