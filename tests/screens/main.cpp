@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QTemporaryFile>
 
+#include "platform/files/system_calls.h"
 #include "platform/ui/windows/screen_dialogs.h"
 
 int main(int argc, char** argv) {
@@ -21,11 +22,15 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir().relativeFilePath(screens.fileName()).toLocal8Bit());
     qputenv("QT_SCREEN_SCALE_FACTORS", "small=1;wide=1;scaled=1.5");
     qputenv("QT_LOGGING_RULES", "default.warning=false");
-    const QApplication application(argc, argv);
-    screens.remove();
-    ezu::prepareApplication();
-    if (!QFontDatabase::hasFamily(QApplication::font().family())) {
-        QApplication::setFont(QFont("DejaVu Sans", QApplication::font().pointSize()));
+    int status = 0;
+    {
+        const QApplication application(argc, argv);
+        screens.remove();
+        ezu::prepareApplication();
+        if (!QFontDatabase::hasFamily(QApplication::font().family())) {
+            QApplication::setFont(QFont("DejaVu Sans", QApplication::font().pointSize()));
+        }
+        status = RUN_ALL_TESTS();
     }
-    return RUN_ALL_TESTS();
+    ezu::endTestProgram(status);
 }

@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -157,6 +158,14 @@ bool limitMemory(qint64 bytes) {
 void makeStandardStreamsBinary() {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+}
+
+void endTestProgram(int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), UINT(status));
+    std::_Exit(status);
 }
 
 std::error_code renameEntry(const QString& from, const QString& to) {
@@ -515,6 +524,10 @@ bool limitMemory(qint64 bytes) {
 }
 
 void makeStandardStreamsBinary() {}
+
+void endTestProgram(int status) {
+    std::exit(status);
+}
 
 void syncFolderOf(const QString& path) {
     const int folder = open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_CLOEXEC);

@@ -36,6 +36,18 @@ QString printProgram() {
 #endif
 }
 
+/// The system now and then fails to create a process that it creates at the next attempt, as Wine does under load:
+/// the child has not run then, so another attempt repeats nothing.
+bool start(QProcess& child) {
+    constexpr int attempts = 3;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        child.start(printProgram(), {});
+        if (child.waitForStarted()) return true;
+        if (child.error() != QProcess::FailedToStart) return false;
+    }
+    return false;
+}
+
 /// Over all windows while the pages are made; «Отмена», Esc and the close button end the work.
 class ProgressBox : public QDialog {
 public:
@@ -191,8 +203,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", QGuiApplication::platformName() == "windows" ? "windows" : "offscreen");
     child.setProcessEnvironment(environment);
-    child.start(printProgram(), {});
-    if (!child.waitForStarted()) {
+    if (!start(child)) {
         throw Failure("Отчет по макету " + documents.front().layout +
                       " не подготовлен к печати: не удалось запустить программу подготовки печати " +
                       QDir::toNativeSeparators(printProgram()) +
