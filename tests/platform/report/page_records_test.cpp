@@ -1,8 +1,10 @@
 // A page is recorded in ezu-print and played in the program: it must paint as it would have painted straight onto the
 // device, and a record that a broken ezu-print cut or garbled must be refused without harm.
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextDocument>
 
 #include "platform/report/windows/page_records.h"
 #include "platform/report/windows/pages.h"
@@ -82,20 +84,74 @@ QByteArray recordOf(const std::function<void(QPainter&)>& paint) {
     return recorder.record();
 }
 
-TEST(PageRecords, APagePlaysAsItPaintsStraightOntoTheDevice) {
+/// The sheet as `paint` paints it straight onto the device, and as its record plays there.
+struct BothWays {
     QImage straight = blankSheet();
-    QPainter onto(&straight);
-    paintPage(onto);
-    onto.end();
-
     QImage played = blankSheet();
-    QPainter player(&played);
     SharedImages images;
-    ASSERT_TRUE(playRecord(recordOf(paintPage), &player, images));
+};
+
+BothWays paintedBothWays(const std::function<void(QPainter&)>& paint) {
+    BothWays sheets;
+    QPainter onto(&sheets.straight);
+    paint(onto);
+    onto.end();
+    QPainter player(&sheets.played);
+    EXPECT_TRUE(playRecord(recordOf(paint), &player, sheets.images));
     player.end();
-    EXPECT_TRUE(played == straight);
+    return sheets;
+}
+
+TEST(PageRecords, APagePlaysAsItPaintsStraightOntoTheDevice) {
+    const BothWays sheets = paintedBothWays(paintPage);
+    EXPECT_TRUE(sheets.played == sheets.straight);
     // One logo, however often it prints.
-    EXPECT_EQ(images.size(), 1u);
+    EXPECT_EQ(sheets.images.size(), 1u);
+}
+
+/// Of each line of text from the top, the columns that hold some of its ink.
+std::vector<std::vector<int>> inkedColumnsByLine(const QImage& image) {
+    const auto isInked = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    std::vector<std::vector<int>> lines;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        std::vector<int> columns;
+        for (int x = 0; x < image.width(); ++x) {
+            if (isInked(x, y)) columns.push_back(x);
+        }
+        if (columns.empty()) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine) lines.emplace_back();
+        inLine = true;
+        lines.back().insert(lines.back().end(), columns.begin(), columns.end());
+    }
+    for (auto& line : lines) {
+        std::sort(line.begin(), line.end());
+        line.erase(std::unique(line.begin(), line.end()), line.end());
+    }
+    return lines;
+}
+
+/// A justified line is wider than its words and their spaces: it plays with its spaces spread as the layout spread
+/// them, its last line as it stands.
+TEST(PageRecords, AJustifiedParagraphPlaysSpreadAsItWasLaidOut) {
+    QImage measure = blankSheet();
+    QTextDocument text;
+    text.documentLayout()->setPaintDevice(&measure);
+    QFont font({"Liberation Sans", "Arial", "DejaVu Sans"}, 9);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    text.setDefaultFont(font);
+    text.setTextWidth(sheet.width() - 40);
+    text.setHtml(
+        "<p align=justify>Сведения о медицинских организациях, оказавших <b>медицинскую помощь"
+        "</b> застрахованным лицам в отчетном периоде, с разбивкой по видам помощи и источникам оплаты, "
+        "представляются в территориальный фонд до десятого числа месяца.</p>");
+    const BothWays sheets = paintedBothWays([&](QPainter& painter) { text.drawContents(&painter); });
+    // Glyphs play from the top of their font in whole dots, which may move a line by a fraction of one: the words
+    // stand where they stood if each line has ink in the same columns.
+    EXPECT_EQ(inkedColumnsByLine(sheets.played), inkedColumnsByLine(sheets.straight));
 }
 
 TEST(PageRecords, ARecordCutOrGarbledAnywhereIsRefusedWithoutHarm) {

@@ -175,7 +175,6 @@ public:
                    : 0;
     }
 
-    void read(qint32& number) { number = this->number<qint32>(); }
     void read(qreal& number) { number = this->number<double>(); }
     void read(QPoint& point) { point = {number<qint32>(), number<qint32>()}; }
     void read(QPointF& point) {
@@ -375,8 +374,7 @@ public:
         out_.put(Op::TiledPixmap), out_.put(rect), refer(pixmap.toImage()), out_.put(from);
     }
     /// The text as it is, which plays as it would on the device; its lines, which the painter draws after it, are
-    /// recorded apart. The public item does not tell whether its line is justified: a justified line plays with the
-    /// spaces of its font, each run of it from where it begins.
+    /// recorded apart.
     void drawTextItem(const QPointF& at, const QTextItem& item) override {
         // Glyphs with no text, as a path.
         if (item.text().isEmpty()) return QPaintEngine::drawTextItem(at, item);
@@ -388,13 +386,40 @@ public:
         out_.put(Op::Text);
         out_.put(place);
         if (isNew) write(font);
+        const Run run = runOf(item);
         out_.put(at);
-        out_.put(item.text());
+        out_.put(run.text);
+        out_.put(run.justifiedWidth);
     }
 
     QByteArray record() const { return out_.bytes + char(Op::End); }
 
 private:
+    /// A run of text as it plays. The public item does not tell whether its line is justified, but a justified run is
+    /// wider than its text: it plays spread to the width that its spaces were spread to. Its spaces at the end are left
+    /// out, since they show nothing and a line spreads only the spaces within it.
+    struct Run {
+        QString text;
+        qreal justifiedWidth = 0;
+    };
+
+    static Run runOf(const QTextItem& item) {
+        // Dots: far less than any justified line spreads, far more than two measures of one text differ.
+        constexpr qreal slack = 0.5;
+        const QString text = item.text();
+        const auto isSpace = [](QChar letter) { return letter.isSpace(); };
+        const auto spaces = std::count_if(text.begin(), text.end(), isSpace);
+        if (spaces == 0) return {text};
+        const QFontMetricsF metrics(item.font());
+        const qreal added = item.width() - metrics.horizontalAdvance(text);
+        if (added <= slack) return {text};
+        const auto end = std::find_if_not(text.rbegin(), text.rend(), isSpace).base();
+        const auto within = std::count_if(text.begin(), end, isSpace);
+        const QString shown(text.begin(), end - text.begin());
+        if (within == 0) return {shown};
+        return {shown, metrics.horizontalAdvance(shown) + added * qreal(within) / qreal(spaces)};
+    }
+
     template <typename Value>
     void use(Op op, Distinct<Value>& table, const Value& value, qint64& current) {
         const auto [place, isNew] = table.place(value, hashOf(value));
@@ -632,15 +657,17 @@ private:
     }
 
     /// As text was played from the pictures of Qt that the pages once were, which is how they have printed: on one
-    /// line from the top of its font, left to right, unclipped.
+    /// line from the top of its font, left to right, unclipped, and a justified run spread to its width.
     void text() {
         const Font font = placed(fonts_);
         const QPointF at = take<QPointF>();
         const QString text = take<QString>();
-        if (!isPainted()) return;
+        const qreal justifiedWidth = in_.number<double>();
+        if (!in_.check(justifiedWidth >= 0) || !isPainted()) return;
+        int flags = Qt::TextSingleLine | Qt::TextDontClip | Qt::TextForceLeftToRight;
+        if (justifiedWidth > 0) flags |= Qt::AlignJustify | Qt::TextJustificationForced;
         painter_->setFont(font.font);
-        painter_->drawText(QRectF(at.x(), at.y() - font.ascent, 1, 1),
-                           Qt::TextSingleLine | Qt::TextDontClip | Qt::TextForceLeftToRight, text);
+        painter_->drawText(QRectF(at.x(), at.y() - font.ascent, std::max(justifiedWidth, 1.0), 1), flags, text);
     }
 
     /// The value at the place in its table that the record gives, the place after the last bringing the value. An
