@@ -14,9 +14,10 @@ namespace ezu {
 namespace {
 
 const QSize sheet(900, 700);
+const QSize a4Sheet = a4(QPageLayout::Portrait).fullRectPixels(dotsPerInch).size();
 
-QImage blankSheet() {
-    QImage image(sheet, QImage::Format_ARGB32_Premultiplied);
+QImage blankSheet(QSize size = sheet) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
     image.setDotsPerMeterY(image.dotsPerMeterX());
     image.fill(Qt::white);
@@ -76,8 +77,8 @@ void paintPage(QPainter& painter) {
     painter.drawText(QPointF(600, 650), "после рамки");
 }
 
-QByteArray recordOf(const std::function<void(QPainter&)>& paint) {
-    PageRecorder recorder(sheet);
+QByteArray recordOf(const std::function<void(QPainter&)>& paint, QSize size = sheet) {
+    PageRecorder recorder(size, true);
     QPainter painter(&recorder);
     paint(painter);
     painter.end();
@@ -86,18 +87,18 @@ QByteArray recordOf(const std::function<void(QPainter&)>& paint) {
 
 /// The sheet as `paint` paints it straight onto the device, and as its record plays there.
 struct BothWays {
-    QImage straight = blankSheet();
-    QImage played = blankSheet();
+    QImage straight;
+    QImage played;
     SharedImages images;
 };
 
-BothWays paintedBothWays(const std::function<void(QPainter&)>& paint) {
-    BothWays sheets;
+BothWays paintedBothWays(const std::function<void(QPainter&)>& paint, QSize size = sheet) {
+    BothWays sheets{blankSheet(size), blankSheet(size), {}};
     QPainter onto(&sheets.straight);
     paint(onto);
     onto.end();
     QPainter player(&sheets.played);
-    EXPECT_TRUE(playRecord(recordOf(paint), &player, sheets.images));
+    EXPECT_TRUE(playRecord(recordOf(paint, size), &player, sheets.images));
     player.end();
     return sheets;
 }
@@ -137,21 +138,19 @@ std::vector<std::vector<int>> inkedColumnsByLine(const QImage& image) {
 /// A justified line is wider than its words and their spaces: it plays with its spaces spread as the layout spread
 /// them, its last line as it stands.
 TEST(PageRecords, AJustifiedParagraphPlaysSpreadAsItWasLaidOut) {
-    QImage measure = blankSheet();
-    QTextDocument text;
-    text.documentLayout()->setPaintDevice(&measure);
-    QFont font({"Liberation Sans", "Arial", "DejaVu Sans"}, 9);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    text.setDefaultFont(font);
-    text.setTextWidth(sheet.width() - 40);
-    text.setHtml(
-        "<p align=justify>Сведения о медицинских организациях, оказавших <b>медицинскую помощь"
-        "</b> застрахованным лицам в отчетном периоде, с разбивкой по видам помощи и источникам оплаты, "
-        "представляются в территориальный фонд до десятого числа месяца.</p>");
-    const BothWays sheets = paintedBothWays([&](QPainter& painter) { text.drawContents(&painter); });
+    const PrintedPages pages(
+        std::vector<Document>{{"",
+                               "<p align=justify>Сведения о медицинских организациях, оказавших <b>медицинскую "
+                               "помощь</b> застрахованным лицам в отчетном периоде, с разбивкой по видам помощи и "
+                               "источникам оплаты, представляются в территориальный фонд до десятого числа "
+                               "месяца, следующего за отчетным, в двух экземплярах на бумаге.</p>"}});
+    ASSERT_TRUE(pages.mayJustify(0));
+    const BothWays sheets = paintedBothWays([&](QPainter& painter) { pages.paint(0, painter); }, a4Sheet);
     // Glyphs play from the top of their font in whole dots, which may move a line by a fraction of one: the words
     // stand where they stood if each line has ink in the same columns.
     EXPECT_EQ(inkedColumnsByLine(sheets.played), inkedColumnsByLine(sheets.straight));
+    // Nor is a page without such a paragraph measured again.
+    EXPECT_FALSE(PrintedPages(std::vector<Document>{{"", "<p>Сведения о медицинских организациях</p>"}}).mayJustify(0));
 }
 
 TEST(PageRecords, ARecordCutOrGarbledAnywhereIsRefusedWithoutHarm) {

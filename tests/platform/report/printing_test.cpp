@@ -166,7 +166,7 @@ TEST_F(Printing, AFileIsWrittenOnlyWithAllItsPages) {
 /// What ezu-print sends is taken as it comes whole; a message that does not read to its length is no page at all,
 /// not a blank one.
 TEST_F(Printing, OnlyWholeMessagesThatReadToTheirLengthAreTaken) {
-    PageRecorder recorder(QSize(100, 100));
+    PageRecorder recorder(QSize(100, 100), false);
     QPainter(&recorder).drawText(QPointF(10, 10), "страница");
     const QByteArray begun = printing::message(printing::Begun{1});
     const QByteArray page = printing::message(PaintedPage{QPageLayout::Landscape, recorder.record()});

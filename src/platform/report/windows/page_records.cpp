@@ -314,7 +314,7 @@ size_t hashOf(const QBrush& brush) {
 /// Writes what a painter does as it comes, without a pass over the painted shapes.
 class RecordingEngine : public QPaintEngine {
 public:
-    RecordingEngine() : QPaintEngine(AllFeatures) {}
+    explicit RecordingEngine(bool mayJustify) : QPaintEngine(AllFeatures), mayJustify_(mayJustify) {}
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -386,7 +386,7 @@ public:
         out_.put(Op::Text);
         out_.put(place);
         if (isNew) write(font);
-        const Run run = runOf(item);
+        const Run run = mayJustify_ ? runOf(item) : Run{item.text()};
         out_.put(at);
         out_.put(run.text);
         out_.put(run.justifiedWidth);
@@ -481,6 +481,7 @@ private:
         if (isNew) out_.putWhole(image);
     }
 
+    const bool mayJustify_;
     Writer out_;
     Distinct<QPen> pens_;
     Distinct<QBrush> brushes_;
@@ -491,7 +492,8 @@ private:
     qint64 background_ = -1;
 };
 
-PageRecorder::PageRecorder(QSize size) : size_(size), engine_(std::make_unique<RecordingEngine>()) {}
+PageRecorder::PageRecorder(QSize size, bool mayJustify)
+    : size_(size), engine_(std::make_unique<RecordingEngine>(mayJustify)) {}
 
 PageRecorder::~PageRecorder() = default;
 

@@ -16,7 +16,8 @@ class RecordingEngine;
 /// only from ezu-print to the program that starts it.
 class PageRecorder : public QPaintDevice {
 public:
-    explicit PageRecorder(QSize size);
+    /// Only a page that `mayJustify` has its text measured again to find the lines that the layout spread.
+    PageRecorder(QSize size, bool mayJustify);
     ~PageRecorder() override;
 
     QPaintEngine* paintEngine() const override;

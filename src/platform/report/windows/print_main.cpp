@@ -41,7 +41,8 @@ void makePages(QFile& output) {
         output.write(ezu::printing::message(ezu::printing::Begun{quint32(document)}));
     });
     for (int i = 0; i < pages.count(); ++i) {
-        ezu::PageRecorder recorder(ezu::a4(pages.orientation(i)).fullRectPixels(ezu::dotsPerInch).size());
+        ezu::PageRecorder recorder(ezu::a4(pages.orientation(i)).fullRectPixels(ezu::dotsPerInch).size(),
+                                   pages.mayJustify(i));
         QPainter painter(&recorder);
         pages.paint(i, painter);
         painter.end();
