@@ -24,9 +24,8 @@ QImage blankSheet(QSize size = sheet) {
     return image;
 }
 
-/// Text, rules, fills, an image twice, clips and transforms, with and without antialiasing. Text plays from the top of
-/// its font in whole dots, as the pages always have, which may move a baseline that stands between two dots by a
-/// fraction of one: here each stands on a dot.
+/// Text, rules, fills, an image twice, clips and transforms, with and without antialiasing. Baselines stand between
+/// dots, where a text played from the top of its font would move.
 void paintPage(QPainter& painter) {
     QImage logo(40, 20, QImage::Format_RGB32);
     logo.fill(Qt::darkBlue);
@@ -35,12 +34,12 @@ void paintPage(QPainter& painter) {
     QFont font({"Liberation Sans", "Arial", "DejaVu Sans"}, 9);
     font.setHintingPreference(QFont::PreferNoHinting);
     painter.setFont(font);
-    painter.drawText(QPointF(30, 60), "Отчет по нормативам: 1 234,56");
+    painter.drawText(QPointF(30.3, 60.4), "Отчет по нормативам: 1 234,56");
     font.setBold(true);
     font.setUnderline(true);
     painter.setFont(font);
     painter.setPen(Qt::darkRed);
-    painter.drawText(QPointF(30, 120), "Итого по медицинским организациям");
+    painter.drawText(QPointF(30, 120.7), "Итого по медицинским организациям");
 
     painter.fillRect(QRect(20, 300, 200, 40), QColor(200, 230, 255));
     painter.setPen(QPen(Qt::black, 3.5));
@@ -63,6 +62,8 @@ void paintPage(QPainter& painter) {
     painter.setClipPath(rounded);
     painter.setOpacity(0.6);
     painter.fillRect(QRectF(0, 90, 200, 80), Qt::magenta);
+    painter.setClipping(false);
+    painter.drawText(QPointF(5, 30.5), "Сведения");
     painter.restore();
 
     painter.save();
@@ -146,8 +147,8 @@ TEST(PageRecords, AJustifiedParagraphPlaysSpreadAsItWasLaidOut) {
                                "месяца, следующего за отчетным, в двух экземплярах на бумаге.</p>"}});
     ASSERT_TRUE(pages.mayJustify(0));
     const BothWays sheets = paintedBothWays([&](QPainter& painter) { pages.paint(0, painter); }, a4Sheet);
-    // Glyphs play from the top of their font in whole dots, which may move a line by a fraction of one: the words
-    // stand where they stood if each line has ink in the same columns.
+    // A justified run plays from the top of its font, which may move a line by a fraction of a dot: the words stand
+    // where they stood if each line has ink in the same columns.
     EXPECT_EQ(inkedColumnsByLine(sheets.played), inkedColumnsByLine(sheets.straight));
     // Nor is a page without such a paragraph measured again.
     EXPECT_FALSE(PrintedPages(std::vector<Document>{{"", "<p>Сведения о медицинских организациях</p>"}}).mayJustify(0));

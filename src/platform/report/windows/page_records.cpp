@@ -540,13 +540,6 @@ public:
     }
 
 private:
-    /// A font as the text was laid out with it, at the record's resolution.
-    struct Font {
-        /// Of the same size on the device, whose resolution the painter gives every font it takes.
-        QFont font;
-        int ascent = 0;
-    };
-
     void step(Op op) {
         switch (op) {
             case Op::Pen: return paint(qOverload<const QPen&>(&QPainter::setPen), placed(pens_));
@@ -658,18 +651,21 @@ private:
         }
     }
 
-    /// As text was played from the pictures of Qt that the pages once were, which is how they have printed: on one
-    /// line from the top of its font, left to right, unclipped, and a justified run spread to its width.
+    /// On the baseline where the layout put it, as the layout itself paints it, left to right in the order recorded;
+    /// a justified run spread to its width, which Qt does only within a box that it fills from the top of the font.
     void text() {
-        const Font font = placed(fonts_);
+        const QFont font = placed(fonts_);
         const QPointF at = take<QPointF>();
         const QString text = take<QString>();
         const qreal justifiedWidth = in_.number<double>();
         if (!in_.check(justifiedWidth >= 0) || !isPainted()) return;
-        int flags = Qt::TextSingleLine | Qt::TextDontClip | Qt::TextForceLeftToRight;
-        if (justifiedWidth > 0) flags |= Qt::AlignJustify | Qt::TextJustificationForced;
-        painter_->setFont(font.font);
-        painter_->drawText(QRectF(at.x(), at.y() - font.ascent, std::max(justifiedWidth, 1.0), 1), flags, text);
+        painter_->setFont(font);
+        if (justifiedWidth == 0) return painter_->drawText(at, text, Qt::TextForceLeftToRight, 0);
+        const qreal ascent = QFontMetricsF(font, painter_->device()).ascent();
+        painter_->drawText(QRectF(at.x(), at.y() - ascent, justifiedWidth, 1),
+                           Qt::TextSingleLine | Qt::TextDontClip | Qt::TextForceLeftToRight | Qt::AlignJustify |
+                               Qt::TextJustificationForced,
+                           text);
     }
 
     /// The value at the place in its table that the record gives, the place after the last bringing the value. An
@@ -693,7 +689,7 @@ private:
 
     template <typename Value>
     Value read() {
-        if constexpr (std::is_same_v<Value, Font>) {
+        if constexpr (std::is_same_v<Value, QFont>) {
             return fontOf(readFont());
         } else if constexpr (std::is_same_v<Value, const QImage*>) {
             QImage image;
@@ -778,13 +774,11 @@ private:
         return font;
     }
 
-    Font fontOf(const QFont& recorded) const {
+    /// Of the pixel size at which the text was laid out: the painter gives every font it takes the device's resolution.
+    QFont fontOf(QFont font) const {
         if (!isPainted()) return {};
-        Font font{QFont(recorded, &resolution()), 0};
-        font.ascent = QFontMetrics(font.font).ascent();
-        if (font.font.pixelSize() <= 0) {
-            font.font.setPointSizeF(font.font.pointSizeF() * dotsPerInch / painter_->device()->logicalDpiY());
-        }
+        if (font.pixelSize() <= 0)
+            font.setPointSizeF(font.pointSizeF() * dotsPerInch / painter_->device()->logicalDpiY());
         return font;
     }
 
@@ -797,24 +791,13 @@ private:
         return &shared_.try_emplace(content.result(), image).first->second;
     }
 
-    /// Of the record's resolution, at which its fonts were laid out.
-    static const QPaintDevice& resolution() {
-        static const QImage device = [] {
-            QImage image(1, 1, QImage::Format_Mono);
-            image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
-            image.setDotsPerMeterY(image.dotsPerMeterX());
-            return image;
-        }();
-        return device;
-    }
-
     Reader in_;
     QPainter* painter_;
     SharedImages& shared_;
     const QTransform base_;
     std::vector<QPen> pens_;
     std::vector<QBrush> brushes_;
-    std::vector<Font> fonts_;
+    std::vector<QFont> fonts_;
     std::vector<const QImage*> images_;
     const QImage empty_;
 };
