@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -165,13 +166,15 @@ TEST_F(Printing, AFileIsWrittenOnlyWithAllItsPages) {
 /// What ezu-print sends is taken as it comes whole; a message that does not read to its length is no page at all,
 /// not a blank one.
 TEST_F(Printing, OnlyWholeMessagesThatReadToTheirLengthAreTaken) {
+    PageRecorder recorder(QSize(100, 100), false);
+    QPainter(&recorder).drawText(QPointF(10, 10), "страница");
     const QByteArray begun = printing::message(printing::Begun{1});
-    const QByteArray page = printing::message(PaintedPage{QPageLayout::Landscape, "страница"});
+    const QByteArray page = printing::message(PaintedPage{QPageLayout::Landscape, recorder.record()});
     QByteArray received = begun + page + page.first(7);
     const auto taken = printing::takeMessages(received);
     ASSERT_THAT(taken, Optional(SizeIs(2)));
     EXPECT_EQ(std::get<printing::Begun>((*taken)[0]).document, 1u);
-    EXPECT_EQ(std::get<PaintedPage>((*taken)[1]).picture, "страница");
+    EXPECT_EQ(std::get<PaintedPage>((*taken)[1]).record, recorder.record());
     EXPECT_EQ(std::get<PaintedPage>((*taken)[1]).orientation, QPageLayout::Landscape);
     EXPECT_EQ(received, page.first(7));
 
@@ -181,7 +184,10 @@ TEST_F(Printing, OnlyWholeMessagesThatReadToTheirLengthAreTaken) {
     };
     QByteArray unknownKind = begun;
     unknownKind[4] = 9;
-    for (QByteArray lie : {lengthened(page, 1), lengthened(page, -1) + "x", lengthened(begun, -2) + "xy", unknownKind})
+    // A page whose record does not read is no page either.
+    const QByteArray unread = printing::message(PaintedPage{QPageLayout::Portrait, recorder.record().chopped(1)});
+    for (QByteArray lie :
+         {lengthened(page, 1), lengthened(page, -1) + "x", lengthened(begun, -2) + "xy", unknownKind, unread})
         EXPECT_EQ(printing::takeMessages(lie), std::nullopt) << lie.toHex().toStdString();
 }
 

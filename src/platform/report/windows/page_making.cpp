@@ -20,10 +20,11 @@
 namespace ezu {
 namespace {
 
-constexpr int boxAfterMs = 500;
+/// The box shows a little after its timer, once the page that plays meanwhile has played: within half a second.
+constexpr int boxAfterMs = 400;
 constexpr int longestSilenceMs = 60'000;
 /// What the pages may take in the program itself, beyond ezu-print's own bound. The largest shipped report on a
-/// region of 400 organisations takes 13 MB.
+/// region of 400 organisations takes 25 MB.
 constexpr qint64 largestPages = qint64(150) << 20;
 
 /// Beside the program, never from the search path.
@@ -188,6 +189,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&box, &QDialog::rejected, [&] { end(Outcome::Cancelled); });
     showing.setSingleShot(true);
+    showing.setTimerType(Qt::PreciseTimer);
     QObject::connect(&showing, &QTimer::timeout, [&] {
         tell();
         progress.show();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextTable>
 #include <QUrl>
 
@@ -66,6 +67,13 @@ void joinCells(const QTextDocument& text) {
         format.setBorder(format.border() / 2);
         table->setFormat(format);
     }
+}
+
+bool hasJustified(const QTextDocument& text) {
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        if ((block.blockFormat().alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignJustify) return true;
+    }
+    return false;
 }
 
 /// A table too wide for the paper is laid out on a larger page, which is then printed reduced.
@@ -139,8 +147,9 @@ void PrintedPages::add(const Document& document) {
     fitTo(*text, area.width());
 
     int number = document.continuesPageNumbers && !pages_.empty() ? pages_.back().number : 0;
+    const bool mayJustify = hasJustified(*text);
     for (const PageContent& content : breakIntoPages(*text, area.height() * text->textWidth() / area.width())) {
-        pages_.push_back({text, content, orientation, ++number});
+        pages_.push_back({text, content, orientation, mayJustify, ++number});
     }
 }
 

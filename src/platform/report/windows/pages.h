@@ -29,6 +29,8 @@ public:
 
     int count() const { return static_cast<int>(pages_.size()); }
     QPageLayout::Orientation orientation(int page) const { return pages_[page].orientation; }
+    /// Whether the text of the page has a paragraph that is justified.
+    bool mayJustify(int page) const { return pages_[page].mayJustify; }
     /// At `dotsPerInch`, from the sheet's top left corner.
     void paint(int page, QPainter& painter) const;
 
@@ -37,6 +39,7 @@ private:
         std::shared_ptr<QTextDocument> text;
         PageContent content;
         QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        bool mayJustify = false;
         int number = 0;
         int lastNumber = 0;
     };

@@ -4,28 +4,28 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPicture>
-#include <map>
 #include <vector>
+
+#include "platform/report/windows/page_records.h"
 
 namespace ezu {
 
 struct PaintedPage {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    /// The data of a QPicture at `dotsPerInch`, from the sheet's top left corner, compressed: a page of a long table
-    /// paints each rule of each cell with its own pen and brush, some 750 kB a page, which compress sixteenfold.
-    QByteArray picture;
+    /// What PageRecorder recorded, at `dotsPerInch` from the sheet's top left corner.
+    QByteArray record;
 
-    static PaintedPage of(QPageLayout::Orientation orientation, const QPicture& picture);
+    /// Whether the record reads to its end, which only a broken ezu-print could make it fail to.
+    bool reads() const;
 };
 
-/// Pages as they were painted apart from the windows, one picture each: the preview and the printer play the same.
+/// Pages as they were painted apart from the windows, one record each: the preview and the printer play the same.
 class PaintedPages {
 public:
     void add(PaintedPage page);
     int count() const { return static_cast<int>(pages_.size()); }
     const PaintedPage& operator[](int page) const { return pages_[size_t(page)]; }
-    /// The bytes that the pictures take.
+    /// The bytes that the records take.
     qint64 size() const { return size_; }
     /// That of the first page.
     QPageLayout pageLayout() const;
@@ -50,9 +50,9 @@ private:
     QPagedPaintDevice& device_;
     QPageRanges ranges_;
     QPainter painter_;
-    /// Each picture brings its own copy of the images it prints; one for each content, so that the device holds a
+    /// Each record brings its own copy of the images it prints; one for each content, so that the device holds a
     /// logo of every page, or twenty names of it, once.
-    std::map<QByteArray, QImage> images_;
+    SharedImages images_;
     int number_ = 0;
     bool failed_ = false;
 };

@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
-#include <QPicture>
 #include <cstdlib>
 #include <exception>
 #include <new>
 
 #include "platform/files/system_calls.h"
+#include "platform/report/windows/page_records.h"
 #include "platform/report/windows/pages.h"
 #include "platform/report/windows/print_messages.h"
 #include "platform/ui/windows/screen_dialogs.h"
@@ -41,11 +41,12 @@ void makePages(QFile& output) {
         output.write(ezu::printing::message(ezu::printing::Begun{quint32(document)}));
     });
     for (int i = 0; i < pages.count(); ++i) {
-        QPicture picture;
-        QPainter painter(&picture);
+        ezu::PageRecorder recorder(ezu::a4(pages.orientation(i)).fullRectPixels(ezu::dotsPerInch).size(),
+                                   pages.mayJustify(i));
+        QPainter painter(&recorder);
         pages.paint(i, painter);
         painter.end();
-        output.write(ezu::printing::message(ezu::PaintedPage::of(pages.orientation(i), picture)));
+        output.write(ezu::printing::message(ezu::PaintedPage{pages.orientation(i), recorder.record()}));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/report/windows/print_messages.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QtEndian>
 
 namespace ezu::printing {
@@ -55,7 +56,7 @@ QByteArray message(const PaintedPage& page) {
     QByteArray content;
     QDataStream stream(&content, QIODevice::WriteOnly);
     stream.setVersion(version);
-    stream << Kind::Page << qint32(page.orientation) << page.picture;
+    stream << Kind::Page << qint32(page.orientation) << page.record;
     return framed(content);
 }
 
@@ -77,8 +78,9 @@ std::optional<std::vector<std::variant<Begun, PaintedPage>>> takeMessages(QByteA
         } else if (kind == Kind::Page) {
             PaintedPage page;
             qint32 orientation = 0;
-            stream >> orientation >> page.picture;
+            stream >> orientation >> page.record;
             page.orientation = orientation == QPageLayout::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+            if (!page.reads()) return std::nullopt;
             messages.emplace_back(std::move(page));
         } else {
             return std::nullopt;

@@ -1,0 +1,190 @@
+// A page is recorded in ezu-print and played in the program: it must paint as it would have painted straight onto the
+// device, and a record that a broken ezu-print cut or garbled must be refused without harm.
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextDocument>
+
+#include "platform/report/windows/page_records.h"
+#include "platform/report/windows/pages.h"
+#include "support/testing.h"
+
+namespace ezu {
+namespace {
+
+const QSize sheet(900, 700);
+const QSize a4Sheet = a4(QPageLayout::Portrait).fullRectPixels(dotsPerInch).size();
+
+QImage blankSheet(QSize size = sheet) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+    image.setDotsPerMeterY(image.dotsPerMeterX());
+    image.fill(Qt::white);
+    return image;
+}
+
+/// Text, rules, fills, an image twice, clips and transforms, with and without antialiasing. Baselines stand between
+/// dots, where a text played from the top of its font would move.
+void paintPage(QPainter& painter) {
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QPainter(&logo).fillRect(0, 0, 20, 10, Qt::yellow);
+
+    QFont font({"Liberation Sans", "Arial", "DejaVu Sans"}, 9);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    painter.setFont(font);
+    painter.drawText(QPointF(30.3, 60.4), "Отчет по нормативам: 1 234,56");
+    font.setBold(true);
+    font.setUnderline(true);
+    painter.setFont(font);
+    painter.setPen(Qt::darkRed);
+    painter.drawText(QPointF(30, 120.7), "Итого по медицинским организациям");
+
+    painter.fillRect(QRect(20, 300, 200, 40), QColor(200, 230, 255));
+    painter.setPen(QPen(Qt::black, 3.5));
+    painter.drawLine(QLineF(20, 300, 220, 300));
+    painter.drawRect(QRect(20, 300, 200, 40));
+    painter.setPen(QPen(Qt::blue, 2, Qt::DashLine));
+    painter.drawPolyline(QPolygonF({{250, 300}, {300, 350}, {350, 300}}));
+    painter.drawImage(QRectF(400, 300, 80, 40), logo);
+    painter.drawImage(QRectF(500, 300, 40, 20), logo);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(600, 100);
+    painter.rotate(15);
+    painter.scale(1.5, 0.75);
+    painter.setBrush(QColor(0, 128, 0, 160));
+    painter.drawEllipse(QRectF(0, 0, 120, 80));
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(10, 100, 150, 60), 12, 12);
+    painter.setClipPath(rounded);
+    painter.setOpacity(0.6);
+    painter.fillRect(QRectF(0, 90, 200, 80), Qt::magenta);
+    painter.setClipping(false);
+    painter.drawText(QPointF(5, 30.5), "Сведения");
+    painter.restore();
+
+    painter.save();
+    painter.translate(600, 200);
+    painter.setClipPath(rounded);
+    painter.drawText(QPointF(20, 140), "Стр. 1 из 2");
+    painter.restore();
+
+    painter.setClipRegion(QRegion(QRect(20, 400, 300, 100)) + QRegion(QRect(100, 450, 400, 200)));
+    painter.fillRect(QRect(0, 380, 600, 300), QBrush(Qt::darkCyan, Qt::Dense4Pattern));
+    painter.setClipping(false);
+    painter.drawText(QPointF(600, 650), "после рамки");
+}
+
+QByteArray recordOf(const std::function<void(QPainter&)>& paint, QSize size = sheet) {
+    PageRecorder recorder(size, true);
+    QPainter painter(&recorder);
+    paint(painter);
+    painter.end();
+    return recorder.record();
+}
+
+/// The sheet as `paint` paints it straight onto the device, and as its record plays there.
+struct BothWays {
+    QImage straight;
+    QImage played;
+    SharedImages images;
+};
+
+BothWays paintedBothWays(const std::function<void(QPainter&)>& paint, QSize size = sheet) {
+    BothWays sheets{blankSheet(size), blankSheet(size), {}};
+    QPainter onto(&sheets.straight);
+    paint(onto);
+    onto.end();
+    QPainter player(&sheets.played);
+    EXPECT_TRUE(playRecord(recordOf(paint, size), &player, sheets.images));
+    player.end();
+    return sheets;
+}
+
+TEST(PageRecords, APagePlaysAsItPaintsStraightOntoTheDevice) {
+    const BothWays sheets = paintedBothWays(paintPage);
+    EXPECT_TRUE(sheets.played == sheets.straight);
+    // One logo, however often it prints.
+    EXPECT_EQ(sheets.images.size(), 1u);
+}
+
+/// Of each line of text from the top, the columns that hold some of its ink.
+std::vector<std::vector<int>> inkedColumnsByLine(const QImage& image) {
+    const auto isInked = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    std::vector<std::vector<int>> lines;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        std::vector<int> columns;
+        for (int x = 0; x < image.width(); ++x) {
+            if (isInked(x, y)) columns.push_back(x);
+        }
+        if (columns.empty()) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine) lines.emplace_back();
+        inLine = true;
+        lines.back().insert(lines.back().end(), columns.begin(), columns.end());
+    }
+    for (auto& line : lines) {
+        std::sort(line.begin(), line.end());
+        line.erase(std::unique(line.begin(), line.end()), line.end());
+    }
+    return lines;
+}
+
+/// A justified line is wider than its words and their spaces: it plays with its spaces spread as the layout spread
+/// them, its last line as it stands.
+TEST(PageRecords, AJustifiedParagraphPlaysSpreadAsItWasLaidOut) {
+    const PrintedPages pages(
+        std::vector<Document>{{"",
+                               "<p align=justify>Сведения о медицинских организациях, оказавших <b>медицинскую "
+                               "помощь</b> застрахованным лицам в отчетном периоде, с разбивкой по видам помощи и "
+                               "источникам оплаты, представляются в территориальный фонд до десятого числа "
+                               "месяца, следующего за отчетным, в двух экземплярах на бумаге.</p>"}});
+    ASSERT_TRUE(pages.mayJustify(0));
+    const BothWays sheets = paintedBothWays([&](QPainter& painter) { pages.paint(0, painter); }, a4Sheet);
+    // A justified run plays from the top of its font, which may move a line by a fraction of a dot: the words stand
+    // where they stood if each line has ink in the same columns.
+    EXPECT_EQ(inkedColumnsByLine(sheets.played), inkedColumnsByLine(sheets.straight));
+    // Nor is a page without such a paragraph measured again.
+    EXPECT_FALSE(PrintedPages(std::vector<Document>{{"", "<p>Сведения о медицинских организациях</p>"}}).mayJustify(0));
+}
+
+TEST(PageRecords, ARecordCutOrGarbledAnywhereIsRefusedWithoutHarm) {
+    const QByteArray record = recordOf(paintPage);
+    SharedImages images;
+    QImage image = blankSheet();
+    QPainter painter(&image);
+    for (qsizetype length = 0; length < record.size(); ++length) {
+        ASSERT_FALSE(playRecord(record.first(length), nullptr, images)) << length;
+        if (length % 5 != 0) continue;
+        painter.save();
+        ASSERT_FALSE(playRecord(record.first(length), &painter, images)) << length;
+        painter.restore();
+    }
+    // Counts, places in a table and kinds of operation of four bytes 0xff, and values of 0xa5 at each place.
+    for (qsizetype at = 0; at < record.size(); ++at) {
+        QByteArray huge = record;
+        huge.replace(at, 4, "\xff\xff\xff\xff");
+        painter.save();
+        playRecord(huge, &painter, images);
+        painter.restore();
+        QByteArray garbled = record;
+        garbled[at] = char(garbled[at] ^ 0xa5);
+        painter.save();
+        playRecord(garbled, &painter, images);
+        painter.restore();
+    }
+    QByteArray unknown = record;
+    unknown[0] = '\xee';
+    EXPECT_FALSE(playRecord(unknown, &painter, images));
+    EXPECT_FALSE(playRecord(record + record, &painter, images));
+    EXPECT_TRUE(playRecord(record, &painter, images));
+}
+
+}  // namespace
+}  // namespace ezu
