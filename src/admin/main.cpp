@@ -158,7 +158,11 @@ int run(const QStringList& words) {
 }  // namespace ezu::admin
 
 int main(int argc, char** argv) {
-    const QCoreApplication application(argc, argv);
-    ezu::speakRussianInQtsTexts();
-    return ezu::admin::run(ezu::programArguments(argc, argv));
+    int status = 0;
+    {
+        const QCoreApplication application(argc, argv);
+        ezu::speakRussianInQtsTexts();
+        status = ezu::admin::run(ezu::programArguments(argc, argv));
+    }
+    ezu::endProgram(status);
 }

@@ -1,6 +1,7 @@
 #include "editions/edition.h"
 #include "editions/workstation.h"
+#include "platform/files/system_calls.h"
 
 int main(int argc, char** argv) {
-    return ezu::runOnWorkstation(argc, argv, ezu::Edition::Organisation, ezu::runEdition);
+    ezu::endProgram(ezu::runOnWorkstation(argc, argv, ezu::Edition::Organisation, ezu::runEdition));
 }

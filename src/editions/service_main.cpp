@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
         ezu::writeText(std::cerr, ezu::noSuchModule(name));
         return wrongUsage;
     }
-    return ezu::runOnWorkstation(argc, argv, *edition,
-                                 [&](ezu::Session& session) { return ezu::runService(session, modules); });
+    ezu::endProgram(ezu::runOnWorkstation(argc, argv, *edition,
+                                          [&](ezu::Session& session) { return ezu::runService(session, modules); }));
 }

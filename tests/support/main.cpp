@@ -18,5 +18,5 @@ int main(int argc, char** argv) {
         }
         status = RUN_ALL_TESTS();
     }
-    ezu::endTestProgram(status);
+    ezu::endProgram(status);
 }

@@ -160,7 +160,7 @@ void makeStandardStreamsBinary() {
     _setmode(_fileno(stdout), _O_BINARY);
 }
 
-void endTestProgram(int status) {
+void endProgram(int status) {
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
@@ -525,7 +525,7 @@ bool limitMemory(qint64 bytes) {
 
 void makeStandardStreamsBinary() {}
 
-void endTestProgram(int status) {
+void endProgram(int status) {
     std::exit(status);
 }
 

@@ -123,10 +123,10 @@ bool limitMemory(qint64 bytes);
 /// characters on the way, and read a byte 26 as the end of the input.
 void makeStandardStreamsBinary();
 
-/// Ends a test program with `status` once its results are written. On Windows the libraries' own clean-up at the end
-/// of the process is left out: there Wine may wait without end on a lock of its window classes that a thread of the
-/// process held when Wine ended it, and the program would never end. Elsewhere the program ends as usual, so that the
-/// sanitizers' check for leaks still runs.
-[[noreturn]] void endTestProgram(int status);
+/// Ends the program with `status` once its work is done, its objects are gone and its output is written. On Windows the
+/// libraries' own clean-up at the end of the process is left out: there Wine may wait without end on a lock of its
+/// window classes that a thread of the process held when Wine ended it, and the program would never end, nor give up
+/// its locks. Elsewhere the program ends as usual, so that the sanitizers' check for leaks still runs.
+[[noreturn]] void endProgram(int status);
 
 }  // namespace ezu

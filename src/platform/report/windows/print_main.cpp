@@ -34,9 +34,9 @@ namespace {
 
 void makePages(QFile& output) {
     QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly)) std::exit(EXIT_FAILURE);
+    if (!input.open(stdin, QIODevice::ReadOnly)) ezu::endProgram(EXIT_FAILURE);
     const auto documents = ezu::printing::readDocuments(input.readAll());
-    if (!documents) std::exit(EXIT_FAILURE);
+    if (!documents) ezu::endProgram(EXIT_FAILURE);
     const ezu::PrintedPages pages(*documents, [&](size_t document) {
         output.write(ezu::printing::message(ezu::printing::Begun{quint32(document)}));
     });
@@ -57,14 +57,17 @@ int main(int argc, char** argv) {
     if (!ezu::limitMemory(ezu::printing::memoryLimit)) return ezu::printing::unbounded;
     std::set_new_handler(endOutOfMemory);
     std::set_terminate(endOnUncaughtException);
+    int status = EXIT_FAILURE;
     try {
         const QApplication application(argc, argv);
         ezu::prepareApplication();
         QFile output;
-        if (!output.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered)) return EXIT_FAILURE;
-        makePages(output);
-        return output.error() == QFileDevice::NoError ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (output.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            makePages(output);
+            status = output.error() == QFileDevice::NoError ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
     } catch (const std::bad_alloc&) {
         endOutOfMemory();
     }
+    ezu::endProgram(status);
 }
