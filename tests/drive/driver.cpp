@@ -12,6 +12,7 @@
 #include "drive/controls.h"
 #include "editions/edition.h"
 #include "platform/files/files.h"
+#include "platform/files/system_calls.h"
 #include "platform/report/windows/pdf.h"
 #include "platform/ui/windows/owners.h"
 
@@ -147,7 +148,7 @@ void Driver::reportIdle() {
 void Driver::quit(int status) {
     // The input may end inside a modal form. Its opener must not go on as if the user had left the form.
     session_.storage.release();
-    std::_Exit(status);
+    endProgramAtOnce(status);
 }
 
 Answer Driver::showBox(const Box& box, Choices choices, Answer byDefault) {

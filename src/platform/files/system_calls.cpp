@@ -164,6 +164,11 @@ void endProgram(int status) {
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
+    endProgramAtOnce(status);
+}
+
+void endProgramAtOnce(int status) {
+    // The C library's own quick end still ends the process through the libraries' clean-up.
     TerminateProcess(GetCurrentProcess(), UINT(status));
     std::_Exit(status);
 }
@@ -527,6 +532,10 @@ void makeStandardStreamsBinary() {}
 
 void endProgram(int status) {
     std::exit(status);
+}
+
+void endProgramAtOnce(int status) {
+    std::_Exit(status);
 }
 
 void syncFolderOf(const QString& path) {

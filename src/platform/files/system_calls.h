@@ -129,4 +129,8 @@ void makeStandardStreamsBinary();
 /// its locks. Elsewhere the program ends as usual, so that the sanitizers' check for leaks still runs.
 [[noreturn]] void endProgram(int status);
 
+/// Ends the program with `status` at once, where nothing more of it may run: no destructor, no clean-up of its own or
+/// of the libraries (on Windows neither, for the reason above), and nothing written that still waits in a buffer.
+[[noreturn]] void endProgramAtOnce(int status);
+
 }  // namespace ezu

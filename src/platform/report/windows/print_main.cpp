@@ -18,7 +18,7 @@
 namespace {
 
 [[noreturn]] void endOutOfMemory() {
-    std::_Exit(ezu::printing::outOfMemory);
+    ezu::endProgramAtOnce(ezu::printing::outOfMemory);
 }
 
 /// An allocation that fails where no exception may pass, in Qt or in a destructor, ends the same way.
