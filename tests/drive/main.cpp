@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryFile>
-#include <cstdlib>
 #include <iostream>
 
 #include "drive/driver.h"
@@ -25,12 +24,9 @@ int main(int argc, char** argv) {
     screen.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir().relativeFilePath(screen.fileName()).toLocal8Bit());
     qputenv("QT_LOGGING_RULES", "default.warning=false");
-    {
-        const QApplication application(argc, argv);
-        screen.remove();
+    const QApplication application(argc, argv);
+    screen.remove();
 
-        ezu::prepareApplication();
-        ezu::drive::Driver(edition == "fund" ? ezu::Edition::Fund : ezu::Edition::Organisation, root).run();
-    }
-    ezu::endProgram(EXIT_SUCCESS);
+    ezu::prepareApplication();
+    ezu::drive::Driver(edition == "fund" ? ezu::Edition::Fund : ezu::Edition::Organisation, root).run();
 }
