@@ -32,11 +32,12 @@ namespace {
     std::abort();
 }
 
-void makePages(QFile& output) {
+/// False when the input could not be read as documents.
+bool makePages(QFile& output) {
     QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly)) ezu::endProgram(EXIT_FAILURE);
+    if (!input.open(stdin, QIODevice::ReadOnly)) return false;
     const auto documents = ezu::printing::readDocuments(input.readAll());
-    if (!documents) ezu::endProgram(EXIT_FAILURE);
+    if (!documents) return false;
     const ezu::PrintedPages pages(*documents, [&](size_t document) {
         output.write(ezu::printing::message(ezu::printing::Begun{quint32(document)}));
     });
@@ -48,6 +49,7 @@ void makePages(QFile& output) {
         painter.end();
         output.write(ezu::printing::message(ezu::PaintedPage{pages.orientation(i), recorder.record()}));
     }
+    return true;
 }
 
 }  // namespace
@@ -62,9 +64,9 @@ int main(int argc, char** argv) {
         const QApplication application(argc, argv);
         ezu::prepareApplication();
         QFile output;
-        if (output.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            makePages(output);
-            status = output.error() == QFileDevice::NoError ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (output.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered) && makePages(output) &&
+            output.error() == QFileDevice::NoError) {
+            status = EXIT_SUCCESS;
         }
     } catch (const std::bad_alloc&) {
         endOutOfMemory();
