@@ -1,11 +1,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <tuple>
 
 #include "platform/files/files.h"
@@ -20,6 +22,7 @@ namespace ezu {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Not;
@@ -494,6 +497,57 @@ TEST_F(Layouts, APrintFromThePreviewThatFailsSaysSoAboveThePreviewWhichStaysOpen
     if (printPromptPrintsToFile()) {
         EXPECT_THAT(runTool("pdftotext", {printed, "-"}), HasText("Больница <№1> & {{K}}"));
     }
+}
+
+/// A print of two jobs, as the organisation form's, brings two prompts: each names its job, and the second offers the
+/// folder that the first printed into.
+TEST_F(Layouts, EachPromptNamesItsJobAndOffersTheLastFolder) {
+    const NoPrintServer noPrinter;
+    if (!printPromptPrintsToFile()) GTEST_SKIP() << "the system's own prompt names no file";
+    fill(paymentList);
+    RecordingDialogs ui;
+    PrinterOutput printer;
+    Reports reports(ui, printer, sources);
+    makeFolder(folder.filePath("chosen"));
+    QStringList titles, offered;
+    const auto answer = [&](const QString& file) {
+        whenShown<QPrintDialog>([&, file](QPrintDialog& prompt) {
+            titles << prompt.windowTitle();
+            auto* fileName = prompt.findChild<QLineEdit*>("filename");
+            offered << (fileName ? fileName->text() : QString());
+            if (file.isEmpty()) return prompt.reject();
+            fileName->setText(file);
+            prompt.accept();
+        });
+    };
+    answer(folder.filePath("chosen/first.pdf"));
+    EXPECT_TRUE(reports.print({{"sample"}, {"sample"}}));
+    answer({});
+    EXPECT_FALSE(reports.print({{"sample"}}));
+    EXPECT_THAT(titles, ElementsAre("Печать: sample – sample", "Печать: sample"));
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_NE(QFileInfo(offered[0]).absolutePath(), folder.filePath("chosen"));
+    EXPECT_EQ(offered[1], folder.filePath("chosen/sample.pdf"));
+}
+
+/// The pages print in the orientation of their layouts: the preview offers no other.
+TEST_F(Layouts, ThePreviewOffersNoTurnOfThePages) {
+    fill(paymentList);
+    RecordingDialogs ui;
+    PrinterOutput printer;
+    Reports reports(ui, printer, sources);
+    QStringList shown;
+    whenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& preview) {
+        for (const QAction* action : preview.findChild<QToolBar*>()->actions()) {
+            if (action->isVisible()) shown << (action->isSeparator() ? "|" : action->text());
+        }
+        preview.reject();
+    });
+    reports.preview({"sample"});
+    ASSERT_THAT(shown, Contains(QCoreApplication::translate("QPrintPreviewDialog", "Print")));
+    for (const char* turn : {"Portrait", "Landscape", "Page setup"})
+        EXPECT_THAT(shown, Not(Contains(QCoreApplication::translate("QPrintPreviewDialog", turn))));
+    EXPECT_FALSE(shown.join(' ').contains("| |"));
 }
 
 }  // namespace
