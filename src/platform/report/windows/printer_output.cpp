@@ -14,11 +14,11 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "platform/files/system_calls.h"
 #include "platform/report/windows/page_making.h"
 #include "platform/text/failure.h"
 #include "platform/ui/windows/layouts.h"
 #include "platform/ui/windows/on_screen.h"
+#include "platform/ui/windows/screen_dialogs.h"
 
 namespace ezu {
 namespace {
