@@ -15,6 +15,7 @@
 #include <QToolBar>
 
 #include "platform/report/windows/page_making.h"
+#include "platform/report/windows/pdf.h"
 #include "platform/text/failure.h"
 #include "platform/ui/windows/layouts.h"
 #include "platform/ui/windows/on_screen.h"
@@ -135,8 +136,19 @@ bool PrinterOutput::print(const std::vector<Document>& documents) {
     centreWhatItOpens(prompt);
     if (prompt.exec() != QDialog::Accepted) return false;
     keepDestination(printer);
-    if (!printer.isValid() || !pages.paintOn(printer)) throw printerFailure();
-    return true;
+    if (!printer.isValid()) throw printerFailure();
+    const QString& layout = documents.front().layout;
+    // Qt's own file; the system's prompt prints into a file through the printer's driver.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        try {
+            return writePdf(pages, printer.outputFileName(), printer, layout);
+        } catch (const Failure& failure) {
+            throw Failure("Не удалось напечатать документ в файл. " + failure.text());
+        }
+    }
+    const std::optional<bool> played = playPages(pages, printer, layout, Playing::Print);
+    if (played == false) throw printerFailure();
+    return played.has_value();
 }
 
 void PrinterOutput::offerLastDestination(QPrinter& printer) const {
