@@ -6,7 +6,8 @@
 #include <QPainterPath>
 #include <QTextDocument>
 
-#include "platform/report/windows/page_records.h"
+#include "platform/report/windows/page_player.h"
+#include "platform/report/windows/page_recorder.h"
 #include "platform/report/windows/pages.h"
 #include "support/testing.h"
 

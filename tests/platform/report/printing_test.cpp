@@ -13,6 +13,7 @@
 
 #include "platform/files/files.h"
 #include "platform/report/windows/page_making.h"
+#include "platform/report/windows/page_recorder.h"
 #include "platform/report/windows/pdf.h"
 #include "platform/report/windows/print_messages.h"
 #include "platform/text/failure.h"

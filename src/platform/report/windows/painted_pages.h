@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <vector>
 
-#include "platform/report/windows/page_records.h"
+#include "platform/report/windows/page_player.h"
 
 namespace ezu {
 

@@ -10,7 +10,7 @@
 #include <new>
 
 #include "platform/files/system_calls.h"
-#include "platform/report/windows/page_records.h"
+#include "platform/report/windows/page_recorder.h"
 #include "platform/report/windows/pages.h"
 #include "platform/report/windows/print_messages.h"
 #include "platform/ui/windows/screen_dialogs.h"
