@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QDataStream>
-#include <QIODevice>
+#include <QImage>
 #include <QPainterPath>
 #include <QString>
 #include <QTransform>
@@ -16,17 +15,36 @@
 // and how each value of them is written and read.
 namespace ezu::records {
 
-/// Of the images, written as Qt writes them.
-constexpr QDataStream::Version version = QDataStream::Qt_6_4;
 /// No coordinate, size or factor of a page comes near it, even of a document a million dots long; a record that holds
 /// a larger one is garbled.
 constexpr double largestNumber = 1e9;
-/// Dots: three sheets' length. Qt takes seconds to stroke a rule far wider than the sheet, which only a garbled record
-/// holds.
-constexpr double widestPen = 10'000;
+/// Dots: a third of the sheet's width. Qt takes an age to stroke shapes under a pen far wider, which only a garbled
+/// record holds.
+constexpr double widestPen = 1'000;
+/// Dots: ten times the widest table that fits a sheet once reduced. Qt takes minutes to spread a run far wider.
+constexpr double widestJustifiedRun = 100'000;
+/// No line of a page holds so many letters, nor a font so many families, nor a path so many elements: the shapes of
+/// a few words.
+constexpr int longestRun = 10'000;
+constexpr int mostFamilies = 100;
+constexpr int longestPath = 100'000;
+/// Dots: the side of an image that no sheet at this resolution holds.
+constexpr int widestImage = 20'000;
 
-/// What a record holds, one byte before each operation. A pen, brush, font or image is referred to by its place in the
-/// page's table of them: the place after the last brings the new value itself.
+/// What a page costs the program beyond its bytes, in bytes: what a device keeps of each thing on it when it plays
+/// (a preview keeps every page it is given), and what the player makes of it meanwhile.
+namespace cost {
+constexpr qint64 page = 4'096;
+constexpr qint64 operation = 8;
+/// Of a point, line, rectangle or dash, and of an element of a path.
+constexpr qint64 item = 8;
+constexpr qint64 letter = 2;
+constexpr qint64 family = 32;
+}  // namespace cost
+
+/// What a record holds, one byte before each operation. A pen, brush or font is referred to by its place in the page's
+/// table of them: the place after the last brings the new value itself. An image is referred to by its place among
+/// the images of the whole print, each of which comes once, before the first page that shows it.
 enum class Op : quint8 {
     Pen,
     Brush,
@@ -57,6 +75,11 @@ enum class Op : quint8 {
     /// The last byte of every record, so that one cut between operations does not read as a page with less on it.
     End,
 };
+
+/// The bytes of a line of an image that hold its pixels, without the padding after them.
+inline qsizetype lineBytes(QImage::Format format, int width) {
+    return (qsizetype(width) * QImage::toPixelFormat(format).bitsPerPixel() + 7) / 8;
+}
 
 /// Little-endian whatever the machine, so that a record reads the same on every system.
 class Writer {
@@ -111,26 +134,34 @@ public:
         put(quint32(count));
         for (int i = 0; i < count; ++i) put(items[i]);
     }
-    /// As Qt writes it, with its length.
-    template <typename Value>
-    void putWhole(const Value& value) {
-        QByteArray whole;
-        QDataStream stream(&whole, QIODevice::WriteOnly);
-        stream.setVersion(version);
-        stream << value;
-        put(quint32(whole.size()));
-        bytes.append(whole);
+    /// Its pixels as they are, so that reading one takes no more memory than its bytes and no decoding.
+    void put(const QImage& image) {
+        put(quint8(image.format()));
+        put(quint32(image.width()));
+        put(quint32(image.height()));
+        const QList<QRgb> colours = image.colorTable();
+        put(colours.constData(), int(colours.size()));
+        const qsizetype line = lineBytes(image.format(), image.width());
+        for (int y = 0; y < image.height(); ++y)
+            bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), line);
     }
 };
 
 /// Of a record that may be garbled or cut anywhere: each count is held against what is left, and the first value that
-/// does not read ends the reading.
+/// does not read ends the reading. What is read is charged at its cost, which must stay within `budget`.
 class Reader {
 public:
-    explicit Reader(const QByteArray& record) : at_(record.constData()), end_(at_ + record.size()) {}
+    Reader(const QByteArray& record, qint64 budget)
+        : at_(record.constData()), end_(at_ + record.size()), budget_(budget) {}
 
     bool atEnd() const { return at_ == end_; }
     bool ok() const { return ok_; }
+    /// Its bytes and what was charged, past the budget when the reading ended there.
+    qint64 cost() const { return spent_; }
+    void charge(qint64 cost) {
+        spent_ += cost;
+        check(spent_ <= budget_);
+    }
     void fail() {
         ok_ = false;
         at_ = end_;
@@ -161,15 +192,16 @@ public:
         const quint8 value = number<quint8>();
         return check(value <= limit) ? Enumeration(value) : Enumeration(0);
     }
-    /// A count of items of `itemSize` bytes each, which must all be there.
-    int count(qsizetype itemSize) {
+    /// A count of items of `itemSize` bytes each, which must all be there, and of at most `limit`; charged at `each`.
+    int count(qsizetype itemSize, qint64 each, int limit = std::numeric_limits<int>::max()) {
         const quint32 count = number<quint32>();
-        return check(count <= quint32(std::numeric_limits<int>::max()) && qsizetype(count) <= (end_ - at_) / itemSize)
-                   ? int(count)
-                   : 0;
+        if (!check(count <= quint32(limit) && qsizetype(count) <= (end_ - at_) / itemSize)) return 0;
+        charge(count * each);
+        return ok_ ? int(count) : 0;
     }
 
     void read(qreal& number) { number = this->number<double>(); }
+    void read(quint32& number) { number = this->number<quint32>(); }
     void read(QPoint& point) { point = {number<qint32>(), number<qint32>()}; }
     void read(QPointF& point) {
         const qreal x = number<double>();
@@ -201,7 +233,7 @@ public:
     void read(QPainterPath& path) {
         path = QPainterPath();
         path.setFillRule(choice<Qt::FillRule>(Qt::WindingFill));
-        const int count = this->count(1 + 2 * sizeof(double));
+        const int count = this->count(1 + 2 * sizeof(double), cost::item, longestPath);
         for (int i = 0; i < count && ok_; ++i) {
             const auto type = choice<QPainterPath::ElementType>(QPainterPath::CurveToDataElement);
             const QPointF point = take<QPointF>();
@@ -228,7 +260,7 @@ public:
         color = QColor::fromRgba64(parts[0], parts[1], parts[2], parts[3]);
     }
     void read(QString& text) {
-        const int length = count(2);
+        const int length = count(2, cost::letter, longestRun);
         text = QString(length, Qt::Uninitialized);
         qFromLittleEndian<char16_t>(at_, length, text.data());
         at_ += qsizetype(length) * 2;
@@ -236,18 +268,27 @@ public:
     /// Points, lines or rectangles, each of as many bytes in the record as in memory.
     template <typename Item>
     void read(std::vector<Item>& items) {
-        items.resize(size_t(count(sizeof(Item))));
+        items.resize(size_t(count(sizeof(Item), cost::item)));
         for (Item& item : items) read(item);
     }
-    /// As Qt wrote it, to its length and no further.
-    template <typename Value>
-    void readWhole(Value& value) {
-        const int length = count(1);
-        QDataStream stream(QByteArray::fromRawData(at_, length));
-        stream.setVersion(version);
-        stream >> value;
-        at_ += length;
-        check(stream.status() == QDataStream::Ok && stream.atEnd());
+    /// Its pixels are allocated only once they are all there, and charged at what they take.
+    void read(QImage& image) {
+        const int format = choice<int>(QImage::NImageFormats - 1);
+        const quint32 width = number<quint32>();
+        const quint32 height = number<quint32>();
+        std::vector<quint32> colours;
+        read(colours);
+        if (!check(format != QImage::Format_Invalid && width > 0 && width <= widestImage && height > 0 &&
+                   height <= widestImage && colours.size() <= 256))
+            return;
+        const qsizetype line = lineBytes(QImage::Format(format), int(width));
+        if (!check(line <= (end_ - at_) / height)) return;
+        charge(line * height);
+        if (!ok_) return;
+        image = QImage(int(width), int(height), QImage::Format(format));
+        if (!check(!image.isNull())) return;
+        image.setColorTable(QList<QRgb>(colours.begin(), colours.end()));
+        for (int y = 0; y < image.height(); ++y, at_ += line) std::memcpy(image.scanLine(y), at_, size_t(line));
     }
 
     template <typename Value>
@@ -260,6 +301,8 @@ public:
 private:
     const char* at_;
     const char* end_;
+    const qint64 budget_;
+    qint64 spent_ = 0;
     bool ok_ = true;
 };
 

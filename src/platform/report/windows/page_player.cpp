@@ -1,6 +1,5 @@
 #include "platform/report/windows/page_player.h"
 
-#include <QCryptographicHash>
 #include <QPaintEngine>
 #include <QPixmap>
 #include <algorithm>
@@ -16,21 +15,34 @@ using records::largestNumber;
 using records::Op;
 using records::Reader;
 using records::widestPen;
+namespace cost = records::cost;
 
 /// Plays a record onto a painter, or with none only reads it.
 class Player {
 public:
-    Player(const QByteArray& record, QPainter* painter, SharedImages& images)
-        : in_(record), painter_(painter), shared_(images), base_(painter ? painter->transform() : QTransform()) {}
+    Player(const QByteArray& record, QPainter* painter, const PrintImages& images, qint64 budget,
+           const std::function<bool()>& goOn)
+        : in_(record, budget - record.size()),
+          painter_(painter),
+          images_(images),
+          goOn_(goOn),
+          base_(painter ? painter->transform() : QTransform()) {
+        in_.charge(cost::page);
+    }
 
     bool play() {
         while (!in_.atEnd()) {
             const auto op = Op(in_.number<quint8>());
             if (op == Op::End) return in_.atEnd();
+            in_.charge(cost::operation);
             step(op);
+            if (!goesOn()) return false;
         }
         return false;
     }
+
+    /// Its bytes and what was charged.
+    qint64 cost(const QByteArray& record) const { return record.size() + in_.cost(); }
 
 private:
     void step(Op op) {
@@ -84,7 +96,7 @@ private:
             case Op::PolygonF: return polygon<QPointF>();
             case Op::Image: {
                 const QRectF rect = take<QRectF>();
-                const QImage& image = *placed(images_);
+                const QImage& image = printImage();
                 const QRectF part = take<QRectF>();
                 const Qt::ImageConversionFlags flags(in_.number<qint32>());
                 if (isPainted()) painter_->drawImage(rect, image, part, flags);
@@ -98,6 +110,12 @@ private:
 
     bool isPainted() const { return in_.ok() && painter_; }
 
+    /// Always while the record is only read.
+    bool goesOn() {
+        if (isPainted() && goOn_ && !goOn_()) in_.fail();
+        return in_.ok();
+    }
+
     template <typename Value>
     Value take() {
         return in_.take<Value>();
@@ -108,11 +126,14 @@ private:
         if (isPainted()) (painter_->*paint)(values...);
     }
 
+    /// In slices, between which the play may end: a page may hold a million points.
     template <typename Item>
     void all(void (QPainter::*paint)(const Item*, int)) {
+        constexpr int slice = 4'096;
         std::vector<Item> items;
         in_.read(items);
-        if (isPainted()) (painter_->*paint)(items.data(), int(items.size()));
+        for (size_t at = 0; at < items.size() && isPainted() && (at == 0 || goesOn()); at += slice)
+            (painter_->*paint)(items.data() + at, int(std::min(items.size() - at, size_t(slice))));
     }
 
     template <typename Point>
@@ -137,7 +158,7 @@ private:
         const QPointF at = take<QPointF>();
         const QString text = take<QString>();
         const qreal justifiedWidth = in_.number<double>();
-        if (!in_.check(justifiedWidth >= 0) || !isPainted()) return;
+        if (!in_.check(justifiedWidth >= 0 && justifiedWidth <= records::widestJustifiedRun) || !isPainted()) return;
         painter_->setFont(font);
         if (justifiedWidth == 0) return painter_->drawText(at, text, Qt::TextForceLeftToRight, 0);
         const qreal ascent = QFontMetricsF(font, painter_->device()).ascent();
@@ -153,27 +174,20 @@ private:
     Value placed(std::vector<Value>& table) {
         const quint32 place = in_.number<quint32>();
         if (in_.check(place <= table.size()) && place == table.size()) table.push_back(read<Value>());
-        if (!in_.ok()) return none<Value>();
+        if (!in_.ok()) return {};
         return table[place];
     }
 
-    template <typename Value>
-    Value none() const {
-        if constexpr (std::is_same_v<Value, const QImage*>) {
-            return &empty_;
-        } else {
-            return {};
-        }
+    /// An empty image, and the reading ended, when the print has none at the place that the record gives.
+    const QImage& printImage() {
+        const quint32 place = in_.number<quint32>();
+        return in_.check(place < images_.size()) ? images_[place] : empty_;
     }
 
     template <typename Value>
     Value read() {
         if constexpr (std::is_same_v<Value, QFont>) {
             return fontOf(readFont());
-        } else if constexpr (std::is_same_v<Value, const QImage*>) {
-            QImage image;
-            in_.readWhole(image);
-            return shared(image);
         } else if constexpr (std::is_same_v<Value, QPen>) {
             return readPen();
         } else {
@@ -211,7 +225,7 @@ private:
         const auto transform = take<QTransform>();
         QBrush brush;
         if (style == Qt::TexturePattern) {
-            brush.setTextureImage(*placed(images_));
+            brush.setTextureImage(printImage());
         } else if (in_.check(style <= Qt::DiagCrossPattern)) {
             brush.setStyle(style);
         }
@@ -221,7 +235,7 @@ private:
     }
 
     QFont readFont() {
-        QStringList families(in_.count(4));
+        QStringList families(in_.count(4, cost::family, records::mostFamilies));
         for (QString& family : families) family = take<QString>();
         QFont font;
         font.setFamilies(families);
@@ -261,30 +275,28 @@ private:
         return font;
     }
 
-    const QImage* shared(const QImage& image) {
-        if (!isPainted()) return &empty_;
-        QCryptographicHash content(QCryptographicHash::Sha256);
-        const int shape[] = {int(image.format()), image.width(), image.height(), int(image.bytesPerLine())};
-        content.addData(QByteArrayView(reinterpret_cast<const char*>(shape), sizeof(shape)));
-        content.addData(QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
-        return &shared_.try_emplace(content.result(), image).first->second;
-    }
-
     Reader in_;
     QPainter* painter_;
-    SharedImages& shared_;
+    const PrintImages& images_;
+    const std::function<bool()> goOn_;
     const QTransform base_;
     std::vector<QPen> pens_;
     std::vector<QBrush> brushes_;
     std::vector<QFont> fonts_;
-    std::vector<const QImage*> images_;
     const QImage empty_;
 };
 
 }  // namespace
 
-bool playRecord(const QByteArray& record, QPainter* painter, SharedImages& images) {
-    return Player(record, painter, images).play();
+RecordCost readRecord(const QByteArray& record, const PrintImages& images, qint64 budget) {
+    Player player(record, nullptr, images, budget, {});
+    const bool reads = player.play();
+    return {reads, player.cost(record)};
+}
+
+bool playRecord(const QByteArray& record, QPainter& painter, const PrintImages& images,
+                const std::function<bool()>& goOn) {
+    return Player(record, &painter, images, std::numeric_limits<qint64>::max(), goOn).play();
 }
 
 }  // namespace ezu

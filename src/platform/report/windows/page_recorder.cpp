@@ -47,7 +47,8 @@ size_t hashOf(const QBrush& brush) {
 /// Writes what a painter does as it comes, without a pass over the painted shapes.
 class RecordingEngine : public QPaintEngine {
 public:
-    explicit RecordingEngine(bool mayJustify) : QPaintEngine(AllFeatures), mayJustify_(mayJustify) {}
+    RecordingEngine(bool mayJustify, SentImages& images)
+        : QPaintEngine(AllFeatures), mayJustify_(mayJustify), images_(images) {}
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -206,11 +207,11 @@ private:
         out_.put(quint8(font.hintingPreference()));
     }
 
-    /// Each image of the page once; the program then holds one of each content for all the pages.
+    /// Each image of the print once: the program holds it for all the pages.
     void refer(const QImage& image) {
-        const auto [place, isNew] = images_.try_emplace(image.cacheKey(), quint32(images_.size()));
+        const auto [place, isNew] = images_.places.try_emplace(image.cacheKey(), quint32(images_.places.size()));
         out_.put(place->second);
-        if (isNew) out_.putWhole(image);
+        if (isNew) images_.fresh.push_back(image);
     }
 
     const bool mayJustify_;
@@ -218,14 +219,14 @@ private:
     Distinct<QPen> pens_;
     Distinct<QBrush> brushes_;
     Distinct<QFont> fonts_;
-    std::unordered_map<qint64, quint32> images_;
+    SentImages& images_;
     qint64 pen_ = -1;
     qint64 brush_ = -1;
     qint64 background_ = -1;
 };
 
-PageRecorder::PageRecorder(QSize size, bool mayJustify)
-    : size_(size), engine_(std::make_unique<RecordingEngine>(mayJustify)) {}
+PageRecorder::PageRecorder(QSize size, bool mayJustify, SentImages& images)
+    : size_(size), engine_(std::make_unique<RecordingEngine>(mayJustify, images)) {}
 
 PageRecorder::~PageRecorder() = default;
 
