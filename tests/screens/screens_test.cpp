@@ -1,12 +1,14 @@
 // Where the windows open: on the screen of the window that opens them, at the size that their content asks for, and
 // within the screen's work area, also on a screen of 1024 by 768 pixels.
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <set>
@@ -187,6 +189,29 @@ TEST_F(FundScreens, EveryEntryFormAndListLiesWithinAWorkAreaOf1024By768) {
         "form_f62_r7",         "rew_f62_s_tfoms",       "rew_f62_tfoms",      "pol_2009oqu_f14"};
     for (const QString& module : modules) {
         openFrom(*this, small(), module, [](QWidget& window) { expectWithin(window, small()); });
+    }
+}
+
+/// The lists that choose the organisations of calculation No. 62 show the code, the name and the mark, in that order,
+/// and the mark stays in view on the smallest screen however long the names: the name takes the width left.
+TEST_F(FundScreens, TheMarksOfCalculation62StandInViewAfterTheNamesAt1024By768) {
+    addRow(db.f14_lpu, {{"lpu_cod", "57"}, {"lpu_name", QString(100, u'Ж')}});
+    for (const QString module : {"rew_f62_s_tfoms", "rew_f62_tfoms"}) {
+        openFrom(*this, small(), module, [&](QWidget& window) {
+            const auto* grid = window.findChild<QTableView*>("Grid1");
+            ASSERT_TRUE(grid) << module.toStdString();
+            QStringList headings;
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                headings << grid->model()->headerData(column, Qt::Horizontal).toString();
+            }
+            EXPECT_EQ(headings, QStringList({"Код", "Наименование ЛПУ", "ОТМ"})) << module.toStdString();
+            const QHeaderView* header = grid->horizontalHeader();
+            constexpr int mark = 2;
+            EXPECT_LE(header->sectionViewportPosition(mark) + header->sectionSize(mark), grid->viewport()->width())
+                << module.toStdString();
+            EXPECT_GE(header->sectionViewportPosition(mark), 0) << module.toStdString();
+            EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << module.toStdString();
+        });
     }
 }
 
