@@ -164,6 +164,7 @@ QPushButton* Form::button(const QString& name, const QString& caption, const Han
         if (!commitBoxes()) return;
         button->setFocus(Qt::MouseFocusReason);
         run(handler);
+        if (keyboardHome_ && state_ == State::Open) keyboardHome_->setFocus(Qt::OtherFocusReason);
     });
     return button;
 }
