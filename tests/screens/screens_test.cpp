@@ -260,19 +260,20 @@ TEST_F(OrganisationScreens, TheEntryFormsShowTheirNormsWholeInTheFirstViewAt1024
     }
 }
 
-/// Scrolls sideways on the small screen: the cursor moved by Tab comes into view, through every control, and a click
-/// on the visible part of the list of organisations does not move the panel.
-TEST_F(FundScreens, ThePanelScrollsOnlyAsTheKeyboardMovesTheCursor) {
+/// On the smallest screen the fund's panel shows the whole of its content, the list of organisations, «пароль входа»
+/// and «ВЫХОД» too, with nothing to scroll: Tab reaches every control in view, and a click into the list leaves the
+/// panel where it was.
+TEST_F(FundScreens, ThePanelFitsAWorkAreaOf1024By768) {
     const Opener opener(small());
     run(panels::openPanel);
     QWidget* panel = shownForm("fezu2_f14_tfoms");
     ASSERT_TRUE(panel);
+    expectWithin(*panel, small());
     panel->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == panel; }, patienceMs));
     auto* area = panel->findChild<QScrollArea*>({}, Qt::FindDirectChildrenOnly);
     ASSERT_TRUE(area);
-    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
-    // The screen has room for the height, also with the horizontal bar.
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 
     std::set<QWidget*> reached;
@@ -293,15 +294,21 @@ TEST_F(FundScreens, ThePanelScrollsOnlyAsTheKeyboardMovesTheCursor) {
         EXPECT_TRUE(reached.count(control)) << control->objectName().toStdString() << " is not reached by Tab";
     }
 
-    area->horizontalScrollBar()->setValue(0);
     auto* list = panel->findChild<QAbstractScrollArea*>("List2");
-    const QRect shown = QRect(list->mapTo(area->viewport(), QPoint()), list->size()) & area->viewport()->rect();
-    ASSERT_FALSE(shown.isEmpty());
-    ASSERT_LT(shown.width(), list->width());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->viewport()->mapFrom(area->viewport(), shown.center()));
+    ASSERT_TRUE(list);
+    // A few rows of names in view, and the list's right edge with them.
+    EXPECT_GE(list->viewport()->height(), 4 * list->fontMetrics().height());
+    const QRect shown(list->mapTo(area->viewport(), QPoint()), list->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(shown));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->viewport()->rect().center());
     EXPECT_EQ(QApplication::focusWidget(), list);
     EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+    for (const char* name : {"Text7", "Commandgroup1.Command2"}) {
+        const auto* control = panel->findChild<QWidget*>(name);
+        ASSERT_TRUE(control) << name;
+        EXPECT_TRUE(area->viewport()->rect().contains({control->mapTo(area->viewport(), QPoint()), control->size()}))
+            << name;
+    }
 }
 
 /// At 150 % the window system rounds a window's edges to its own pixels, either way: the panel opens with a pixel to
