@@ -13,6 +13,7 @@
 #include <functional>
 #include <set>
 
+#include "checks/windows/error_list_form.h"
 #include "editions/edition.h"
 #include "panels/windows/panels.h"
 #include "support/installation.h"
@@ -38,6 +39,11 @@ QScreen* wide() {
 
 QScreen* scaled() {
     return screenNamed("scaled");
+}
+
+/// What a screen of 1024 by 768 pixels has beside a task bar.
+QScreen* besideTaskBar() {
+    return screenNamed("taskbar");
 }
 
 QWidget* shownForm(const QString& name) {
@@ -219,6 +225,29 @@ TEST_F(OrganisationScreens, EveryEntryFormLiesWithinAWorkAreaOf1024By768) {
     for (const QString module : {"form25", "form25_n", "form_f14_ohib"}) {
         openFrom(*this, small(), module, [](QWidget& window) { expectWithin(window, small()); });
     }
+}
+
+/// The error list opened over the maximised entry form leaves the form's rows of buttons in reach of the mouse, «МЕНЮ»
+/// and the record bar among them, also in the work area of a screen of 1024 by 768 pixels beside a task bar.
+TEST_F(FundScreens, TheErrorListOverTheEntryFormLeavesItsButtonsInReach) {
+    int checked = 0;
+    ui.onWait = [&] {
+        QWidget* form = shownForm("form25_tfoms_n");
+        if (!form || checked++ > 0) return session.desktop.views().back()->closeView();
+        run(checks::openErrorList);
+        const QWidget* errors = shownForm("form_f14_ohib");
+        ASSERT_TRUE(errors);
+        expectWithin(*errors, besideTaskBar());
+        for (const char* name : {"Command13", "Command2", "BUTTONSET1", "Command5"}) {
+            const auto* part = form->findChild<QWidget*>(name);
+            ASSERT_TRUE(part) << name;
+            EXPECT_FALSE(errors->frameGeometry().intersects({part->mapToGlobal(QPoint()), part->size()})) << name;
+        }
+        session.desktop.closeAll();
+    };
+    const Opener opener(besideTaskBar());
+    EXPECT_TRUE(runModule(session, "form25_tfoms_n"));
+    EXPECT_EQ(checked, 1);
 }
 
 /// The first view of an entry form opened maximised on the smallest screen holds the whole form's width: the sheets
