@@ -63,7 +63,8 @@ public:
     void tell(const QString& layout, const QString& pages) { shown_.tell(layout, pages); }
     /// Its «Отмена», Esc and close button reject it.
     ProgressBox& box() { return box_; }
-    bool isCancelled() const { return cancelled_; }
+    /// Watched by a play, which ends when it turns true.
+    const bool& isCancelled() const { return cancelled_; }
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
