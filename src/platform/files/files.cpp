@@ -99,6 +99,18 @@ QString targetOf(const QString& path) {
     return file.isSymbolicLink() ? path : file.filePath();
 }
 
+/// The access of the file that the partial one replaces, else of a new file in its folder; and no reader of its bytes
+/// whom their files are closed to.
+bool settleAccess(QFile& partial, const QString& target, const QStringList& bytesOf) {
+    if (QFileInfo::exists(target)) {
+        if (!partial.setPermissions(QFile::permissions(target))) return false;
+    } else if (isInHeldDatabase(target)) {
+        giveFolderAccess(partial.fileName());
+    }
+    narrowReadingTo(partial, bytesOf);
+    return true;
+}
+
 }  // namespace
 
 QString causeOf(const std::error_code& error) {
@@ -179,17 +191,14 @@ QByteArray readFile(const QString& path, qint64 sizeLimit) {
     throw fileFailure(path, "не удалось прочитать. Проверьте права доступа и закройте его в других программах.");
 }
 
-void writeFile(const QString& path, const QByteArray& content) {
+void writeFile(const QString& path, const QByteArray& content, const QStringList& bytesOf) {
     const QString target = targetOf(path);
     QFile file;
     const QString partial = openPartial(file, target);
-    bool written = !partial.isEmpty() && file.write(content) == content.size() && syncFile(file);
+    // Before its first byte: a kill may leave it behind.
+    bool written = !partial.isEmpty() && settleAccess(file, target, bytesOf) && file.write(content) == content.size() &&
+                   syncFile(file);
     file.close();
-    if (written && QFileInfo::exists(target)) {
-        written = QFile::setPermissions(partial, QFile::permissions(target));
-    } else if (written && isInHeldDatabase(target)) {
-        giveFolderAccess(partial);
-    }
     if (!written || renameEntry(partial, target)) {
         if (!partial.isEmpty()) QFile::remove(partial);
         throw writeFailure(path);

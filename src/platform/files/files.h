@@ -31,8 +31,9 @@ QByteArray readFile(const QString& path, qint64 sizeLimit = largestInputFile);
 
 /// Replaces the file in one step: a reader, or a restart after a power cut, finds the old content or the new. A link
 /// stays, and what it points to is replaced. A new file in the held database takes the access of its folder
-/// (`markWritesAsOf`).
-void writeFile(const QString& path, const QByteArray& content);
+/// (`markWritesAsOf`). One that holds bytes of the files `bytesOf` shows them to nobody whom one of those is closed to
+/// (`narrowReadingTo`). The file that it fills on the way has that access before it holds a byte.
+void writeFile(const QString& path, const QByteArray& content, const QStringList& bytesOf = {});
 /// Marks what the writes of `writeFile` leave while they are under way as those of the installation whose database
 /// folder is `database` (its real path), held by this program, until another or an empty one is given. Meanwhile the
 /// files and folders made in that folder or below take the access of their folder (`giveFolderAccess`).

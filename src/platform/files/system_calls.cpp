@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -203,6 +204,10 @@ QString spellingOnDisk(const QString& path) {
 void giveFolderAccess(const QString&) {}
 
 void openToFolder(QFileDevice&) {}
+
+void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
+    if (std::any_of(sources.begin(), sources.end(), isOwnerOnly)) makeOwnerOnly(file.fileName());
+}
 
 QString ownerOf(const QString&) {
     return {};
@@ -417,6 +422,22 @@ void openOwnFileToFolder(int handle, const QString& path) {
 
 void openToFolder(QFileDevice& file) {
     if (file.isOpen()) openOwnFileToFolder(file.handle(), file.fileName());
+}
+
+void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
+    constexpr mode_t othersReading = S_IRGRP | S_IROTH;
+    struct stat made {};
+    if (sources.isEmpty() || fstat(file.handle(), &made) != 0) return;
+    mode_t readers = othersReading;
+    for (const QString& source : sources) {
+        struct stat read {};
+        // One whose access cannot be told is taken for closed.
+        readers &= stat(QFile::encodeName(source).constData(), &read) == 0 ? read.st_mode : 0;
+    }
+    const mode_t access = made.st_mode & 07777;
+    if (const mode_t narrowed = access & ~(othersReading & ~readers); narrowed != access) {
+        fchmod(file.handle(), narrowed);
+    }
 }
 
 void giveFolderAccess(const QString& path) {

@@ -205,7 +205,7 @@ void Storage::commit() {
     // The journal names the database folder's files only, and a start after a kill touches no other.
     QStringList elsewhere;
     for (const auto& [from, to] : state_->moves) {
-        changes.push_back({.path = to, .content = readFile(from)});
+        changes.push_back({.path = to, .content = readFile(from), .copyOf = from});
         if (state_->folder.isEmpty() || liesWithin(from, state_->folder)) {
             changes.push_back({.path = from, .removes = true});
         } else {
