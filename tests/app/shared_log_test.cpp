@@ -8,7 +8,7 @@
 
 #include "app/staff_log.h"
 #include "platform/files/files.h"
-#include "platform/files/system_calls.h"
+#include "platform/text/text_files.h"
 #include "support/installation.h"
 
 // Users of one machine who share a database, each with a umask of their own, and its one log.

@@ -139,7 +139,9 @@ struct Database {
             for (QDirIterator found(root->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
                  found.hasNext();) {
                 const QString name = found.nextFileInfo().fileName();
-                if (!QRegularExpression("^(created|packed|patched|arrived|kept|ezu\\.lock)$").match(name).hasMatch()) {
+                if (!QRegularExpression("^(created|packed|patched|arrived|kept|ezu\\.lock|ezu\\.installation)$")
+                         .match(name)
+                         .hasMatch()) {
                     leftovers << name;
                 }
             }
@@ -218,7 +220,8 @@ TEST(InterruptedCommit, WhatAKillLeavesIsClosedToWhomTheFilesItHoldsAre) {
         };
         killed = killedAt(call, prepare, &Storage::commit);
         for (const QFileInfo& left : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-            const bool own = left.fileName() == "ezu.lock" || left.fileName().startsWith("created");
+            const bool own = left.fileName() == "ezu.lock" || left.fileName() == "ezu.installation" ||
+                             left.fileName().startsWith("created");
             if (!own && left.permissions().testAnyFlags(QFile::ReadGroup | QFile::ReadOther)) {
                 readable << QString::number(call) + ':' + left.fileName();
             }
