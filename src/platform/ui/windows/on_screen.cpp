@@ -1,6 +1,7 @@
 #include "platform/ui/windows/on_screen.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
@@ -197,10 +198,41 @@ private:
     QWidget& dialog_;
 };
 
+/// Gives each dialog that opens from its window, as it is made ready to show, its Centring.
+class CentringWhatOpens : public QObject {
+public:
+    explicit CentringWhatOpens(QWidget& window) : QObject(&window), window_(window) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Polish) return false;
+        auto* dialog = qobject_cast<QDialog*>(object);
+        if (!dialog || dialog == &window_ || !dialog->isWindow() || !opensFrom(*dialog)) return false;
+        const QObjectList& parts = dialog->children();
+        if (std::ranges::none_of(parts, [](QObject* part) { return dynamic_cast<Centring*>(part); })) {
+            new Centring(*dialog);
+        }
+        return false;
+    }
+
+private:
+    bool opensFrom(const QWidget& dialog) const {
+        for (const QWidget* owner = dialog.parentWidget(); owner; owner = owner->parentWidget()) {
+            if (owner == &window_) return true;
+        }
+        return false;
+    }
+
+    QWidget& window_;
+};
+
 }  // namespace
 
 void centreOnOwner(QWidget& dialog) {
     new Centring(dialog);
+}
+
+void centreWhatItOpens(QWidget& window) {
+    new CentringWhatOpens(window);
 }
 
 namespace {

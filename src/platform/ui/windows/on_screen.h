@@ -15,6 +15,10 @@ void fitOnScreen(QWidget& window, const QWidget* opener);
 /// height above the middle.
 void centreOnOwner(QWidget& dialog);
 
+/// While `window` is open, the dialogs that Qt opens from it by itself, such as the print prompt's picker of its file,
+/// stand as `centreOnOwner` puts them.
+void centreWhatItOpens(QWidget& window);
+
 /// The window that a box or picker opened now belongs to, so that it stands above it: the modal window in front, else
 /// the active one, else the one of them found last that is still on the screen.
 QWidget* waitingWindow();
