@@ -163,6 +163,21 @@ void fitOnScreen(QWidget& window, const QWidget* opener) {
     }
 }
 
+void standAbove(QWidget& window, int top) {
+    if (fillsTheScreen(window)) return;
+    const QMargins frame = frameOf(window);
+    QRect room = roomFor(window, *window.screen(), frame);
+    room.setBottom(std::min(room.bottom(), top - 1 - frame.bottom()));
+    if (room.height() < window.minimumSizeHint().height()) return;
+    QRect placed(window.pos() + QPoint(frame.left(), frame.top()), window.size());
+    if (placed.bottom() <= room.bottom()) return;
+    placed.setSize(placed.size().boundedTo(room.size()));
+    placed.moveBottom(room.bottom());
+    placed = within(placed, room);
+    window.resize(placed.size());
+    moveFrameTo(window, placed.topLeft(), frame);
+}
+
 namespace {
 
 /// Moves a dialog once it has taken its size and Qt its place, as it shows and before the window system maps it.
