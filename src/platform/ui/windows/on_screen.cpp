@@ -168,6 +168,23 @@ void fitOnScreen(QWidget& window, const QWidget* opener) {
     }
 }
 
+void standAbove(QWidget& window, int top) {
+    if (fillsTheScreen(window)) return;
+    const QMargins frame = frameOf(window);
+    QRect room = roomFor(window, *window.screen(), frame);
+    // With a gap, since the window system may draw a frame a little larger than it tells of, as under Wine.
+    const int gap = window.fontMetrics().height() / 2;
+    room.setBottom(std::min(room.bottom(), top - 1 - frame.bottom() - gap));
+    if (room.height() < window.minimumSizeHint().height()) return;
+    QRect placed(window.pos() + QPoint(frame.left(), frame.top()), window.size());
+    if (placed.bottom() <= room.bottom()) return;
+    placed.setSize(placed.size().boundedTo(room.size()));
+    placed.moveBottom(room.bottom());
+    placed = within(placed, room);
+    window.resize(placed.size());
+    moveFrameTo(window, placed.topLeft(), frame);
+}
+
 namespace {
 
 #ifdef Q_OS_WIN
