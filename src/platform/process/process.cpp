@@ -13,4 +13,14 @@ QString lineOfStandardInput() {
     return QString::fromStdString(line).remove('\r');
 }
 
+bool startProcess(QProcess& process, const QString& program, const QStringList& arguments, int patienceMs) {
+    constexpr int attempts = 3;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        process.start(program, arguments);
+        if (process.waitForStarted(patienceMs)) return true;
+        if (process.error() != QProcess::FailedToStart) return false;
+    }
+    return false;
+}
+
 }  // namespace ezu

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
@@ -87,6 +88,17 @@ QStringList programArguments(int argc, char** argv) {
 bool limitMemory(qint64 bytes) {
     const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
     return setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+bool startChild(QProcess& child, const QString& program, const QStringList& arguments) {
+    const pid_t parent = getpid();
+    // In the child, before it runs the program.
+    child.setChildProcessModifier([parent] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // A parent that ended before the line above has left the child to another, and nothing would end it.
+        if (getppid() != parent) _exit(EXIT_FAILURE);
+    });
+    return startProcess(child, program, arguments);
 }
 
 void makeStandardStreamsBinary() {}

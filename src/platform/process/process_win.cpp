@@ -83,6 +83,38 @@ bool limitMemory(qint64 bytes) {
            AssignProcessToJobObject(job, GetCurrentProcess());
 }
 
+namespace {
+
+/// The job of the program's children, which ends them when it closes. Its handle is the program's alone, never
+/// inherited and never closed: the system closes it when the program ends, however it ends.
+HANDLE childrensJob() {
+    static const HANDLE job = [] {
+        const HANDLE made = CreateJobObjectW(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (made) SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        return made;
+    }();
+    return job;
+}
+
+}  // namespace
+
+bool startChild(QProcess& child, const QString& program, const QStringList& arguments) {
+    // Created suspended and let run once it is in the job, so that nothing of it runs outside.
+    PROCESS_INFORMATION* created = nullptr;
+    child.setCreateProcessArgumentsModifier([&created](QProcess::CreateProcessArguments* creation) {
+        creation->flags |= CREATE_SUSPENDED;
+        created = creation->processInformation;
+    });
+    const bool started = startProcess(child, program, arguments);
+    child.setCreateProcessArgumentsModifier({});
+    if (!started) return false;
+    AssignProcessToJobObject(childrensJob(), created->hProcess);
+    ResumeThread(created->hThread);
+    return true;
+}
+
 void makeStandardStreamsBinary() {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);

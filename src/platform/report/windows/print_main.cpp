@@ -32,6 +32,11 @@ namespace {
     std::abort();
 }
 
+/// Once a write fails, the program that started this one has ended or given the pages up: nothing more is worth doing.
+void send(QFile& output, const QByteArray& message) {
+    if (output.write(message) != message.size()) ezu::endProgramAtOnce(EXIT_FAILURE);
+}
+
 /// False when the input could not be read as documents.
 bool makePages(QFile& output) {
     QFile input;
@@ -39,7 +44,7 @@ bool makePages(QFile& output) {
     const auto documents = ezu::printing::readDocuments(input.readAll());
     if (!documents) return false;
     const ezu::PrintedPages pages(*documents, [&](size_t document) {
-        output.write(ezu::printing::message(ezu::printing::Begun{quint32(document)}));
+        send(output, ezu::printing::message(ezu::printing::Begun{quint32(document)}));
     });
     for (int i = 0; i < pages.count(); ++i) {
         ezu::PageRecorder recorder(ezu::a4(pages.orientation(i)).fullRectPixels(ezu::dotsPerInch).size(),
@@ -47,7 +52,7 @@ bool makePages(QFile& output) {
         QPainter painter(&recorder);
         pages.paint(i, painter);
         painter.end();
-        output.write(ezu::printing::message(ezu::PaintedPage{pages.orientation(i), recorder.record()}));
+        send(output, ezu::printing::message(ezu::PaintedPage{pages.orientation(i), recorder.record()}));
     }
     return true;
 }
