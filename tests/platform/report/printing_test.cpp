@@ -201,7 +201,7 @@ TEST_F(Printing, APreviewPlaysItsPagesUnderTheBoxAndEndsOnTheCancel) {
         QBuffer content;
         content.open(QIODevice::WriteOnly);
         QPdfWriter writer(&content);
-        const std::optional<bool> written = playPages(pages, writer, "first", watch);
+        const std::optional<bool> written = playPages(pages, writer, "first", Playing::Preview, watch);
         return std::pair(written, content.size());
     };
     const auto [few, fewBytes] = played(2, {});

@@ -41,7 +41,7 @@ Failure notPrinted(const QString& layout, const QString& why) {
 }  // namespace
 
 std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
-                              const ProgressWatch& watch) {
+                              Playing playing, const ProgressWatch& watch) {
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     ProgressBox box;
@@ -53,16 +53,21 @@ std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& devi
     PagePainter painter(device);
     for (int page = 0; page < pages.count() && !cancelled; ++page) {
         painter.paint(pages[page]);
-        const QString played = QString("Подготовка просмотра: страница %1 из %2").arg(page + 1).arg(pages.count());
+        const QString played = QString("%1: страница %2 из %3")
+                                   .arg(playing == Playing::Preview ? "Подготовка просмотра" : "Печать")
+                                   .arg(page + 1)
+                                   .arg(pages.count());
         progress.tell(layout, played);
         if (!box.isVisible() && clock.elapsed() >= progressBoxAfterMs) progress.show();
-        // The windows stay painted and «Отмена» is heard; the box, modal, keeps all else from the preview.
+        // The windows stay painted and «Отмена» is heard; the box, modal, keeps all else from the windows.
         QCoreApplication::processEvents();
     }
     box.hide();
-    const bool written = painter.end();
-    if (cancelled) return std::nullopt;
-    return written;
+    if (cancelled) {
+        painter.abort();
+        return std::nullopt;
+    }
+    return painter.end();
 }
 
 std::optional<PaintedPages> makePages(const std::vector<Document>& documents, const ProgressWatch& watch,

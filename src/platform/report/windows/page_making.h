@@ -18,10 +18,14 @@ namespace ezu {
 std::optional<PaintedPages> makePages(const std::vector<Document>& documents, const ProgressWatch& watch = {},
                                       const std::function<void(const PaintedPage&)>& arrived = {});
 
-/// Plays the pages onto the device of a preview, which asks for all of them at once: after half a second the same box
-/// tells the pages played, with «Отмена», and the windows under it stay painted. Nothing when the user cancels, false
-/// when the device could not be written.
+/// What the pages are played for, which the box names.
+enum class Playing { Preview, Print };
+
+/// Plays the pages onto a device, the preview's, which asks for all of them at once, or a printer's or a file's: after
+/// half a second the same box tells the pages played, with «Отмена», and the windows under it stay painted. Nothing
+/// when the user cancels: the device is then left without the pages to come (`PagePainter::abort`). False when the
+/// device could not be written.
 std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
-                              const ProgressWatch& watch = {});
+                              Playing playing = Playing::Preview, const ProgressWatch& watch = {});
 
 }  // namespace ezu

@@ -1,5 +1,7 @@
 #include "platform/report/windows/painted_pages.h"
 
+#include <QPrinter>
+
 #include "platform/report/windows/pages.h"
 
 namespace ezu {
@@ -43,6 +45,12 @@ void PagePainter::paint(const PaintedPage& page) {
 
 bool PagePainter::end() {
     return !failed_ && (!painter_.isActive() || painter_.end());
+}
+
+void PagePainter::abort() {
+    if (!painter_.isActive()) return;
+    if (auto* printer = dynamic_cast<QPrinter*>(&device_)) printer->abort();
+    painter_.end();
 }
 
 }  // namespace ezu

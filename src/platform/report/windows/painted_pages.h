@@ -45,6 +45,8 @@ public:
     void paint(const PaintedPage& page);
     /// False when the device could not be written.
     bool end();
+    /// Ends without the pages to come: a printer withdraws its job where its system lets it.
+    void abort();
 
 private:
     QPagedPaintDevice& device_;

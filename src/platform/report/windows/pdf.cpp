@@ -19,13 +19,18 @@ Failure unwritten(const QString& path) {
 
 }  // namespace
 
-void writePdf(const PaintedPages& pages, const QString& path) {
+bool writePdf(const PaintedPages& pages, const QString& path, const QPrinter& settings, const QString& layout) {
     QBuffer content;
     content.open(QIODevice::WriteOnly);
     QPdfWriter writer(&content);
     writer.setPageLayout(pages.pageLayout());
-    if (!pages.paintOn(writer)) throw unwritten(path);
+    writer.setPageRanges(settings.pageRanges());
+    writer.setTitle(settings.docName());
+    const std::optional<bool> played = playPages(pages, writer, layout, Playing::Print);
+    if (!played) return false;
+    if (!*played) throw unwritten(path);
     writeFile(path, content.data());
+    return true;
 }
 
 bool writePdf(const std::vector<Document>& documents, const QString& path, const ProgressWatch& watch) {
