@@ -2,11 +2,18 @@
 // and end what started it.
 //   parent          starts "ezu-child waits" as a child that ends with this program, prints its process number, then
 //                   waits for ever;
-//   waits           waits for ever, whatever its input does.
+//   waits           waits for ever, whatever its input does;
+//   limited B T     bounds its memory to B bytes, then takes T: ends with 0 when it got them, 3 when it did not, 2
+//                   when the bound was refused;
+//   grows T         takes 10 MB more every few milliseconds until it holds T bytes, then ends with 0.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
+#include <cstring>
 #include <iostream>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "platform/process/process.h"
 
@@ -14,6 +21,13 @@ namespace {
 
 [[noreturn]] void waitForEver() {
     for (;;) QThread::sleep(60);
+}
+
+/// Memory that is written, and so held, not only reserved.
+std::unique_ptr<char[]> held(qint64 bytes) {
+    auto memory = std::make_unique<char[]>(size_t(bytes));
+    std::memset(memory.get(), 1, size_t(bytes));
+    return memory;
 }
 
 }  // namespace
@@ -29,6 +43,24 @@ int main(int argc, char** argv) {
         waitForEver();
     }
     if (work == "waits") waitForEver();
-    std::cerr << "usage: ezu-child parent|waits\n";
+    if (work == "limited" && words.size() == 3) {
+        if (!ezu::limitMemory(words[1].toLongLong())) return 2;
+        try {
+            held(words[2].toLongLong());
+            return 0;
+        } catch (const std::bad_alloc&) {
+            return 3;
+        }
+    }
+    if (work == "grows" && words.size() == 2) {
+        constexpr qint64 step = 10 << 20;
+        std::vector<std::unique_ptr<char[]>> taken;
+        for (qint64 holds = 0; holds < words[1].toLongLong(); holds += step) {
+            taken.push_back(held(step));
+            QThread::msleep(5);
+        }
+        return 0;
+    }
+    std::cerr << "usage: ezu-child parent|waits|limited BOUND TAKE|grows TAKE\n";
     return 2;
 }

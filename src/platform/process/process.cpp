@@ -23,4 +23,16 @@ bool startProcess(QProcess& process, const QString& program, const QStringList& 
     return false;
 }
 
+MemoryWatch::MemoryWatch(QProcess& child, qint64 bytes) {
+    // Often enough that a child that runs away ends soon past the bound.
+    constexpr int intervalMs = 50;
+    connect(&timer_, &QTimer::timeout, this, [this, &child, bytes] {
+        if (child.state() != QProcess::Running || memoryHeldBy(child.processId()) <= bytes) return;
+        endedChild_ = true;
+        child.kill();
+        timer_.stop();
+    });
+    timer_.start(intervalMs);
+}
+
 }  // namespace ezu

@@ -1,6 +1,7 @@
 #include "platform/process/process.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -11,6 +12,7 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <psapi.h>
 #include <shellapi.h>
 
 #include "platform/process/halves.h"
@@ -113,6 +115,17 @@ bool startChild(QProcess& child, const QString& program, const QStringList& argu
     AssignProcessToJobObject(childrensJob(), created->hProcess);
     ResumeThread(created->hThread);
     return true;
+}
+
+qint64 memoryHeldBy(qint64 processId) {
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ, FALSE, DWORD(processId));
+    if (!process) return 0;
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof counters;
+    const bool read =
+        GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+    CloseHandle(process);
+    return read ? qint64(std::max(counters.PrivateUsage, counters.WorkingSetSize)) : 0;
 }
 
 void makeStandardStreamsBinary() {

@@ -1,4 +1,4 @@
-// The children of the program end with it.
+// The children of the program end with it, and their memory keeps its bound: the system's own, or a watch's.
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -34,6 +34,15 @@ bool hasEnded(qint64 processId) {
 #endif
 }
 
+/// Wine accepts the limit of a job and keeps none.
+bool systemKeepsNoLimit() {
+#ifdef Q_OS_WIN
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
+
 TEST(Children, AChildEndsWithTheProgramThatStartedItWhenThatIsKilled) {
     QProcess parent;
     ASSERT_TRUE(startProgram(parent, child(), {"parent"}));
@@ -47,6 +56,45 @@ TEST(Children, AChildEndsWithTheProgramThatStartedItWhenThatIsKilled) {
     parent.kill();
     ASSERT_TRUE(parent.waitForFinished(patienceMs));
     EXPECT_TRUE(waitUntil([&] { return hasEnded(started); })) << "the child " << started << " lives on";
+}
+
+TEST(Memory, AProcessGetsNoMoreThanItsBound) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "Under the address sanitizer the bound is the watch's";
+#endif
+    if (systemKeepsNoLimit()) GTEST_SKIP() << "Wine keeps no limit of a job; the watch keeps the bound";
+    constexpr qint64 bound = 192 << 20;
+    const struct {
+        qint64 takes;
+        int status;
+    } cases[]{{32 << 20, 0}, {2 * bound, 3}};
+    for (const auto& [takes, status] : cases) {
+        QProcess limited;
+        ASSERT_TRUE(startProgram(limited, child(), {"limited", QString::number(bound), QString::number(takes)}));
+        ASSERT_TRUE(limited.waitForFinished(patienceMs));
+        EXPECT_EQ(limited.exitStatus(), QProcess::NormalExit) << takes;
+        EXPECT_EQ(limited.exitCode(), status) << takes;
+    }
+}
+
+TEST(Memory, AWatchEndsAChildThatHoldsMoreThanItsBound) {
+    constexpr qint64 bound = 100 << 20;
+    const struct {
+        qint64 grows;
+        bool ended;
+    } cases[]{{20 << 20, false}, {6 * bound, true}};
+    for (const auto& [grows, ended] : cases) {
+        QProcess growing;
+        ASSERT_TRUE(startProgram(growing, child(), {"grows", QString::number(grows)}));
+        const MemoryWatch watch(growing, bound);
+        // The watch looks from the event loop.
+        ASSERT_TRUE(waitUntil([&] {
+            QCoreApplication::processEvents();
+            return growing.state() == QProcess::NotRunning;
+        }));
+        EXPECT_EQ(watch.endedChild(), ended) << grows;
+        EXPECT_EQ(growing.exitStatus() == QProcess::NormalExit && growing.exitCode() == 0, !ended) << grows;
+    }
 }
 
 }  // namespace

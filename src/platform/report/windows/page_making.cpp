@@ -187,6 +187,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
                       QDir::toNativeSeparators(printProgram()) +
                       ". Ничего не напечатано. Восстановите ее из поставки программы.");
     }
+    const MemoryWatch memory(child, printing::memoryLimit);
     child.write(printing::documentsMessage(documents));
     child.closeWriteChannel();
     tell();
@@ -213,7 +214,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
             throw printProgramFailed(layout, "ответила неверно", "Восстановите ее из поставки программы.");
         case Outcome::Running: break;
     }
-    if (endedItself && child.exitCode() == printing::outOfMemory) {
+    if (memory.endedChild() || (endedItself && child.exitCode() == printing::outOfMemory)) {
         throw notPrinted(layout, QString("ему не хватило %1 МБ памяти").arg(printing::memoryLimit >> 20));
     }
     if (endedItself && child.exitCode() == printing::unbounded) {
