@@ -104,14 +104,15 @@ public:
     explicit FundPanel(Session& session)
         : FundPanelBase(session, {"fezu2_f14_tfoms", "V-1.9.9 от 17.07.2018", periodFirst, 2012, 2013, regionalCode}) {
         // The pages take the whole width, which a screen of 1024 pixels has only just room for: the list of
-        // organisations, the access code and "ВЫХОД" stand beside the identity and the period, above the pages.
-        // Made in the order of Tab: the period, the pages, and then the list.
+        // organisations stands beside the identity and the period, above the pages, and the access code and "ВЫХОД"
+        // beneath them both. Made in the order of Tab: the period, the pages, and then the list.
         QLayout* identity = column({identityLines(nameLabel), period(), stretch});
         QWidget* pages = buttonPages(fundButtons(session.settings));
-        QLayout* side = column({organisationList(), row({accessCodeLine("Label16", "Text7"), exitButton()})});
-        QHBoxLayout* top = row({identity, side});
-        top->setStretchFactor(side, 1);
-        setLayout(scrollingWhole(column({title(), top, pages})));
+        QWidget* list = organisationList();
+        QHBoxLayout* top = row({identity, list});
+        top->setStretchFactor(list, 1);
+        QLayout* access = row({accessCodeLine("Label16", "Text7"), exitButton()});
+        setLayout(scrollingWhole(column({title(), top, access, pages})));
     }
 
 private:

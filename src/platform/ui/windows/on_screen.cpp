@@ -167,7 +167,9 @@ void standAbove(QWidget& window, int top) {
     if (fillsTheScreen(window)) return;
     const QMargins frame = frameOf(window);
     QRect room = roomFor(window, *window.screen(), frame);
-    room.setBottom(std::min(room.bottom(), top - 1 - frame.bottom()));
+    // With a gap, since the window system may draw a frame a little larger than it tells of, as under Wine.
+    const int gap = window.fontMetrics().height() / 2;
+    room.setBottom(std::min(room.bottom(), top - 1 - frame.bottom() - gap));
     if (room.height() < window.minimumSizeHint().height()) return;
     QRect placed(window.pos() + QPoint(frame.left(), frame.top()), window.size());
     if (placed.bottom() <= room.bottom()) return;
