@@ -29,7 +29,7 @@ using testing::Contains;
 using testing::Optional;
 using testing::SizeIs;
 
-enum class Ends { Printed, Box, PrintedOrBox, PrintedOrCancelled, Cancelled };
+enum class Ends { Printed, Box, PrintedOrCancelled, Cancelled };
 
 /// How making the pages of a document ended, and what its progress box said.
 struct Outcome {
@@ -92,8 +92,7 @@ TEST_F(Printing, EachRunawayLayoutEndsInItsPagesABoxOrTheCancel) {
         {"layout-one-image-twenty-names", severalNames, Ends::PrintedOrCancelled},
         {"layout-ordered-list", "<ol>" + listItems + "</ol>", Ends::Printed},
         {"layout-square-grid", "<table border=1>" + rowSpans + "</table>", Ends::Cancelled},
-        {"layout-imported-sheet", QString("<style>@import url(%1);</style><p>x</p>").arg(path("big.css")),
-         Ends::PrintedOrBox},
+        {"layout-imported-sheet", QString("<style>@import url(%1);</style><p>x</p>").arg(path("big.css")), Ends::Box},
         {"layout-huge-letters", R"(<p style="font-size:3000px">)" + QString(13'824, QChar(u'ж')) + "</p>",
          Ends::Printed},
         {"layout-tall-margins", margins, Ends::Cancelled},
@@ -106,8 +105,6 @@ TEST_F(Printing, EachRunawayLayoutEndsInItsPagesABoxOrTheCancel) {
         const Outcome outcome = make(layout, html, end == Ends::Cancelled || end == Ends::PrintedOrCancelled);
         if (end == Ends::PrintedOrCancelled) {
             EXPECT_NE(outcome.end, Ends::Box) << layout.toStdString() << ": " << outcome.box.toStdString();
-        } else if (end == Ends::PrintedOrBox) {
-            EXPECT_NE(outcome.end, Ends::Cancelled) << layout.toStdString();
         } else {
             EXPECT_EQ(outcome.end, end) << layout.toStdString() << ": " << outcome.box.toStdString();
         }
@@ -116,8 +113,7 @@ TEST_F(Printing, EachRunawayLayoutEndsInItsPagesABoxOrTheCancel) {
                         Contains(AllOf(HasText("Отчет по макету " + layout), HasText("Подготовка к печати"))));
         }
         if (outcome.end == Ends::Box) {
-            // Past the bound of memory the work may end in an allocation that fails or in a fault of Qt's. Windows
-            // bounds the memory committed, not the address space, and a style sheet of 10 MB may then print.
+            // Past the bound of memory the work may end in an allocation that fails or in a fault of Qt's.
             EXPECT_THAT(outcome.box, AllOf(HasText("Отчет по макету " + layout + " не подготовлен к печати"),
                                            HasText("640 МБ"), HasText("Ничего не напечатано")));
         }
@@ -186,22 +182,24 @@ TEST_F(Printing, ThePrintProgramSaysItIsAliveWhileItLaysOut) {
     child.closeWriteChannel();
     printing::Words words;
     std::vector<printing::Message> said;
-    const auto paged = [&] {
-        return std::any_of(said.begin(), said.end(),
-                           [](const auto& message) { return std::holds_alternative<PaintedPage>(message); });
+    const auto has = [&](const auto& kind) {
+        return std::any_of(said.begin(), said.end(), [](const auto& message) {
+            return std::holds_alternative<std::decay_t<decltype(kind)>>(message);
+        });
     };
+    // Heard as it is said, before anything of a page has come, not held back in a buffer until the first page.
+    bool aliveBeforeAnyPage = false;
     ASSERT_TRUE(waitUntil([&] {
         child.waitForReadyRead(100);
         EXPECT_EQ(words.hear(child.readAllStandardOutput(), said), printing::Words::Heard::Reading);
-        return paged() || child.state() == QProcess::NotRunning;
+        aliveBeforeAnyPage =
+            aliveBeforeAnyPage || (has(printing::Alive{}) && !has(PaintedPage{}) && words.pending() == 0);
+        return has(PaintedPage{}) || child.state() == QProcess::NotRunning;
     }));
     child.kill();
     child.waitForFinished();
-    ASSERT_TRUE(paged());
-    const auto firstPage = std::find_if(
-        said.begin(), said.end(), [](const auto& message) { return std::holds_alternative<PaintedPage>(message); });
-    EXPECT_TRUE(std::any_of(said.begin(), firstPage,
-                            [](const auto& message) { return std::holds_alternative<printing::Alive>(message); }));
+    EXPECT_TRUE(has(PaintedPage{}));
+    EXPECT_TRUE(aliveBeforeAnyPage);
 }
 
 /// What ezu-print sends is taken as it comes whole, after its greeting; a message that does not read to its length is
