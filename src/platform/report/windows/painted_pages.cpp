@@ -3,12 +3,7 @@
 #include <QPrinter>
 
 #include "platform/report/windows/pages.h"
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-
-#include <QtPrintSupport/private/qprintengine_win_p.h>
-#endif
+#include "platform/report/windows/print_jobs.h"
 
 namespace ezu {
 
@@ -34,12 +29,6 @@ QPageLayout PaintedPages::pageLayout() const {
     return a4(pages_.empty() ? QPageLayout::Portrait : pages_.front().orientation);
 }
 
-bool PaintedPages::paintOn(QPagedPaintDevice& device) const {
-    PagePainter painter(device);
-    for (const PaintedPage& page : pages_) painter.paint(page, images_);
-    return painter.end();
-}
-
 void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
     ++number_;
     if (failed_ || (!ranges_.isEmpty() && !ranges_.contains(number_))) return;
@@ -59,21 +48,6 @@ void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
 bool PagePainter::end() {
     return !failed_ && (!painter_.isActive() || painter_.end());
 }
-
-namespace {
-
-/// Qt's own abort does nothing on Windows: the system withdraws the job that the printer's device has begun, and Qt's
-/// end of it then only fails. Elsewhere the job goes to the print server only at its end, whole or as far as it came.
-void withdrawJob(QPrinter& printer) {
-#ifdef Q_OS_WIN
-    auto* engine = dynamic_cast<QWin32PrintEngine*>(printer.printEngine());
-    if (engine && engine->getDC()) AbortDoc(engine->getDC());
-#else
-    Q_UNUSED(printer);
-#endif
-}
-
-}  // namespace
 
 void PagePainter::abort() {
     if (!painter_.isActive()) return;
