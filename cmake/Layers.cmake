@@ -37,6 +37,13 @@ endfunction()
 function(_ezu_library target files)
     list(FILTER files INCLUDE REGEX "\\.cpp$")
     list(FILTER files EXCLUDE REGEX "[/_]main\\.cpp$")
+    # What a system does its own way stands in a half of its own, as Qt keeps it: <name>_unix.cpp for Linux and
+    # <name>_win.cpp for Windows, of which the build takes the one of the system it builds for.
+    if(WIN32)
+        list(FILTER files EXCLUDE REGEX "_unix\\.cpp$")
+    else()
+        list(FILTER files EXCLUDE REGEX "_win\\.cpp$")
+    endif()
     if(files)
         add_library(${target} STATIC ${files})
         set(scope PUBLIC)

@@ -10,7 +10,7 @@
 #include "admin/sample/sample.h"
 #include "app/secrets.h"
 #include "platform/files/files.h"
-#include "platform/files/system_calls.h"
+#include "platform/process/process.h"
 #include "platform/text/qt_russian.h"
 
 namespace ezu::admin {

@@ -14,6 +14,7 @@
 #include "platform/text/code_page.h"
 #include "platform/text/failure.h"
 #include "platform/text/text.h"
+#include "platform/text/text_files.h"
 
 namespace ezu {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/files/files.h"
 #include "platform/files/system_calls.h"
 #include "platform/text/dates.h"
+#include "platform/text/text_files.h"
 
 namespace ezu {
 namespace {

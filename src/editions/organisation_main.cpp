@@ -1,6 +1,6 @@
 #include "editions/edition.h"
 #include "editions/workstation.h"
-#include "platform/files/system_calls.h"
+#include "platform/process/process.h"
 
 int main(int argc, char** argv) {
     ezu::endProgram(ezu::runOnWorkstation(argc, argv, ezu::Edition::Organisation, ezu::runEdition));

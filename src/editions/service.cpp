@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "editions/edition.h"
-#include "platform/files/system_calls.h"
+#include "platform/process/process.h"
 
 namespace ezu {
 namespace {

@@ -3,7 +3,7 @@
 #include "editions/edition.h"
 #include "editions/service.h"
 #include "editions/workstation.h"
-#include "platform/files/system_calls.h"
+#include "platform/process/process.h"
 
 int main(int argc, char** argv) {
     constexpr int wrongUsage = 2;

@@ -2,7 +2,7 @@
 
 #include "app/accounts.h"
 #include "platform/files/files.h"
-#include "platform/files/system_calls.h"
+#include "platform/text/text_files.h"
 #include "support/installation.h"
 
 namespace ezu {

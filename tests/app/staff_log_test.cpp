@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "platform/files/files.h"
-#include "platform/files/system_calls.h"
 #include "platform/text/code_page.h"
+#include "platform/text/text_files.h"
 #include "support/installation.h"
 
 namespace ezu {

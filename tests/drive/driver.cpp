@@ -13,6 +13,7 @@
 #include "editions/edition.h"
 #include "platform/files/files.h"
 #include "platform/files/system_calls.h"
+#include "platform/process/process.h"
 #include "platform/report/windows/pdf.h"
 #include "platform/ui/windows/owners.h"
 

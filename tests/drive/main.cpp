@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "drive/driver.h"
-#include "platform/files/system_calls.h"
+#include "platform/process/process.h"
 #include "platform/ui/windows/screen_dialogs.h"
 
 int main(int argc, char** argv) {

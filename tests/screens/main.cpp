@@ -7,7 +7,7 @@
 #include <QFontDatabase>
 #include <QTemporaryFile>
 
-#include "platform/files/system_calls.h"
+#include "platform/process/process.h"
 #include "platform/ui/windows/screen_dialogs.h"
 
 int main(int argc, char** argv) {

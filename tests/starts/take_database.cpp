@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/files/system_calls.h"
+#include "platform/process/process.h"
 #include "platform/table/storage.h"
 #include "platform/text/failure.h"
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 
-#include "platform/files/system_calls.h"
+#include "platform/process/process.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);

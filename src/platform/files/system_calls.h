@@ -2,11 +2,10 @@
 
 #include <QFileDevice>
 #include <QString>
-#include <QStringList>
-#include <ostream>
 #include <system_error>
 
-// What neither Qt nor the standard library offers. Only this file's source knows the operating system.
+// The file calls that neither Qt nor the standard library offers. Only the halves of this file's source for Linux
+// (`_unix`) and Windows (`_win`) know the operating system.
 namespace ezu {
 
 /// Returns once what was written to the open file is on the disk; false when that failed.
@@ -85,52 +84,8 @@ private:
     std::error_code cause_;
 };
 
-/// The first line of standard input, without its line end. Typed at a terminal or console, it is asked for with
-/// `prompt` on standard error, which leaves standard output to the scripts that read it; from a file or a pipe it is
-/// read without a word. At a Windows console it is read as the characters that were typed, whatever the console's
-/// code page; from a file or a pipe, as UTF-8.
-QString readInputLine(const QString& prompt);
-
-/// The program's arguments after its name, as typed. On Windows they come from the wide command line, since `argv`
-/// holds only what the system's code page can spell: a folder named in other letters would not be found.
-QStringList programArguments(int argc, char** argv);
-
-/// Whether the print prompt can print into a file on a machine without a printer. Qt's own prompt can; the prompt of
-/// Windows cannot, and closes at once.
-bool printPromptPrintsToFile();
-
-/// What begins a text file of the program's own in UTF-8. On Windows the byte order mark, for Notepad before
-/// Windows 10 reads a file without it in the system's code page; on Linux nothing, since its programs read UTF-8.
-QByteArray utf8FileMark();
-/// How a text file of the program's own ends its lines: on Windows in CR LF, which Notepad before Windows 10 needs to
-/// show them as lines; on Linux in LF.
-QByteArray textLineEnd();
-
-/// Writes to standard output (`std::cout`) or standard error (`std::cerr`). At a Windows console the text shows as it
-/// is, whatever the console's code page; to a file or a pipe it goes as UTF-8.
-void writeText(std::ostream& stream, const QString& text);
-
 /// Asks for large memory pages under a buffer that is about to be filled. For a table of many megabytes, setting up
 /// small pages takes longer than reading the file.
 void preferLargePages(QByteArray& buffer);
-
-/// Bounds the memory that this process may take from now on: beyond `bytes` an allocation fails. On Linux the limit
-/// is on its address space, on Windows on the memory that it commits, through a job object that it joins. False when
-/// the system refused.
-bool limitMemory(qint64 bytes);
-
-/// Lets standard input and output carry bytes as they are. Windows would otherwise turn every line end into two
-/// characters on the way, and read a byte 26 as the end of the input.
-void makeStandardStreamsBinary();
-
-/// Ends the program with `status` once its work is done, its objects are gone and its output is written. On Windows the
-/// libraries' own clean-up at the end of the process is left out: there Wine may wait without end on a lock of its
-/// window classes that a thread of the process held when Wine ended it, and the program would never end, nor give up
-/// its locks. Elsewhere the program ends as usual, so that the sanitizers' check for leaks still runs.
-[[noreturn]] void endProgram(int status);
-
-/// Ends the program with `status` at once, where nothing more of it may run: no destructor, no clean-up of its own or
-/// of the libraries (on Windows neither, for the reason above), and nothing written that still waits in a buffer.
-[[noreturn]] void endProgramAtOnce(int status);
 
 }  // namespace ezu

@@ -9,10 +9,10 @@
 #include <tuple>
 
 #include "platform/files/files.h"
-#include "platform/files/system_calls.h"
 #include "platform/report/layout.h"
 #include "platform/report/windows/pdf.h"
 #include "platform/report/windows/printer_output.h"
+#include "platform/ui/windows/screen_dialogs.h"
 #include "support/recording.h"
 #include "support/testing.h"
 

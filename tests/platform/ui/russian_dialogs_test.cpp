@@ -17,7 +17,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/files/system_calls.h"
 #include "platform/ui/windows/screen_dialogs.h"
 #include "support/testing.h"
 

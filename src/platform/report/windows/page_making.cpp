@@ -1,27 +1,21 @@
 #include "platform/report/windows/page_making.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QProcess>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
 
 #include "platform/report/windows/print_messages.h"
+#include "platform/report/windows/progress_box.h"
 #include "platform/text/failure.h"
-#include "platform/ui/windows/layouts.h"
-#include "platform/ui/windows/on_screen.h"
 
 namespace ezu {
 namespace {
 
-/// The box shows a little after its timer, once the page that plays meanwhile has played: within half a second.
-constexpr int boxAfterMs = 400;
 constexpr int longestSilenceMs = 60'000;
 /// What the pages may take in the program itself, beyond ezu-print's own bound. The largest shipped report on a
 /// region of 400 organisations takes 25 MB.
@@ -48,70 +42,12 @@ bool start(QProcess& child) {
     return false;
 }
 
-/// Over all windows while the pages are made; «Отмена», Esc and the close button end the work.
-class ProgressBox : public QDialog {
-public:
-    ProgressBox() : QDialog(waitingWindow()), report_(new QLabel), pages_(new QLabel) {
-        setObjectName("printProgress");
-        setWindowModality(Qt::ApplicationModal);
-        auto* cancel = new QPushButton("Отмена");
-        cancel->setObjectName("cancel");
-        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-        report_->setTextFormat(Qt::PlainText);
-        pages_->setTextFormat(Qt::PlainText);
-        setLayout(column({bold(report_), pages_, row({stretch, cancel, stretch})}));
-        setMinimumWidth(fontMetrics().horizontalAdvance('0') * 50);
-    }
-
-    void tell(const QString& layout, const QString& pages) {
-        setWindowTitle("Печать: " + layout);
-        report_->setText("Отчет по макету " + layout);
-        pages_->setText(pages);
-    }
-
-    QString text() const { return report_->text() + '\n' + pages_->text(); }
-
-private:
-    QLabel* report_;
-    QLabel* pages_;
-};
-
 enum class Outcome { Running, Cancelled, Silent, TooLarge, Garbled };
 
 Failure notPrinted(const QString& layout, const QString& why) {
     return Failure("Отчет по макету " + layout + " не подготовлен к печати: " + why +
                    ". Ничего не напечатано. Упростите макет или восстановите его из поставки программы.");
 }
-
-/// Shows the box once the work has taken half a second, and tells the watch each new text of it that is shown.
-class ProgressShown {
-public:
-    ProgressShown(ProgressBox& box, const ProgressWatch& watch) : box_(box), watch_(watch) {}
-
-    void tell(const QString& layout, const QString& pages) {
-        box_.tell(layout, pages);
-        report();
-    }
-
-    void show() {
-        // As large as its texts, not as a window that has never been shown.
-        box_.adjustSize();
-        fitOnScreen(box_, waitingWindow());
-        box_.show();
-        report();
-    }
-
-private:
-    void report() {
-        if (!box_.isVisible() || !watch_ || box_.text() == told_) return;
-        told_ = box_.text();
-        watch_(box_, told_);
-    }
-
-    ProgressBox& box_;
-    const ProgressWatch& watch_;
-    QString told_;
-};
 
 }  // namespace
 
@@ -130,7 +66,7 @@ std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& devi
         painter.paint(pages[page]);
         const QString played = QString("Подготовка просмотра: страница %1 из %2").arg(page + 1).arg(pages.count());
         progress.tell(layout, played);
-        if (!box.isVisible() && clock.elapsed() >= boxAfterMs) progress.show();
+        if (!box.isVisible() && clock.elapsed() >= progressBoxAfterMs) progress.show();
         // The windows stay painted and «Отмена» is heard; the box, modal, keeps all else from the preview.
         QCoreApplication::processEvents();
     }
@@ -212,7 +148,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     child.write(printing::documentsMessage(documents));
     child.closeWriteChannel();
     tell();
-    showing.start(boxAfterMs);
+    showing.start(progressBoxAfterMs);
     silence.start(longestSilenceMs);
     if (child.state() != QProcess::NotRunning) loop.exec();
     box.hide();

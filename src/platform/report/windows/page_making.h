@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "platform/report/reports.h"
 #include "platform/report/windows/painted_pages.h"
+#include "platform/report/windows/progress_box.h"
 
 namespace ezu {
-
-/// Told of the progress box whenever it shows or its text changes: the test driver stands there for the user.
-using ProgressWatch = std::function<void(QWidget& box, const QString& text)>;
 
 /// Lays the documents out and paints their pages apart from the windows, in ezu-print beside the program, which may
 /// take only so much memory. After half a second a box over the windows names the report and the pages done, with

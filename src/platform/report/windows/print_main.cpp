@@ -9,7 +9,7 @@
 #include <exception>
 #include <new>
 
-#include "platform/files/system_calls.h"
+#include "platform/process/process.h"
 #include "platform/report/windows/page_records.h"
 #include "platform/report/windows/pages.h"
 #include "platform/report/windows/print_messages.h"

@@ -11,10 +11,10 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "platform/files/system_calls.h"
 #include "platform/report/windows/page_making.h"
 #include "platform/text/failure.h"
 #include "platform/ui/windows/on_screen.h"
+#include "platform/ui/windows/screen_dialogs.h"
 
 namespace ezu {
 namespace {

@@ -205,6 +205,14 @@ void prepareApplication() {
     speakRussianInQtsTexts();
 }
 
+bool printPromptPrintsToFile() {
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return true;
+#endif
+}
+
 ScreenDialogs::ScreenDialogs() : progress_(std::make_unique<ProgressWindow>()) {}
 
 ScreenDialogs::~ScreenDialogs() = default;

@@ -10,6 +10,10 @@ namespace ezu {
 /// The look and the Russian standard texts of all windows. Call it once, when the QApplication exists.
 void prepareApplication();
 
+/// Whether the print prompt can print into a file on a machine without a printer. Qt's own prompt can; the prompt of
+/// Windows, which Qt shows there, cannot, and closes at once.
+bool printPromptPrintsToFile();
+
 class ProgressWindow;
 
 /// Boxes, pickers and progress on the real screen.

@@ -1,0 +1,174 @@
+#include "platform/files/system_calls.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ezu {
+
+constexpr auto othersAccess =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+bool makeOwnerOnly(const QString& path) {
+    return QFileInfo(path).isFile() && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool isOwnerOnly(const QString& path) {
+    return QFileInfo(path).isFile() && !QFile::permissions(path).testAnyFlags(othersAccess);
+}
+
+bool syncFile(QFileDevice& file) {
+    return file.flush() && fsync(file.handle()) == 0;
+}
+
+namespace {
+
+/// The access that a file made in the folder of `path` takes: the folder's rights to read and write, and for a folder
+/// to enter it as well. None where the folder lets everyone make files but only remove their own.
+std::optional<mode_t> accessGivenBy(const QString& path, bool isFolder = false) {
+    struct stat folder {};
+    const QByteArray name = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (stat(name.constData(), &folder) != 0 || (folder.st_mode & S_ISVTX)) return std::nullopt;
+    return folder.st_mode & (isFolder ? 0777 : 0666);
+}
+
+}  // namespace
+
+void giveFolderAccess(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat made {};
+    if (lstat(name.constData(), &made) != 0 || !(S_ISREG(made.st_mode) || S_ISDIR(made.st_mode))) return;
+    // A folder made in a folder of a group keeps the mark that passes the group on to what is made in it. Never through
+    // a link that took the name meanwhile: that would open a file elsewhere.
+    if (const auto access = accessGivenBy(path, S_ISDIR(made.st_mode))) {
+        fchmodat(AT_FDCWD, name.constData(), *access | (made.st_mode & S_ISGID), AT_SYMLINK_NOFOLLOW);
+    }
+}
+
+QString ownerOf(const QString& path) {
+    struct stat file {};
+    if (stat(QFile::encodeName(path).constData(), &file) != 0) return {};
+    passwd entry{};
+    passwd* found = nullptr;
+    char names[4096];
+    if (getpwuid_r(file.st_uid, &entry, names, sizeof names, &found) == 0 && found) {
+        return QString::fromLocal8Bit(found->pw_name);
+    }
+    return QString::number(file.st_uid);
+}
+
+QString comparableSpelling(const QString& path) {
+    return path;
+}
+
+QString spellingOnDisk(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+int linkCount(const QString& path) {
+    struct stat file;
+    if (stat(QFile::encodeName(path).constData(), &file) != 0) return 0;
+    return int(file.st_nlink);
+}
+
+std::error_code renameEntry(const QString& from, const QString& to) {
+    if (rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return {};
+    return {errno, std::generic_category()};
+}
+
+void syncFolderOf(const QString& path) {
+    const int folder = open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
+namespace {
+
+bool isOneFile(const struct stat& first, const struct stat& second) {
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+}  // namespace
+
+FileLock::Outcome FileLock::take(const QString& path) {
+    release();
+    cause_ = {};
+    const QByteArray name = QFile::encodeName(path);
+    // An earlier version removed its lock by name when taking it over after a kill. If one does so while this one
+    // is on its way, the lock taken is that of a file that nobody else will open: then the new file is tried.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        // Not blocking, and taking no terminal, should the name lead to a pipe or a device.
+        int file = open(name.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            // Another user's lock, or a read-only one: a lock needs no more than reading.
+            const std::error_code refusal = lastError();
+            file = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (file < 0 && errno == ENOENT) {
+                cause_ = refusal;
+                return Outcome::CannotMake;
+            }
+        }
+        if (file < 0) {
+            cause_ = lastError();
+            return Outcome::Failed;
+        }
+        struct stat locked {};
+        if (fstat(file, &locked) != 0 || !S_ISREG(locked.st_mode)) {
+            const bool folder = S_ISDIR(locked.st_mode);
+            cause_ = folder ? std::make_error_code(std::errc::is_a_directory) : std::error_code();
+            close(file);
+            return folder ? Outcome::Failed : Outcome::NotAFile;
+        }
+        // The lock of an open file, not of a process, so that a second holder in this program is refused as well. An
+        // earlier version holds one of this kind on the same file while it runs.
+        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+            const bool held = errno == EWOULDBLOCK;
+            cause_ = lastError();
+            close(file);
+            return held ? Outcome::HeldElsewhere : Outcome::Failed;
+        }
+        struct stat named {};
+        if (stat(name.constData(), &named) == 0 && isOneFile(locked, named)) {
+            // Made just now under the umask of this user, or under a strict one by an earlier version. Not where the
+            // name is a link: the file it leads to may be anywhere, and is not the folder's to open.
+            struct stat entry {};
+            const bool inFolder = lstat(name.constData(), &entry) == 0 && isOneFile(locked, entry);
+            const auto access = accessGivenBy(path);
+            if (access && inFolder && locked.st_uid == geteuid() && (locked.st_mode & 0777) != *access) {
+                fchmod(file, *access);
+            }
+            handle_ = file;
+            return Outcome::Taken;
+        }
+        close(file);
+    }
+    return Outcome::KeptReplaced;
+}
+
+void FileLock::release() {
+    if (handle_ != -1) close(int(std::exchange(handle_, -1)));
+}
+
+void preferLargePages(QByteArray& buffer) {
+    constexpr size_t largePage = 2 << 20;
+    void* start = buffer.data();
+    size_t size = buffer.size();
+    if (std::align(largePage, largePage, start, size)) madvise(start, size - size % largePage, MADV_HUGEPAGE);
+}
+
+}  // namespace ezu

@@ -1,0 +1,241 @@
+#include "platform/files/system_calls.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <aclapi.h>
+#include <io.h>
+#include <windows.h>
+
+namespace ezu {
+namespace {
+
+std::wstring nativePath(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+/// The current user's TOKEN_USER, which holds the SID; empty when the system would not tell.
+QByteArray currentUser() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    QByteArray user(size, Qt::Uninitialized);
+    const bool told = size > 0 && GetTokenInformation(token, TokenUser, user.data(), size, &size);
+    CloseHandle(token);
+    return told ? user : QByteArray();
+}
+
+PSID sidOf(QByteArray& user) {
+    return reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid;
+}
+
+}  // namespace
+
+bool syncFile(QFileDevice& file) {
+    return file.flush() && _commit(file.handle()) == 0;
+}
+
+// The file system keeps its own log of names, and a folder cannot be flushed.
+void syncFolderOf(const QString&) {}
+
+std::error_code renameEntry(const QString& from, const QString& to) {
+    if (MoveFileExW(nativePath(from).c_str(), nativePath(to).c_str(), MOVEFILE_REPLACE_EXISTING)) return {};
+    const DWORD error = GetLastError();
+    if (error == ERROR_NOT_SAME_DEVICE) return std::make_error_code(std::errc::cross_device_link);
+    return {static_cast<int>(error), std::system_category()};
+}
+
+int linkCount(const QString& path) {
+    // Opened for no access at all, which any sharing allows; a folder needs the backup flag.
+    const HANDLE file = CreateFileW(nativePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION information;
+    const bool known = GetFileInformationByHandle(file, &information);
+    CloseHandle(file);
+    return known ? int(information.nNumberOfLinks) : 0;
+}
+
+QString spellingOnDisk(const QString& path) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(nativePath(path).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return QFileInfo(path).fileName();
+    FindClose(search);
+    return QString::fromWCharArray(found.cFileName);
+}
+
+// A new file takes the access list that its folder passes down.
+void giveFolderAccess(const QString&) {}
+
+QString ownerOf(const QString&) {
+    return {};
+}
+
+namespace {
+
+/// What a Windows call that fills a buffer of characters gave, or nothing when it failed.
+template <typename Call>
+std::optional<std::wstring> filled(const Call& call) {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD size = call(buffer.data(), DWORD(buffer.size()));
+        if (size == 0) return std::nullopt;
+        if (size < buffer.size()) return buffer.substr(0, size);
+        buffer.resize(size);
+    }
+}
+
+/// Without its `\\?\` prefix, which turns the system's own reading of a path off.
+std::wstring withoutPrefix(std::wstring path) {
+    if (path.starts_with(L"\\\\?\\UNC\\")) return L"\\" + path.substr(7);
+    if (path.starts_with(L"\\\\?\\")) return path.substr(4);
+    return path;
+}
+
+/// With its short names long, as far as it exists: the system finds the long names of existing entries only.
+std::wstring withLongNames(const std::wstring& path) {
+    std::wstring existing = path;
+    for (;;) {
+        if (const auto found =
+                filled([&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(existing.c_str(), buffer, size); })) {
+            return *found + path.substr(existing.size());
+        }
+        const size_t cut = existing.find_last_of(L'\\');
+        // A drive's or a share's root is as long as it gets.
+        if (cut == std::wstring::npos || cut < 3 || existing[cut - 1] == L':') return path;
+        existing.resize(cut);
+    }
+}
+
+}  // namespace
+
+QString comparableSpelling(const QString& path) {
+    const std::wstring written = withoutPrefix(nativePath(path));
+    const std::wstring full = filled([&](wchar_t* buffer, DWORD size) {
+                                  return GetFullPathNameW(written.c_str(), size, buffer, nullptr);
+                              }).value_or(written);
+    std::wstring comparable = withLongNames(full);
+    CharUpperBuffW(comparable.data(), DWORD(comparable.size()));
+    return QDir::fromNativeSeparators(QString::fromStdWString(comparable));
+}
+
+bool makeOwnerOnly(const QString& path) {
+    QByteArray user = currentUser();
+    if (user.isEmpty()) return false;
+    EXPLICIT_ACCESS_W access{};
+    access.grfAccessPermissions = FILE_ALL_ACCESS;
+    access.grfAccessMode = SET_ACCESS;
+    access.grfInheritance = NO_INHERITANCE;
+    access.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+    access.Trustee.TrusteeType = TRUSTEE_IS_USER;
+    access.Trustee.ptstrName = static_cast<LPWSTR>(sidOf(user));
+    PACL list = nullptr;
+    if (SetEntriesInAclW(1, &access, nullptr, &list) != ERROR_SUCCESS) return false;
+    // Protected: the entries the folder passes down to its files are dropped and no longer reach this one.
+    std::wstring native = nativePath(path);
+    const DWORD result = SetNamedSecurityInfoW(native.data(), SE_FILE_OBJECT,
+                                               DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
+                                               nullptr, list, nullptr);
+    LocalFree(list);
+    return result == ERROR_SUCCESS;
+}
+
+bool isOwnerOnly(const QString& path) {
+    QByteArray user = currentUser();
+    if (user.isEmpty()) return false;
+    std::wstring native = nativePath(path);
+    PACL list = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoW(native.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list,
+                              nullptr, &descriptor) != ERROR_SUCCESS) {
+        return false;
+    }
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    void* entry = nullptr;
+    // No list at all grants everyone everything.
+    const bool owned = GetSecurityDescriptorControl(descriptor, &control, &revision) && (control & SE_DACL_PROTECTED) &&
+                       list != nullptr && list->AceCount == 1 && GetAce(list, 0, &entry) &&
+                       static_cast<ACE_HEADER*>(entry)->AceType == ACCESS_ALLOWED_ACE_TYPE &&
+                       EqualSid(&static_cast<ACCESS_ALLOWED_ACE*>(entry)->SidStart, sidOf(user));
+    LocalFree(descriptor);
+    return owned;
+}
+
+namespace {
+
+/// The one byte that the lock covers, far past the file's content, which others may then still read.
+OVERLAPPED lockedRegion() {
+    OVERLAPPED region{};
+    region.OffsetHigh = 1;
+    return region;
+}
+
+std::error_code systemError(DWORD error) {
+    return {static_cast<int>(error), std::system_category()};
+}
+
+}  // namespace
+
+FileLock::Outcome FileLock::take(const QString& path) {
+    release();
+    cause_ = {};
+    const std::wstring name = nativePath(path);
+    // Shared with readers and writers, which the lock below keeps out, so that a program that merely reads it (a
+    // backup, an indexer, an antivirus) stands in nobody's way. An earlier version holds it open for writing and lets
+    // others only read: then this open fails, as that version's open fails while this one holds it.
+    HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD error = file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+    if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_WRITE_PROTECT) {
+        // A read-only lock, another user's, or one that another program reads without letting others write: it is
+        // read only, and others may then only read it, which a program that holds it open for writing refuses.
+        file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+        const DWORD reading = file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+        if (reading == ERROR_SHARING_VIOLATION) return Outcome::HeldElsewhere;
+        if (reading == ERROR_FILE_NOT_FOUND && error == ERROR_ACCESS_DENIED) {
+            cause_ = systemError(error);
+            return Outcome::CannotMake;
+        }
+        error = reading == ERROR_FILE_NOT_FOUND ? error : reading;
+    }
+    if (error != ERROR_SUCCESS) {
+        const DWORD attributes = GetFileAttributesW(name.c_str());
+        const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+        cause_ = folder ? std::make_error_code(std::errc::is_a_directory) : systemError(error);
+        return Outcome::Failed;
+    }
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        return Outcome::NotAFile;
+    }
+    OVERLAPPED region = lockedRegion();
+    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &region)) {
+        const DWORD locking = GetLastError();
+        CloseHandle(file);
+        if (locking == ERROR_LOCK_VIOLATION || locking == ERROR_IO_PENDING) return Outcome::HeldElsewhere;
+        cause_ = systemError(locking);
+        return Outcome::Failed;
+    }
+    handle_ = reinterpret_cast<qintptr>(file);
+    return Outcome::Taken;
+}
+
+void FileLock::release() {
+    if (handle_ == -1) return;
+    const auto file = reinterpret_cast<HANDLE>(std::exchange(handle_, -1));
+    // Closing alone gives the lock up only when the system gets round to it.
+    OVERLAPPED region = lockedRegion();
+    UnlockFileEx(file, 0, 1, 0, &region);
+    CloseHandle(file);
+}
+
+// Windows gives large pages only to a user who holds the right to lock memory.
+void preferLargePages(QByteArray&) {}
+
+}  // namespace ezu

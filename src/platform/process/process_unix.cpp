@@ -1,0 +1,102 @@
+#include "platform/process/process.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "platform/process/halves.h"
+
+namespace ezu {
+namespace {
+
+/// The terminal as it was before a password was asked for; a signal handler can read nothing else.
+termios shownTerminal{};
+
+void showTypingAndEnd(int signal) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &shownTerminal);
+    // The handler was for this one signal; raised again, it ends the program as it would have.
+    raise(signal);
+}
+
+/// While it lives, a signal that would end the program (Ctrl+C, Ctrl+\, a closed terminal, kill) first gives the
+/// terminal back as it was. A signal that was ignored or handled already is left as it was.
+class TerminalGivenBack {
+public:
+    explicit TerminalGivenBack(const termios& shown) {
+        shownTerminal = shown;
+        struct sigaction giveBack {};
+        giveBack.sa_handler = showTypingAndEnd;
+        giveBack.sa_flags = SA_RESETHAND;
+        sigemptyset(&giveBack.sa_mask);
+        for (const int signal : endings) {
+            struct sigaction before {};
+            if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_DFL) {
+                sigaction(signal, &giveBack, nullptr);
+            }
+        }
+    }
+    TerminalGivenBack(const TerminalGivenBack&) = delete;
+    ~TerminalGivenBack() {
+        struct sigaction asBefore {};
+        asBefore.sa_handler = SIG_DFL;
+        sigemptyset(&asBefore.sa_mask);
+        for (const int signal : endings) {
+            struct sigaction now {};
+            if (sigaction(signal, nullptr, &now) == 0 && now.sa_handler == showTypingAndEnd) {
+                sigaction(signal, &asBefore, nullptr);
+            }
+        }
+    }
+
+private:
+    static constexpr int endings[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM};
+};
+
+}  // namespace
+
+QString readInputLine(const QString& prompt) {
+    termios shown{};
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &shown) != 0) return lineOfStandardInput();
+    // What is typed is a password: the terminal does not show it, from before the prompt on, until the line is read
+    // or the program ends.
+    const TerminalGivenBack givenBack(shown);
+    termios hidden = shown;
+    hidden.c_lflag &= ~tcflag_t(ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &hidden);
+    writeText(std::cerr, prompt);
+    const QString line = lineOfStandardInput();
+    tcsetattr(STDIN_FILENO, TCSANOW, &shown);
+    writeText(std::cerr, "\n");
+    return line;
+}
+
+void writeText(std::ostream& stream, const QString& text) {
+    stream << text.toStdString();
+}
+
+QStringList programArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+bool limitMemory(qint64 bytes) {
+    const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
+    return setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+void makeStandardStreamsBinary() {}
+
+void endProgram(int status) {
+    std::exit(status);
+}
+
+void endProgramAtOnce(int status) {
+    std::_Exit(status);
+}
+
+}  // namespace ezu
