@@ -1,5 +1,6 @@
 #include "app/staff_log.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -42,6 +43,9 @@ bool appendToLog(const QString& path, const QDateTime& now, YearDigits yearDigit
     if (goesAside(path, line.size())) renameEntry(path, olderLogPath(path));
     QFile log(path);
     if (!log.open(QFile::Append)) return false;
+    // Users of a shared database write one log: made just now under this user's umask, or closed to the others by an
+    // earlier version, it takes the access of the folder.
+    openToFolder(log);
     const QByteArray bytes = (log.size() == 0 ? utf8FileMark() : QByteArray()) + line;
     return log.write(bytes) == bytes.size();
 }
@@ -87,9 +91,16 @@ QString staffLogPath(const Session& session) {
 }
 
 bool writeToLog(const Session& session, const QString& event) {
-    const QScopedValueRollback guard(writing, true);
-    const QMutexLocker lock(&loggingMutex);
-    return appendToLog(staffLogPath(session), session.clock.now(), session.yearDigits, event);
+    const QString path = staffLogPath(session);
+    {
+        const QScopedValueRollback guard(writing, true);
+        const QMutexLocker lock(&loggingMutex);
+        if (appendToLog(path, session.clock.now(), session.yearDigits, event)) return true;
+    }
+    // Where Qt's warnings go, which is standard error when the log takes nothing.
+    qWarning().noquote() << "В файл " + QDir::toNativeSeparators(path) + " не удалось записать строку «" + event +
+                                "». Проверьте права доступа к нему.";
+    return false;
 }
 
 QtWarningsToLog::QtWarningsToLog() {

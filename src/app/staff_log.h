@@ -13,8 +13,9 @@ QString staffLogPath(const Session& session);
 /// in place of the one before, and a new one begins: the two together hold little more than twice this.
 inline constexpr qint64 staffLogLimit = 1 << 20;
 
-/// Appends a line to the program's log, in UTF-8 (docs/administration.md). A log that cannot be written keeps nobody
-/// from working, and gives false.
+/// Appends a line to the program's log, in UTF-8 (docs/administration.md). The log takes the access of its folder, so
+/// that every user of a shared database writes it. A log that cannot be written keeps nobody from working: the line
+/// that it did not take is said as one of Qt's warnings, and it gives false.
 bool writeToLog(const Session& session, const QString& event);
 
 /// While it lives, Qt's warnings go to the log, for nobody reads the standard error of a program started from the

@@ -4,6 +4,7 @@
 
 #include "app/catalogue.h"
 #include "app/required_files.h"
+#include "app/staff_log.h"
 #include "db/form14_fields.h"
 #include "db/rows.h"
 #include "db/schemas.h"
@@ -62,6 +63,17 @@ void recreateComparisonTables(Session& session) {
     }
 }
 
+/// Another installation's write that a kill left in a folder they share, or an earlier version's under the machine's
+/// former name, would otherwise stay for ever without a word: the program cannot tell it from a write under way.
+void sayOthersUnfinishedWrites(const Session& session) {
+    for (const QString& left : session.storage.othersUnfinishedWrites()) {
+        writeToLog(session, "Файл " + QDir::toNativeSeparators(left) +
+                                " оставлен незаконченной записью другой установки или прежней версии программы. Если "
+                                "он не исчезнет после запуска той установки, удалите его, когда с этой папкой не "
+                                "работает ни одна программа.");
+    }
+}
+
 }  // namespace
 
 bool startUp(Session& session) {
@@ -72,6 +84,7 @@ bool startUp(Session& session) {
             session.storage.acquire(session.dataPath());
             // The database is ours, and so are the root's own files, such as the settings.
             removeCutShortWritesHere(session.root.folder());
+            sayOthersUnfinishedWrites(session);
         }
         ready = hasRequiredFiles(session) && openCatalogue(session);
         if (ready && session.edition == Edition::Fund) recreateComparisonTables(session);

@@ -93,6 +93,14 @@ TEST_F(StaffLog, QtsWarningsWaitForTheLogAndGoToStandardErrorOnlyWhenItCannotTak
     EXPECT_THAT(onStandardError, ElementsAre("Not in the log", "Once more", "Never logged"));
 }
 
+// Nobody reads what the program writes to standard error: a line that the log does not take goes to Qt's warnings,
+// which may reach the log after all, and are never lost without a word.
+TEST_F(StaffLog, ALineThatTheLogCannotTakeIsSaidAsAWarning) {
+    makeFolder(logPath);
+    EXPECT_FALSE(writeToLog(session, "Ошибочный пароль"));
+    EXPECT_THAT(onStandardError, ElementsAre(HasText("не удалось записать строку «Ошибочный пароль»")));
+}
+
 /// In the place of Qt's handler, which on Windows writes where the test cannot see it.
 void writeToStandardError(QtMsgType, const QMessageLogContext&, const QString& message) {
     fprintf(stderr, "%s\n", qPrintable(message));

@@ -11,7 +11,7 @@ namespace {
 
 using ErrorList = OrganisationTest;
 
-TEST_F(ErrorList, OpensOverTheEntryFormAndPrintsWhatItsControlsFound) {
+TEST_F(ErrorList, OpensOverTheEntryFormAndPrintsWhatItsControlsFoundOnce) {
     addSubmission(db.f14_lpu, "57");
     addRow(db.st_nr_15, {{"n4", "57"}, {"otd_cod", "  3"}, {"n2", "2020"}, {"n3_start", "06"}});
     addSubmission(db.med14_s, "57", {{"ds_by_29", 100}});
@@ -20,9 +20,12 @@ TEST_F(ErrorList, OpensOverTheEntryFormAndPrintsWhatItsControlsFound) {
         click form25_n Command11
         click form25_n Command1
         click form_f14_ohib Command1
+        key form_f14_ohib Enter
         key form_f14_ohib Grid1 Esc
     )");
     EXPECT_THAT(shown.failures(), testing::IsEmpty());
+    // Enter after the print goes to the list, as the keyboard did before it, and does not print again.
+    EXPECT_THAT(shown.layouts(), testing::ElementsAre("prot_ohib"));
     EXPECT_THAT(shown.printed("prot_ohib"), HasText("Всего записей: 3"));
     EXPECT_THAT(shown.valuesOf("close", "form"), testing::Contains("form_f14_ohib"));
 }

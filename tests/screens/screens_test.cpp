@@ -1,16 +1,19 @@
 // Where the windows open: on the screen of the window that opens them, at the size that their content asks for, and
 // within the screen's work area, also on a screen of 1024 by 768 pixels.
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <set>
 
+#include "checks/windows/error_list_form.h"
 #include "editions/edition.h"
 #include "panels/windows/panels.h"
 #include "support/installation.h"
@@ -36,6 +39,11 @@ QScreen* wide() {
 
 QScreen* scaled() {
     return screenNamed("scaled");
+}
+
+/// What a screen of 1024 by 768 pixels has beside a task bar.
+QScreen* besideTaskBar() {
+    return screenNamed("taskbar");
 }
 
 QWidget* shownForm(const QString& name) {
@@ -190,10 +198,56 @@ TEST_F(FundScreens, EveryEntryFormAndListLiesWithinAWorkAreaOf1024By768) {
     }
 }
 
+/// The lists that choose the organisations of calculation No. 62 show the code, the name and the mark, in that order,
+/// and the mark stays in view on the smallest screen however long the names: the name takes the width left.
+TEST_F(FundScreens, TheMarksOfCalculation62StandInViewAfterTheNamesAt1024By768) {
+    addRow(db.f14_lpu, {{"lpu_cod", "57"}, {"lpu_name", QString(100, u'Ж')}});
+    for (const QString module : {"rew_f62_s_tfoms", "rew_f62_tfoms"}) {
+        openFrom(*this, small(), module, [&](QWidget& window) {
+            const auto* grid = window.findChild<QTableView*>("Grid1");
+            ASSERT_TRUE(grid) << module.toStdString();
+            QStringList headings;
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                headings << grid->model()->headerData(column, Qt::Horizontal).toString();
+            }
+            EXPECT_EQ(headings, QStringList({"Код", "Наименование ЛПУ", "ОТМ"})) << module.toStdString();
+            const QHeaderView* header = grid->horizontalHeader();
+            constexpr int mark = 2;
+            EXPECT_LE(header->sectionViewportPosition(mark) + header->sectionSize(mark), grid->viewport()->width())
+                << module.toStdString();
+            EXPECT_GE(header->sectionViewportPosition(mark), 0) << module.toStdString();
+            EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << module.toStdString();
+        });
+    }
+}
+
 TEST_F(OrganisationScreens, EveryEntryFormLiesWithinAWorkAreaOf1024By768) {
     for (const QString module : {"form25", "form25_n", "form_f14_ohib"}) {
         openFrom(*this, small(), module, [](QWidget& window) { expectWithin(window, small()); });
     }
+}
+
+/// The error list opened over the maximised entry form leaves the form's rows of buttons in reach of the mouse, «МЕНЮ»
+/// and the record bar among them, also in the work area of a screen of 1024 by 768 pixels beside a task bar.
+TEST_F(FundScreens, TheErrorListOverTheEntryFormLeavesItsButtonsInReach) {
+    int checked = 0;
+    ui.onWait = [&] {
+        QWidget* form = shownForm("form25_tfoms_n");
+        if (!form || checked++ > 0) return session.desktop.views().back()->closeView();
+        run(checks::openErrorList);
+        const QWidget* errors = shownForm("form_f14_ohib");
+        ASSERT_TRUE(errors);
+        expectWithin(*errors, besideTaskBar());
+        for (const char* name : {"Command13", "Command2", "BUTTONSET1", "Command5"}) {
+            const auto* part = form->findChild<QWidget*>(name);
+            ASSERT_TRUE(part) << name;
+            EXPECT_FALSE(errors->frameGeometry().intersects({part->mapToGlobal(QPoint()), part->size()})) << name;
+        }
+        session.desktop.closeAll();
+    };
+    const Opener opener(besideTaskBar());
+    EXPECT_TRUE(runModule(session, "form25_tfoms_n"));
+    EXPECT_EQ(checked, 1);
 }
 
 /// The first view of an entry form opened maximised on the smallest screen holds the whole form's width: the sheets
@@ -235,19 +289,20 @@ TEST_F(OrganisationScreens, TheEntryFormsShowTheirNormsWholeInTheFirstViewAt1024
     }
 }
 
-/// Scrolls sideways on the small screen: the cursor moved by Tab comes into view, through every control, and a click
-/// on the visible part of the list of organisations does not move the panel.
-TEST_F(FundScreens, ThePanelScrollsOnlyAsTheKeyboardMovesTheCursor) {
+/// On the smallest screen the fund's panel shows the whole of its content, the list of organisations, «пароль входа»
+/// and «ВЫХОД» too, with nothing to scroll: Tab reaches every control in view, and a click into the list leaves the
+/// panel where it was.
+TEST_F(FundScreens, ThePanelFitsAWorkAreaOf1024By768) {
     const Opener opener(small());
     run(panels::openPanel);
     QWidget* panel = shownForm("fezu2_f14_tfoms");
     ASSERT_TRUE(panel);
+    expectWithin(*panel, small());
     panel->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == panel; }, patienceMs));
     auto* area = panel->findChild<QScrollArea*>({}, Qt::FindDirectChildrenOnly);
     ASSERT_TRUE(area);
-    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
-    // The screen has room for the height, also with the horizontal bar.
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 
     std::set<QWidget*> reached;
@@ -268,15 +323,21 @@ TEST_F(FundScreens, ThePanelScrollsOnlyAsTheKeyboardMovesTheCursor) {
         EXPECT_TRUE(reached.count(control)) << control->objectName().toStdString() << " is not reached by Tab";
     }
 
-    area->horizontalScrollBar()->setValue(0);
     auto* list = panel->findChild<QAbstractScrollArea*>("List2");
-    const QRect shown = QRect(list->mapTo(area->viewport(), QPoint()), list->size()) & area->viewport()->rect();
-    ASSERT_FALSE(shown.isEmpty());
-    ASSERT_LT(shown.width(), list->width());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->viewport()->mapFrom(area->viewport(), shown.center()));
+    ASSERT_TRUE(list);
+    // A few rows of names in view, and the list's right edge with them.
+    EXPECT_GE(list->viewport()->height(), 4 * list->fontMetrics().height());
+    const QRect shown(list->mapTo(area->viewport(), QPoint()), list->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(shown));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->viewport()->rect().center());
     EXPECT_EQ(QApplication::focusWidget(), list);
     EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+    for (const char* name : {"Text7", "Commandgroup1.Command2"}) {
+        const auto* control = panel->findChild<QWidget*>(name);
+        ASSERT_TRUE(control) << name;
+        EXPECT_TRUE(area->viewport()->rect().contains({control->mapTo(area->viewport(), QPoint()), control->size()}))
+            << name;
+    }
 }
 
 /// At 150 % the window system rounds a window's edges to its own pixels, either way: the panel opens with a pixel to

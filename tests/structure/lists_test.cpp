@@ -66,6 +66,23 @@ TEST_F(Lists, TheStructureOfTheRowFoundIsCorrectedAndPrinted) {
     EXPECT_EQ(seen.valuesOf("close", "form").back(), list);
 }
 
+TEST_F(Lists, AfterAButtonsPreviewOrPromptEnterOpensTheStructureAsTheHintSays) {
+    const struct {
+        const char* steps;
+        QStringList layouts;
+    } cases[]{
+        {"click LIST Command2", {"statys"}},
+        {"click LIST Command3", {"struktr_lpu"}},
+        {"click LIST Command1\n close PROMPT", {}},
+    };
+    for (const auto& [steps, layouts] : cases) {
+        const Transcript seen =
+            driveLists(QString("click PANEL Command33\n %1\n key LIST Enter\n key EDIT Esc").arg(steps));
+        EXPECT_EQ(seen.openedForms().count(edit), 1) << steps;
+        EXPECT_EQ(seen.layouts(), layouts) << steps;
+    }
+}
+
 TEST_F(Lists, AClickIntoTheSearchShowsTheOrderByCodeAndPeriodUntilTheBoxIsLeft) {
     addSubmission(db.f14_lpu, "57", {{"lpu_name", "Прежняя больница"}}, {"2019", "1 ", "3 "});
     const QStringList byCode{"Поликлиника", "Диспансер", "Больница", "Прежняя больница"};

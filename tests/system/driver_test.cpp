@@ -51,7 +51,6 @@ TEST_F(Driver, TabWalksAlongAGridsRow) {
              key rew_f62_s_tfoms Grid1 Enter
              row rew_f62_s_tfoms Grid1 2
              key rew_f62_s_tfoms Grid1 Enter
-             row rew_f62_s_tfoms Grid1 2
              key rew_f62_s_tfoms Grid1 Tab
              key rew_f62_s_tfoms Grid1 Enter)");
     EXPECT_EQ(marks(), "+ ");

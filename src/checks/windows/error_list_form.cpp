@@ -43,6 +43,7 @@ public:
         }));
         closeOnEscape();
         list->setFocus();
+        returnKeyboardTo(list);
         resize(1300, 620);
     }
 };

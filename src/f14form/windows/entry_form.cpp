@@ -31,6 +31,7 @@ public:
         // On a screen narrower than the form, as at 1024 pixels, the sheets scroll sideways beside the norms, which
         // stay in view; on one narrower still, the whole form scrolls.
         QLayout* work = row({scrolling(column({header(), pages_})), panelBoxes(*this, panel_, variant_)});
+        // A list opened over the form leaves its buttons in reach, «МЕНЮ» among them.
         setLayout(scrollingWhole(column({work, buttonRows(buttonsOf(form))})));
         removeCloseBox();
         takePlaceOnScreen();
@@ -79,7 +80,9 @@ private:
         pages_->onClick([this](int page) { panel_.sheetClicked(page); });
     }
 
-    QLayout* buttonRows(const FormButtons& buttons) {
+    QWidget* buttonRows(const FormButtons& buttons) {
+        // Made first, so that the buttons keep their places in the order of Tab as they move into it.
+        auto* all = new QWidget(this);
         LayoutItems rows{buttonRow({}, buttons.main)};
         auto* bar = new RecordBar(*this, buffer_,
                                   {.print = [this, print = buttons.print] { print(session_); },
@@ -95,7 +98,10 @@ private:
             TextBox* folder = box("Text1", boundTo(session_.db.prom_f14, "per7"));
             rows.push_back(buttonRow({label("Куда Копировать"), folder}, buttons.diskette));
         }
-        return column(rows);
+        all->setLayout(column(rows));
+        all->layout()->setContentsMargins({});
+        keepInReach(all);
+        return all;
     }
 
     QLayout* buttonRow(LayoutItems items, const Buttons& buttons, const QString& toolTip = {}) {

@@ -13,12 +13,12 @@ namespace {
 
 const QString caption = "Выбрать перечень ЛПУ для расчета №62 (установив + в строке)";
 
-/// The mark stands beside the code, where a long name cannot push it out of view on a small screen.
+/// The name takes the width that the code and the mark leave, so that a long one cannot push the mark out of view on a
+/// small screen.
 Columns directoryColumns(bool marksAreTyped) {
-    constexpr int nameWidth = 54;
     return {{"lpu_cod", "Код"},
-            {.field = markField, .heading = "ОТМ", .editable = marksAreTyped},
-            {"lpu_name", "Наименование ЛПУ", nameWidth}};
+            {.field = "lpu_name", .heading = "Наименование ЛПУ", .takesRoomLeft = true},
+            {.field = markField, .heading = "ОТМ", .editable = marksAreTyped}};
 }
 
 /// Enter marks in the code column and unmarks in the mark column, and then moves on as in any grid.

@@ -29,10 +29,21 @@ QLayout* ControlPanel::titleLine(const QString& title, QLabel* version) {
     return row({bold(label(title, "Label1")), stretch, version});
 }
 
+std::pair<LayoutItems, LayoutItems> ControlPanel::identityBoxes(const QString& nameLabel) {
+    return {{label(nameLabel, "Label2"), box("Text3", boundTo(session_.naim0, 100))->lock(), label("Код"),
+             box("Text6", boundTo(session_.kod0, 6))->lock()},
+            {label("Почтовый адрес", "Label3"), box("Text4", boundTo(session_.adr0, 100))->lock()}};
+}
+
 QLayout* ControlPanel::identityLine(const QString& nameLabel) {
-    return row({label(nameLabel, "Label2"), box("Text3", boundTo(session_.naim0, 100))->lock(), label("Код"),
-                box("Text6", boundTo(session_.kod0, 6))->lock(), label("Почтовый адрес", "Label3"),
-                box("Text4", boundTo(session_.adr0, 100))->lock()});
+    auto [line, address] = identityBoxes(nameLabel);
+    line.insert(line.end(), address.begin(), address.end());
+    return row(line);
+}
+
+QLayout* ControlPanel::identityLines(const QString& nameLabel) {
+    const auto [name, address] = identityBoxes(nameLabel);
+    return cells({name, address});
 }
 
 QWidget* ControlPanel::periodGroup(QLabel* request, QLabel* monthNameLabel, const QString& monthNameBox,

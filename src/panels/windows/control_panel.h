@@ -12,6 +12,8 @@ protected:
 
     QLayout* titleLine(const QString& title, QLabel* version);
     QLayout* identityLine(const QString& nameLabel);
+    /// The same, with the address on a line of its own, for a panel that needs the width beside it.
+    QLayout* identityLines(const QString& nameLabel);
     /// The three period boxes and the month's name, with the request to fill them in first.
     QWidget* periodGroup(QLabel* request, QLabel* monthNameLabel, const QString& monthNameBox,
                          const LayoutItems& hints);
@@ -28,6 +30,8 @@ protected:
     bool showsTooltips_ = true;
 
 private:
+    /// The name and the code, and the address.
+    std::pair<LayoutItems, LayoutItems> identityBoxes(const QString& nameLabel);
     QLayout* buttonPage(const ButtonPage& page);
     QWidget* buttonGroup(const ButtonGroup& buttons);
     QPushButton* panelButton(const Button& row);

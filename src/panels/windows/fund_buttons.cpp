@@ -91,13 +91,13 @@ ButtonPage mainRoad(const Settings& settings) {
         {"Command16", "ф.14-МПС", summary::reviewRailwayHospitals},
         {"Command17", "ф.14-ФУМБЭП", summary::reviewFederalUnit},
     }, "Label15"};
-    const ButtonGroup earlierCalculations{"Прежние расчеты", 4, {
+    const ButtonGroup earlierCalculations{"Прежние расчеты", 2, {
         {"Command63", "РАСЧЕТ", summary::totalPaymentsAsIn2011, tips::statistics},
         {"Command41", "РАСЧЕТ СТАРЫЙ", summary::reviewEarlierCalculation},
         {"Command4", "РАСЧЕТ №2", summary::reviewAllOrganisations},
         {"Command71", "Расчет №2", closed("Временно закрыто !!!!", "ВНИМАНИЕ !!!!!")},
     }};
-    const ButtonGroup archive{"Архив", 5, {
+    const ButtonGroup archive{"Архив", 3, {
         {"Command39", "в АРХИВ", exchange::moveToArchive},
         {"Command40", "из АРХИВА", exchange::returnFromArchive},
 
@@ -106,7 +106,8 @@ ButtonPage mainRoad(const Settings& settings) {
         {"Command27", "Перевод  в 123", exchange::copyStoreFor123},
         {"Commandgroup1.Command3", "ВОССТАНОВЛ. БД", closed("Закрыто Временно", "ВНИМАНИЕ !!!!!!")},
     }};
-    return {"Форма № 14", {{archive}, {earlierCalculations}}, {volumes, merging, submissions, calculation}};
+    // Side by side, so that the page leaves the panel room for the list of organisations at 1024 by 768 pixels.
+    return {"Форма № 14", {{archive, earlierCalculations}}, {volumes, merging, submissions, calculation}};
 }
 
 ButtonPage structureAndForm62() {

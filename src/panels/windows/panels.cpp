@@ -53,11 +53,12 @@ protected:
                        "N62 (разделы 1,2,7.)"),
           version_(version) {}
 
-    QLayout* header() {
-        return column({titleLine("Формирование формы №-14 Мед. Сводная, а также формы № 62(только для работника ZEZOR)",
-                                 label(version_.version, "Label11")),
-                       identityLine("Название  ZEZOR:")});
+    QLayout* title() {
+        return titleLine("Формирование формы №-14 Мед. Сводная, а также формы № 62(только для работника ZEZOR)",
+                         label(version_.version, "Label11"));
     }
+
+    static constexpr auto nameLabel = "Название  ZEZOR:";
 
     QWidget* period() {
         QWidget* group = periodGroup(
@@ -102,10 +103,16 @@ class FundPanel : public FundPanelBase {
 public:
     explicit FundPanel(Session& session)
         : FundPanelBase(session, {"fezu2_f14_tfoms", "V-1.9.9 от 17.07.2018", periodFirst, 2012, 2013, regionalCode}) {
-        QLayout* top = header();
-        QLayout* work = column({period(), buttonPages(fundButtons(session.settings))});
-        QLayout* side = column({organisationList(), row({accessCodeLine("Label16", "Text7"), exitButton()})});
-        setLayout(scrollingWhole(column({top, row({work, side})})));
+        // The pages take the whole width, which a screen of 1024 pixels has only just room for: the list of
+        // organisations stands beside the identity and the period, above the pages, and the access code and "ВЫХОД"
+        // beneath them both. Made in the order of Tab: the period, the pages, and then the list.
+        QLayout* identity = column({identityLines(nameLabel), period(), stretch});
+        QWidget* pages = buttonPages(fundButtons(session.settings));
+        QWidget* list = organisationList();
+        QHBoxLayout* top = row({identity, list});
+        top->setStretchFactor(list, 1);
+        QLayout* access = row({accessCodeLine("Label16", "Text7"), exitButton()});
+        setLayout(scrollingWhole(column({title(), top, access, pages})));
     }
 
 private:
@@ -127,8 +134,8 @@ public:
     explicit EarlierFundPanel(Session& session)
         : FundPanelBase(session, {"fezu2_f14_tfoms_s", "V-1.9-2 от 09.08.2011",
                                   QString(periodFirst).remove("Обязательно "), 2010, 2010, session.kod0}) {
-        setLayout(scrollingWhole(
-            column({header(), period(), buttonPages(earlierFundButtons()), row({stretch, exitButton()})})));
+        setLayout(scrollingWhole(column({title(), identityLine(nameLabel), period(), buttonPages(earlierFundButtons()),
+                                         row({stretch, exitButton()})})));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSysInfo>
+#include <QUuid>
 #include <filesystem>
 #include <mutex>
 
@@ -31,9 +32,11 @@ QString entryIn(const QDir& folder, const QString& name) {
 }
 
 /// Whose writes are under way while the program holds a database: a mark of that installation and the database
-/// folder, both empty while it holds none.
+/// folder, all empty while it holds none. An earlier version marked them by the machine's name and the database's path
+/// instead, the former mark.
 struct Writer {
     QString mark;
+    QString formerMark;
     QString database;
 };
 
@@ -97,6 +100,18 @@ QString targetOf(const QString& path) {
     QFileInfo file(path);
     for (int depth = 0; depth < 64 && file.isSymbolicLink(); ++depth) file.setFile(file.symLinkTarget());
     return file.isSymbolicLink() ? path : file.filePath();
+}
+
+/// The access of the file that the partial one replaces, else of a new file in its folder; and no reader of its bytes
+/// whom their files are closed to.
+bool settleAccess(QFile& partial, const QString& target, const QStringList& bytesOf) {
+    if (QFileInfo::exists(target)) {
+        if (!partial.setPermissions(QFile::permissions(target))) return false;
+    } else if (isInHeldDatabase(target)) {
+        giveFolderAccess(partial.fileName());
+    }
+    narrowReadingTo(partial, bytesOf);
+    return true;
 }
 
 }  // namespace
@@ -179,17 +194,14 @@ QByteArray readFile(const QString& path, qint64 sizeLimit) {
     throw fileFailure(path, "не удалось прочитать. Проверьте права доступа и закройте его в других программах.");
 }
 
-void writeFile(const QString& path, const QByteArray& content) {
+void writeFile(const QString& path, const QByteArray& content, const QStringList& bytesOf) {
     const QString target = targetOf(path);
     QFile file;
     const QString partial = openPartial(file, target);
-    bool written = !partial.isEmpty() && file.write(content) == content.size() && syncFile(file);
+    // Before its first byte: a kill may leave it behind.
+    bool written = !partial.isEmpty() && settleAccess(file, target, bytesOf) && file.write(content) == content.size() &&
+                   syncFile(file);
     file.close();
-    if (written && QFileInfo::exists(target)) {
-        written = QFile::setPermissions(partial, QFile::permissions(target));
-    } else if (written && isInHeldDatabase(target)) {
-        giveFolderAccess(partial);
-    }
     if (!written || renameEntry(partial, target)) {
         if (!partial.isEmpty()) QFile::remove(partial);
         throw writeFailure(path);
@@ -218,60 +230,102 @@ void removeFile(const QString& path) {
     }
 }
 
-void markWritesAsOf(const QString& database) {
-    QString mark;
-    if (!database.isEmpty()) {
-        // The machine too: two machines may each keep their database at c:\ezu and share one exchange folder.
-        const QByteArray owner = (QSysInfo::machineHostName() + '\n' + comparableSpelling(database)).toUtf8();
-        mark = QCryptographicHash::hash(owner, QCryptographicHash::Sha256).toHex().left(12);
-    }
-    WriterMark& writer = writerMark();
-    const std::lock_guard held(writer.guard);
-    writer.writer = {mark, database};
-}
-
 namespace {
 
-/// Removes the files that this installation's writes left in `folder`; where `onlyOurs` says that no other
-/// installation writes there, those of any mark or of none too: a machine that was renamed gives another mark.
-void removeLeftIn(const QString& folder, bool onlyOurs) {
-    const QString mark = currentMark();
-    if (!onlyOurs && mark.isEmpty()) return;
-    // As `openPartial` names them: the name of the file, a number, the mark and the ending.
-    const QRegularExpression marked("^.+\\.[0-9a-z]+\\." + (onlyOurs ? QString("[0-9a-f]{12}") : mark) +
-                                    QRegularExpression::escape(QString(markedEnding)) + '$');
-    static const QRegularExpression unmarked("^.+\\.[0-9a-z]+" + QRegularExpression::escape(QString(unmarkedEnding)) +
-                                             '$');
-    const QDir here(folder);
-    for (const QString& name : here.entryList({"*" + markedEnding}, QDir::Files | QDir::Hidden)) {
-        if (marked.match(name).hasMatch()) QFile::remove(here.filePath(name));
-    }
-    if (!onlyOurs) return;
-    for (const QString& name : here.entryList({"*" + unmarkedEnding}, QDir::Files | QDir::Hidden)) {
-        if (unmarked.match(name).hasMatch()) QFile::remove(here.filePath(name));
-    }
+void setWriter(const Writer& writer) {
+    WriterMark& mark = writerMark();
+    const std::lock_guard held(mark.guard);
+    mark.writer = writer;
 }
 
-/// In `folder` and below, through links too, except into a folder already seen or one that holds the database:
-/// a link back up would lead through the whole disk, and one in a circle would never end.
-void removeCutShortWritesIn(const QString& folder, const QString& database, QSet<QString>& seen) {
-    const QString real = QFileInfo(folder).canonicalFilePath();
-    if (real.isEmpty() || seen.contains(real) || (real != database && liesWithin(database, real))) return;
-    seen.insert(real);
-    // Below the database folder itself another installation may write too, where a link shares a folder between
-    // them: what no installation marked may be its write under way.
-    removeLeftIn(folder, real == database);
-    const QDir here(folder);
-    for (const QString& name : here.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        removeCutShortWritesIn(here.filePath(name), database, seen);
+QString markOf(const QString& owner) {
+    return QCryptographicHash::hash(owner.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
+}
+
+/// The identity of the installation whose database folder this is, which it keeps there: made at random at its first
+/// start, and the same at each start after, whatever the machine's name and the folder's path. Empty where it can be
+/// neither read nor made, as in a database folder on a disc.
+QString identityOf(const QString& database) {
+    const QString path = pathIn(database, installationIdentityFile);
+    try {
+        if (fileExists(path)) {
+            const QUuid kept = QUuid::fromString(QString::fromLatin1(readFile(path, 1024).trimmed()));
+            if (!kept.isNull()) return kept.toString(QUuid::WithoutBraces);
+        }
+        const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        writeFile(path, made.toLatin1() + '\n');
+        return made;
+    } catch (const Failure&) {
+        return {};
     }
 }
 
 }  // namespace
 
-void removeCutShortWrites(const QString& folder) {
+void markWritesAsOf(const QString& database) {
+    // The identity is the database's file, and its own write has no mark yet.
+    setWriter({.database = database});
+    if (database.isEmpty()) return;
+    const QString identity = identityOf(database);
+    const QString former = markOf(QSysInfo::machineHostName() + '\n' + comparableSpelling(database));
+    setWriter({identity.isEmpty() ? former : markOf(identity), former, database});
+}
+
+namespace {
+
+/// Removes the files that this installation's writes left in `folder`, those that it marked as an earlier version did
+/// too; where `onlyOurs` says that no other installation writes there, those of any mark or of none. Gives the paths of
+/// those of other marks that stay: another installation's writes, maybe under way, or an earlier version's under the
+/// machine's former name.
+QStringList removeLeftIn(const QString& folder, bool onlyOurs) {
+    const Writer writer = currentWriter();
+    if (!onlyOurs && writer.mark.isEmpty()) return {};
+    // As `openPartial` names them: the name of the file, a number, the mark and the ending.
+    static const QRegularExpression marked("^.+\\.[0-9a-z]+\\.([0-9a-f]{12})" +
+                                           QRegularExpression::escape(QString(markedEnding)) + '$');
+    static const QRegularExpression unmarked("^.+\\.[0-9a-z]+" + QRegularExpression::escape(QString(unmarkedEnding)) +
+                                             '$');
+    const QDir here(folder);
+    QStringList others;
+    for (const QString& name : here.entryList({"*" + markedEnding}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = marked.match(name);
+        if (!match.hasMatch()) continue;
+        const bool ours = onlyOurs || match.captured(1) == writer.mark || match.captured(1) == writer.formerMark;
+        if (ours) {
+            QFile::remove(here.filePath(name));
+        } else {
+            others << here.filePath(name);
+        }
+    }
+    if (!onlyOurs) return others;
+    for (const QString& name : here.entryList({"*" + unmarkedEnding}, QDir::Files | QDir::Hidden)) {
+        if (unmarked.match(name).hasMatch()) QFile::remove(here.filePath(name));
+    }
+    return others;
+}
+
+/// In `folder` and below, through links too, except into a folder already seen or one that holds the database:
+/// a link back up would lead through the whole disk, and one in a circle would never end.
+void removeCutShortWritesIn(const QString& folder, const QString& database, QSet<QString>& seen, QStringList& others) {
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    if (real.isEmpty() || seen.contains(real) || (real != database && liesWithin(database, real))) return;
+    seen.insert(real);
+    // Below the database folder itself another installation may write too, where a link shares a folder between
+    // them: what no installation marked may be its write under way.
+    others << removeLeftIn(folder, real == database);
+    const QDir here(folder);
+    for (const QString& name : here.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        removeCutShortWritesIn(here.filePath(name), database, seen, others);
+    }
+}
+
+}  // namespace
+
+QStringList removeCutShortWrites(const QString& folder) {
     QSet<QString> seen;
-    removeCutShortWritesIn(folder, QFileInfo(folder).canonicalFilePath(), seen);
+    QStringList others;
+    removeCutShortWritesIn(folder, QFileInfo(folder).canonicalFilePath(), seen, others);
+    return others;
 }
 
 void removeCutShortWritesHere(const QString& folder) {

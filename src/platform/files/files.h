@@ -31,17 +31,26 @@ QByteArray readFile(const QString& path, qint64 sizeLimit = largestInputFile);
 
 /// Replaces the file in one step: a reader, or a restart after a power cut, finds the old content or the new. A link
 /// stays, and what it points to is replaced. A new file in the held database takes the access of its folder
-/// (`markWritesAsOf`).
-void writeFile(const QString& path, const QByteArray& content);
+/// (`markWritesAsOf`). One that holds bytes of the files `bytesOf` shows them to nobody whom one of those is closed to
+/// (`narrowReadingTo`). The file that it fills on the way has that access before it holds a byte.
+void writeFile(const QString& path, const QByteArray& content, const QStringList& bytesOf = {});
+/// The file in a database folder that keeps the identity of its installation (`markWritesAsOf`).
+inline constexpr QLatin1StringView installationIdentityFile("ezu.installation");
+
 /// Marks what the writes of `writeFile` leave while they are under way as those of the installation whose database
-/// folder is `database` (its real path), held by this program, until another or an empty one is given. Meanwhile the
-/// files and folders made in that folder or below take the access of their folder (`giveFolderAccess`).
+/// folder is `database` (its real path), held by this program, until another or an empty one is given. The mark comes
+/// from the installation's identity, which is made at random once and kept in that folder: no other installation has
+/// it, whatever its machine's name and its database's path, and a renamed machine keeps it; where the folder lets none
+/// be made (a disc), the writes are marked as an earlier version marked them. Meanwhile the files and folders made in
+/// that folder or below take the access of their folder (`giveFolderAccess`).
 void markWritesAsOf(const QString& database);
 /// Removes, in the database folder and below, through links too, what this installation's writes of `writeFile` left
-/// when they were cut short; in the folder itself, also what writes of another mark (the machine's former name) or of
-/// none (an earlier version's) left. Only while the program holds the database: no write of this installation can be
-/// under way then, and another installation's, in a folder that a link shares, stays.
-void removeCutShortWrites(const QString& database);
+/// when they were cut short, also those that an earlier version marked by the machine's name and the database's path;
+/// in the folder itself, also what writes of another mark or of none (an earlier version's) left. Only while the
+/// program holds the database: no write of this installation can be under way then. What another mark left below the
+/// folder, where a link may share a folder with another installation, stays, and its paths are given: another
+/// installation's write, maybe under way, or an earlier version's under the machine's former name.
+QStringList removeCutShortWrites(const QString& database);
 /// The same in `folder` itself only, none below, of any mark or none: a folder that only this installation writes, as
 /// its root.
 void removeCutShortWritesHere(const QString& folder);

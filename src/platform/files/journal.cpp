@@ -114,9 +114,11 @@ void make(const FileChange& change, const Undo& undo) {
     if (change.removes) return renameFile(change.path, asidePath(change.path));
     if (undo.step == Undo::Step::RemoveMarked) writeFile(asidePath(change.path), {});
     if (!change.content) return patchFile(change.path, change.patches);
-    if (!fileExists(change.path)) return writeFile(change.path, *change.content);
+    const QStringList copied = change.copyOf.isEmpty() ? QStringList() : QStringList{change.copyOf};
+    if (!fileExists(change.path)) return writeFile(change.path, *change.content, copied);
     renameFile(change.path, asidePath(change.path));
-    writeFile(change.path, *change.content);
+    // Readable by no more than the file that it replaces, from its first byte on.
+    writeFile(change.path, *change.content, copied + QStringList{asidePath(change.path)});
     QFile::setPermissions(change.path, QFile::permissions(asidePath(change.path)));
 }
 
@@ -134,17 +136,20 @@ void takeBack(const Undo& undo) {
     }
 }
 
-// Paths are kept relative to the journal, so that an installation can be moved or copied after a kill.
+// Paths are kept relative to the journal, so that an installation can be moved or copied after a kill. It holds the
+// old bytes of the files that are patched, and shows them to nobody whom one of those files is closed to.
 void writeJournal(const QString& path, const std::vector<Undo>& undos) {
     const QDir folder = QFileInfo(path).dir();
     QByteArray content;
     QDataStream stream(&content, QIODevice::WriteOnly);
     stream.setVersion(journalFormat);
+    QStringList bytesOf;
     for (const Undo& undo : undos) {
         stream << folder.relativeFilePath(undo.path) << undo.step << undo.size << quint32(undo.patches.size());
         for (const Patch& patch : undo.patches) stream << patch.offset << patch.bytes;
+        if (!undo.patches.empty()) bytesOf << undo.path;
     }
-    writeFile(path, content);
+    writeFile(path, content, bytesOf);
 }
 
 Failure damaged(const QString& journal) {

@@ -19,6 +19,9 @@ struct FileChange {
     std::vector<Patch> patches;
     qint64 knownSize = 0;
     bool removes = false;
+    /// The file whose bytes `content` is, where it is a copy: then the file shows them to nobody whom that one is
+    /// closed to.
+    QString copyOf;
 };
 
 /// Changes several files as one.

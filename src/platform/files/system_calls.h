@@ -33,6 +33,17 @@ int linkCount(const QString& path);
 /// Windows passes a folder's access list down by itself.
 void giveFolderAccess(const QString& path);
 
+/// Gives an open file of the current user's the access of its folder where it has other, as `giveFolderAccess` gives
+/// it to a new one: a file that a strict umask closed to the others, this user's or an earlier version's, opens to them
+/// again. Another user's file, and one that a link leads to, are left as they are. Windows passes a folder's access
+/// list down by itself.
+void openToFolder(QFileDevice& file);
+
+/// Takes from a file that the program has just opened and is about to fill with bytes of `sources` the others' right to
+/// read it where one of them does not grant it: the file shows their bytes to nobody whom they are closed to. Its
+/// owner, who read them, keeps the right. On Windows a source that is open to its owner alone makes the file so.
+void narrowReadingTo(QFileDevice& file, const QStringList& sources);
+
 /// The name of the user who owns the file, empty when unknown. Windows is not asked: there a file takes the access
 /// of its folder and is not closed by its owner alone.
 QString ownerOf(const QString& path);

@@ -42,7 +42,44 @@ std::optional<mode_t> accessGivenBy(const QString& path, bool isFolder = false) 
     return folder.st_mode & (isFolder ? 0777 : 0666);
 }
 
+bool isOneFile(const struct stat& first, const struct stat& second) {
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+/// What `openToFolder` does, for the open file `handle` of the name `path`.
+void openOwnFileToFolder(int handle, const QString& path) {
+    struct stat opened {};
+    struct stat entry {};
+    // Not where the name is a link: the file it leads to may be anywhere, and is not the folder's to open.
+    if (fstat(handle, &opened) != 0 || lstat(QFile::encodeName(path).constData(), &entry) != 0 ||
+        !isOneFile(opened, entry) || !S_ISREG(opened.st_mode) || opened.st_uid != geteuid()) {
+        return;
+    }
+    const auto access = accessGivenBy(path);
+    if (access && (opened.st_mode & 0777) != *access) fchmod(handle, *access);
+}
+
 }  // namespace
+
+void openToFolder(QFileDevice& file) {
+    if (file.isOpen()) openOwnFileToFolder(file.handle(), file.fileName());
+}
+
+void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
+    constexpr mode_t othersReading = S_IRGRP | S_IROTH;
+    struct stat made {};
+    if (sources.isEmpty() || fstat(file.handle(), &made) != 0) return;
+    mode_t readers = othersReading;
+    for (const QString& source : sources) {
+        struct stat read {};
+        // One whose access cannot be told is taken for closed.
+        readers &= stat(QFile::encodeName(source).constData(), &read) == 0 ? read.st_mode : 0;
+    }
+    const mode_t access = made.st_mode & 07777;
+    if (const mode_t narrowed = access & ~(othersReading & ~readers); narrowed != access) {
+        fchmod(file.handle(), narrowed);
+    }
+}
 
 void giveFolderAccess(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
@@ -95,10 +132,6 @@ void syncFolderOf(const QString& path) {
 
 namespace {
 
-bool isOneFile(const struct stat& first, const struct stat& second) {
-    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
@@ -144,14 +177,8 @@ FileLock::Outcome FileLock::take(const QString& path) {
         }
         struct stat named {};
         if (stat(name.constData(), &named) == 0 && isOneFile(locked, named)) {
-            // Made just now under the umask of this user, or under a strict one by an earlier version. Not where the
-            // name is a link: the file it leads to may be anywhere, and is not the folder's to open.
-            struct stat entry {};
-            const bool inFolder = lstat(name.constData(), &entry) == 0 && isOneFile(locked, entry);
-            const auto access = accessGivenBy(path);
-            if (access && inFolder && locked.st_uid == geteuid() && (locked.st_mode & 0777) != *access) {
-                fchmod(file, *access);
-            }
+            // Made just now under the umask of this user, or under a strict one by an earlier version.
+            openOwnFileToFolder(file, path);
             handle_ = file;
             return Outcome::Taken;
         }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -70,6 +71,12 @@ QString spellingOnDisk(const QString& path) {
 
 // A new file takes the access list that its folder passes down.
 void giveFolderAccess(const QString&) {}
+
+void openToFolder(QFileDevice&) {}
+
+void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
+    if (std::any_of(sources.begin(), sources.end(), isOwnerOnly)) makeOwnerOnly(file.fileName());
+}
 
 QString ownerOf(const QString&) {
     return {};

@@ -91,6 +91,8 @@ struct Storage::State {
     /// Files to move with the next commit, from and to.
     std::vector<std::pair<QString, QString>> moves;
     bool holdingChanges = false;
+    /// What writes of other marks left below the folder, as the start found it.
+    QStringList othersUnfinished;
 
     /// So that their memory is freed, and the next `open` sees the file as it is then.
     void forgetUnusedTables() {
@@ -148,11 +150,15 @@ void Storage::acquire(const QString& folder) {
     const Journal journal(database.filePath("ezu.journal"));
     journal.recover();
     // The lock is ours, so no write of this installation is under way in the folder.
-    removeCutShortWrites(database.path());
+    state_->othersUnfinished = removeCutShortWrites(database.path());
     state_->journal = journal;
     state_->folder = database.path();
     state_->reachedFolder = QDir::cleanPath(QDir(folder).absolutePath());
     state_->lock = std::move(lock);
+}
+
+QStringList Storage::othersUnfinishedWrites() const {
+    return state_->othersUnfinished;
 }
 
 void Storage::release() {
@@ -162,6 +168,7 @@ void Storage::release() {
     if (!state_->folder.isEmpty()) markWritesAsOf({});
     state_->folder.clear();
     state_->reachedFolder.clear();
+    state_->othersUnfinished.clear();
     state_->lock.release();
 }
 
@@ -205,7 +212,7 @@ void Storage::commit() {
     // The journal names the database folder's files only, and a start after a kill touches no other.
     QStringList elsewhere;
     for (const auto& [from, to] : state_->moves) {
-        changes.push_back({.path = to, .content = readFile(from)});
+        changes.push_back({.path = to, .content = readFile(from), .copyOf = from});
         if (state_->folder.isEmpty() || liesWithin(from, state_->folder)) {
             changes.push_back({.path = from, .removes = true});
         } else {

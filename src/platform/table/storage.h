@@ -16,6 +16,9 @@ public:
 
     /// Takes the folder's lock, so that one program owns the database, and takes back an interrupted commit.
     void acquire(const QString& folder);
+    /// The files that the last `acquire` found below the folder, left by writes of another installation that a link
+    /// shares a folder with, maybe under way, or of an earlier version under the machine's former name: they stay.
+    QStringList othersUnfinishedWrites() const;
     /// Gives up the lock and whatever is not committed.
     void release();
 

@@ -55,6 +55,7 @@ void OrganisationList::arrange(const QStringList& hints, const std::vector<Layou
     setLayout(content);
     setTabOrder(findChild<QWidget*>("Text1"), grid_);
     grid_->setFocus();
+    returnKeyboardTo(grid_);
     resize(1320, 660);
 }
 

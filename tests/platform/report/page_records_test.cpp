@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextDocument>
+#include <limits>
 
-#include "platform/report/windows/page_records.h"
+#include "platform/report/windows/page_player.h"
+#include "platform/report/windows/page_recorder.h"
 #include "platform/report/windows/pages.h"
 #include "support/testing.h"
 
@@ -78,19 +80,26 @@ void paintPage(QPainter& painter) {
     painter.drawText(QPointF(600, 650), "после рамки");
 }
 
-QByteArray recordOf(const std::function<void(QPainter&)>& paint, QSize size = sheet) {
-    PageRecorder recorder(size, true);
+/// A record, with the images of the print that it shows.
+struct Recorded {
+    QByteArray record;
+    PrintImages images;
+};
+
+Recorded recordOf(const std::function<void(QPainter&)>& paint, QSize size = sheet) {
+    SentImages sent;
+    PageRecorder recorder(size, true, sent);
     QPainter painter(&recorder);
     paint(painter);
     painter.end();
-    return recorder.record();
+    return {recorder.record(), sent.fresh};
 }
 
 /// The sheet as `paint` paints it straight onto the device, and as its record plays there.
 struct BothWays {
     QImage straight;
     QImage played;
-    SharedImages images;
+    PrintImages images;
 };
 
 BothWays paintedBothWays(const std::function<void(QPainter&)>& paint, QSize size = sheet) {
@@ -98,8 +107,10 @@ BothWays paintedBothWays(const std::function<void(QPainter&)>& paint, QSize size
     QPainter onto(&sheets.straight);
     paint(onto);
     onto.end();
+    const Recorded recorded = recordOf(paint, size);
+    sheets.images = recorded.images;
     QPainter player(&sheets.played);
-    EXPECT_TRUE(playRecord(recordOf(paint, size), &player, sheets.images));
+    EXPECT_TRUE(playRecord(recorded.record, player, sheets.images));
     player.end();
     return sheets;
 }
@@ -155,15 +166,15 @@ TEST(PageRecords, AJustifiedParagraphPlaysSpreadAsItWasLaidOut) {
 }
 
 TEST(PageRecords, ARecordCutOrGarbledAnywhereIsRefusedWithoutHarm) {
-    const QByteArray record = recordOf(paintPage);
-    SharedImages images;
+    const auto [record, images] = recordOf(paintPage);
+    constexpr qint64 unbounded = std::numeric_limits<qint64>::max();
     QImage image = blankSheet();
     QPainter painter(&image);
     for (qsizetype length = 0; length < record.size(); ++length) {
-        ASSERT_FALSE(playRecord(record.first(length), nullptr, images)) << length;
+        ASSERT_FALSE(readRecord(record.first(length), images, unbounded).reads) << length;
         if (length % 5 != 0) continue;
         painter.save();
-        ASSERT_FALSE(playRecord(record.first(length), &painter, images)) << length;
+        ASSERT_FALSE(playRecord(record.first(length), painter, images)) << length;
         painter.restore();
     }
     // Counts, places in a table and kinds of operation of four bytes 0xff, and values of 0xa5 at each place.
@@ -171,19 +182,22 @@ TEST(PageRecords, ARecordCutOrGarbledAnywhereIsRefusedWithoutHarm) {
         QByteArray huge = record;
         huge.replace(at, 4, "\xff\xff\xff\xff");
         painter.save();
-        playRecord(huge, &painter, images);
+        if (readRecord(huge, images, unbounded).reads) playRecord(huge, painter, images);
         painter.restore();
         QByteArray garbled = record;
         garbled[at] = char(garbled[at] ^ 0xa5);
         painter.save();
-        playRecord(garbled, &painter, images);
+        if (readRecord(garbled, images, unbounded).reads) playRecord(garbled, painter, images);
         painter.restore();
     }
     QByteArray unknown = record;
     unknown[0] = '\xee';
-    EXPECT_FALSE(playRecord(unknown, &painter, images));
-    EXPECT_FALSE(playRecord(record + record, &painter, images));
-    EXPECT_TRUE(playRecord(record, &painter, images));
+    EXPECT_FALSE(readRecord(unknown, images, unbounded).reads);
+    EXPECT_FALSE(readRecord(record + record, images, unbounded).reads);
+    // An image that the print does not have.
+    EXPECT_FALSE(readRecord(record, {}, unbounded).reads);
+    EXPECT_TRUE(readRecord(record, images, unbounded).reads);
+    EXPECT_TRUE(playRecord(record, painter, images));
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
+#include <algorithm>
 
 #include "platform/files/files.h"
 #include "platform/report/windows/page_making.h"
+#include "platform/report/windows/page_recorder.h"
 #include "platform/report/windows/pdf.h"
 #include "platform/report/windows/print_messages.h"
 #include "platform/text/failure.h"
@@ -163,32 +166,101 @@ TEST_F(Printing, AFileIsWrittenOnlyWithAllItsPages) {
     EXPECT_FALSE(fileExists(cancelled));
 }
 
-/// What ezu-print sends is taken as it comes whole; a message that does not read to its length is no page at all,
-/// not a blank one.
+/// A long table takes seconds to lay out before its first page: meanwhile ezu-print says that it is alive, so that
+/// the minute of silence after which the print ends counts from its last word.
+TEST_F(Printing, ThePrintProgramSaysItIsAliveWhileItLaysOut) {
+    QString rows;
+    for (int i = 0; i < 30'000; ++i)
+        rows += QString("<tr><td>%1</td><td>Медицинская организация %1</td><td>1 234,56</td></tr>").arg(i);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(environment);
+#ifdef Q_OS_WIN
+    const QString program = QCoreApplication::applicationDirPath() + "/ezu-print.exe";
+#else
+    const QString program = QCoreApplication::applicationDirPath() + "/ezu-print";
+#endif
+    ASSERT_TRUE(startProgram(child, program, {}));
+    child.write(printing::documentsMessage({{"long-table", "<table border=1>" + rows + "</table>"}}));
+    child.closeWriteChannel();
+    printing::Words words;
+    std::vector<printing::Message> said;
+    const auto paged = [&] {
+        return std::any_of(said.begin(), said.end(),
+                           [](const auto& message) { return std::holds_alternative<PaintedPage>(message); });
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        child.waitForReadyRead(100);
+        EXPECT_EQ(words.hear(child.readAllStandardOutput(), said), printing::Words::Heard::Reading);
+        return paged() || child.state() == QProcess::NotRunning;
+    }));
+    child.kill();
+    child.waitForFinished();
+    ASSERT_TRUE(paged());
+    const auto firstPage = std::find_if(
+        said.begin(), said.end(), [](const auto& message) { return std::holds_alternative<PaintedPage>(message); });
+    EXPECT_TRUE(std::any_of(said.begin(), firstPage,
+                            [](const auto& message) { return std::holds_alternative<printing::Alive>(message); }));
+}
+
+/// What ezu-print sends is taken as it comes whole, after its greeting; a message that does not read to its length is
+/// no page at all, not a blank one.
 TEST_F(Printing, OnlyWholeMessagesThatReadToTheirLengthAreTaken) {
-    PageRecorder recorder(QSize(100, 100), false);
+    SentImages images;
+    PageRecorder recorder(QSize(100, 100), false, images);
     QPainter(&recorder).drawText(QPointF(10, 10), "страница");
+    const QByteArray greeting = printing::greeting();
     const QByteArray begun = printing::message(printing::Begun{1});
     const QByteArray page = printing::message(PaintedPage{QPageLayout::Landscape, recorder.record()});
-    QByteArray received = begun + page + page.first(7);
-    const auto taken = printing::takeMessages(received);
-    ASSERT_THAT(taken, Optional(SizeIs(2)));
-    EXPECT_EQ(std::get<printing::Begun>((*taken)[0]).document, 1u);
-    EXPECT_EQ(std::get<PaintedPage>((*taken)[1]).record, recorder.record());
-    EXPECT_EQ(std::get<PaintedPage>((*taken)[1]).orientation, QPageLayout::Landscape);
-    EXPECT_EQ(received, page.first(7));
+    const auto heard = [&](const QByteArray& said) {
+        printing::Words words;
+        std::vector<printing::Message> messages;
+        // As it may come, a byte at a time.
+        for (const char byte : said) {
+            if (words.hear(QByteArray(1, byte), messages) != printing::Words::Heard::Reading)
+                return std::pair(words, messages);
+        }
+        return std::pair(words, messages);
+    };
+    const auto [words, taken] = heard(greeting + begun + page + page.first(7));
+    ASSERT_THAT(taken, SizeIs(2));
+    EXPECT_EQ(std::get<printing::Begun>(taken[0]).document, 1u);
+    EXPECT_EQ(std::get<PaintedPage>(taken[1]).record, recorder.record());
+    EXPECT_EQ(std::get<PaintedPage>(taken[1]).orientation, QPageLayout::Landscape);
+    EXPECT_EQ(words.pending(), 7);
 
     const auto lengthened = [](QByteArray message, int by) {
         qToBigEndian(quint32(qFromBigEndian<quint32>(message.constData()) + by), message.data());
         return message + QByteArray(std::max(by, 0), '\0');
     };
+    const auto verdict = [](const QByteArray& said) {
+        printing::Words words;
+        std::vector<printing::Message> messages;
+        return words.hear(said, messages);
+    };
     QByteArray unknownKind = begun;
     unknownKind[4] = 9;
-    // A page whose record does not read is no page either.
-    const QByteArray unread = printing::message(PaintedPage{QPageLayout::Portrait, recorder.record().chopped(1)});
-    for (QByteArray lie :
-         {lengthened(page, 1), lengthened(page, -1) + "x", lengthened(begun, -2) + "xy", unknownKind, unread})
-        EXPECT_EQ(printing::takeMessages(lie), std::nullopt) << lie.toHex().toStdString();
+    for (const QByteArray& lie : {lengthened(begun, 1), lengthened(begun, -1) + "x", unknownKind})
+        EXPECT_EQ(verdict(greeting + lie), printing::Words::Heard::Garbled) << lie.toHex().toStdString();
+    // Without the greeting, or of another format.
+    EXPECT_EQ(verdict(begun + page), printing::Words::Heard::Garbled);
+    QByteArray otherFormat = greeting;
+    otherFormat[otherFormat.size() - 1] = char(otherFormat.back() + 1);
+    EXPECT_EQ(verdict(otherFormat + begun), printing::Words::Heard::OtherFormat);
+}
+
+/// What a page costs the program is bounded, not only its bytes: a page with nothing on it costs the device's page.
+TEST_F(Printing, PagesAreTakenOnlyWithinWhatTheyMayCost) {
+    SentImages images;
+    const PaintedPage empty{QPageLayout::Portrait, PageRecorder(QSize(100, 100), false, images).record()};
+    ASSERT_EQ(empty.record.size(), 1);
+    PaintedPages pages;
+    while (pages.add(empty) == PaintedPages::Added::Yes) {
+    }
+    // Of 150 MB, at 4 096 bytes and its one byte each.
+    EXPECT_EQ(pages.count(), 38'390);
+    EXPECT_EQ(PaintedPages().add(PaintedPage{QPageLayout::Portrait, "x"}), PaintedPages::Added::Garbled);
 }
 
 /// A preview asks for every page at once: the box shows while they play, and «Отмена» ends the play.
@@ -197,11 +269,11 @@ TEST_F(Printing, APreviewPlaysItsPagesUnderTheBoxAndEndsOnTheCancel) {
     ASSERT_TRUE(made);
     const auto played = [&](int copies, const ProgressWatch& watch) {
         PaintedPages pages;
-        for (int i = 0; i < copies; ++i) pages.add((*made)[0]);
+        for (int i = 0; i < copies; ++i) EXPECT_EQ(pages.add((*made)[0]), PaintedPages::Added::Yes);
         QBuffer content;
         content.open(QIODevice::WriteOnly);
         QPdfWriter writer(&content);
-        const std::optional<bool> written = playPages(pages, writer, "first", watch);
+        const std::optional<bool> written = playPages(pages, writer, "first", Playing::Preview, watch);
         return std::pair(written, content.size());
     };
     const auto [few, fewBytes] = played(2, {});
@@ -210,7 +282,7 @@ TEST_F(Printing, APreviewPlaysItsPagesUnderTheBoxAndEndsOnTheCancel) {
 
     // Far more than play in half a second.
     QStringList told;
-    const auto [cancelled, bytes] = played(100'000, [&](QWidget& box, const QString& text) {
+    const auto [cancelled, bytes] = played(20'000, [&](QWidget& box, const QString& text) {
         told << text;
         pressCancel(box);
     });
@@ -218,7 +290,7 @@ TEST_F(Printing, APreviewPlaysItsPagesUnderTheBoxAndEndsOnTheCancel) {
     ASSERT_THAT(told, SizeIs(testing::Ge(1)));
     EXPECT_THAT(told.front().toStdString(),
                 AllOf(testing::StartsWith("Отчет по макету first\nПодготовка просмотра: страница "),
-                      testing::EndsWith(" из 100000")));
+                      testing::EndsWith(" из 20000")));
 }
 
 }  // namespace

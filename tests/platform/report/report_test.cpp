@@ -1,11 +1,17 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
+#include <cstdio>
 #include <tuple>
 
 #include "platform/files/files.h"
@@ -20,6 +26,7 @@ namespace ezu {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Not;
@@ -494,6 +501,130 @@ TEST_F(Layouts, APrintFromThePreviewThatFailsSaysSoAboveThePreviewWhichStaysOpen
     if (printPromptPrintsToFile()) {
         EXPECT_THAT(runTool("pdftotext", {printed, "-"}), HasText("Больница <№1> & {{K}}"));
     }
+}
+
+/// A print of two jobs, as the organisation form's, brings two prompts: each names its job, and the second offers the
+/// folder that the first printed into.
+TEST_F(Layouts, EachPromptNamesItsJobAndOffersTheLastFolder) {
+    const NoPrintServer noPrinter;
+    if (!printPromptPrintsToFile()) GTEST_SKIP() << "the system's own prompt names no file";
+    fill(paymentList);
+    RecordingDialogs ui;
+    PrinterOutput printer;
+    Reports reports(ui, printer, sources);
+    makeFolder(folder.filePath("chosen"));
+    QStringList titles, offered;
+    const auto answer = [&](const QString& file) {
+        whenShown<QPrintDialog>([&, file](QPrintDialog& prompt) {
+            titles << prompt.windowTitle();
+            auto* fileName = prompt.findChild<QLineEdit*>("filename");
+            offered << (fileName ? fileName->text() : QString());
+            if (file.isEmpty()) return prompt.reject();
+            fileName->setText(file);
+            prompt.accept();
+        });
+    };
+    answer(folder.filePath("chosen/first.pdf"));
+    EXPECT_TRUE(reports.print({{"sample"}, {"sample"}}));
+    answer({});
+    EXPECT_FALSE(reports.print({{"sample"}}));
+    EXPECT_THAT(titles, ElementsAre("Печать: sample – sample", "Печать: sample"));
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_NE(QFileInfo(offered[0]).absolutePath(), folder.filePath("chosen"));
+    EXPECT_EQ(offered[1], folder.filePath("chosen/sample.pdf"));
+}
+
+/// The pages print in the orientation of their layouts: the preview offers no other.
+TEST_F(Layouts, ThePreviewOffersNoTurnOfThePages) {
+    fill(paymentList);
+    RecordingDialogs ui;
+    PrinterOutput printer;
+    Reports reports(ui, printer, sources);
+    QStringList shown;
+    whenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& preview) {
+        for (const QAction* action : preview.findChild<QToolBar*>()->actions()) {
+            if (action->isVisible()) shown << (action->isSeparator() ? "|" : action->text());
+        }
+        preview.reject();
+    });
+    reports.preview({"sample"});
+    ASSERT_THAT(shown, Contains(QCoreApplication::translate("QPrintPreviewDialog", "Print")));
+    for (const char* turn : {"Portrait", "Landscape", "Page setup"})
+        EXPECT_THAT(shown, Not(Contains(QCoreApplication::translate("QPrintPreviewDialog", turn))));
+    EXPECT_FALSE(shown.join(' ').contains("| |"));
+}
+
+/// Pages far more than play in half a second, each a line of its own.
+Document manyPages() {
+    return {"many-pages", QString(R"(<p style="page-break-after:always">Страница</p>)").repeated(6'000)};
+}
+
+/// Calls `act` once the progress box of the print shows.
+void whenPlaying(const std::function<void(QWidget& box)>& act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || box->objectName() != "printProgress") return;
+        timer->stop();
+        timer->deleteLater();
+        act(*box);
+    });
+    timer->start(10);
+}
+
+/// The variable that makes the test below the print that it ends from outside.
+constexpr const char* killedPrint = "EZU_KILLED_PRINT";
+
+/// A print into a file chosen in the prompt goes under the box with «Отмена», and the file takes its name only when
+/// whole: a cancel, or the program killed while the pages go, leaves the earlier file of that name as it was.
+TEST_F(Layouts, AFileOfThePromptTakesItsNameOnlyWhenWhole) {
+    const NoPrintServer noPrinter;
+    if (!printPromptPrintsToFile()) GTEST_SKIP() << "the system's own prompt prints into a file through its driver";
+    RecordingDialogs ui;
+    PrinterOutput printer;
+    Reports reports(ui, printer, sources);
+    if (const QString into = qEnvironmentVariable(killedPrint); !into.isEmpty()) {
+        // The program that the test kills: it says when the pages go, and goes on until killed.
+        printToFile(into);
+        whenPlaying([](QWidget&) { std::fputs("playing\n", stdout), std::fflush(stdout); });
+        printer.print({manyPages()});
+        return;
+    }
+    const QString earlier = folder.filePath("earlier.pdf");
+    writeFile(earlier, "the earlier print");
+    QStringList told;
+    printToFile(earlier);
+    whenPlaying([&](QWidget& box) {
+        told << box.findChild<QLabel*>()->text();
+        box.findChild<QAbstractButton*>("cancel")->click();
+    });
+    EXPECT_FALSE(printer.print({manyPages()}));
+    EXPECT_EQ(readFile(earlier), "the earlier print");
+    EXPECT_THAT(told, ElementsAre("Отчет по макету many-pages"));
+
+    QProcess killed;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(killedPrint, earlier);
+    killed.setProcessEnvironment(environment);
+    killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ASSERT_TRUE(startProgram(killed, QCoreApplication::applicationFilePath(),
+                             {"--gtest_filter=Layouts.AFileOfThePromptTakesItsNameOnlyWhenWhole"}));
+    QByteArray said;
+    ASSERT_TRUE(waitUntil([&] {
+        killed.waitForReadyRead(100);
+        said += killed.readAllStandardOutput();
+        return said.contains("playing\n") || killed.state() == QProcess::NotRunning;
+    }));
+    ASSERT_TRUE(said.contains("playing\n")) << said.toStdString();
+    killed.kill();
+    killed.waitForFinished();
+    EXPECT_EQ(readFile(earlier), "the earlier print");
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("earlier.pdf"));
+
+    // Whole, it replaces the earlier file.
+    printToFile(earlier);
+    EXPECT_TRUE(printer.print({{"sample", "<p>Новая печать</p>"}}));
+    EXPECT_THAT(runTool("pdftotext", {earlier, "-"}), HasText("Новая печать"));
 }
 
 }  // namespace

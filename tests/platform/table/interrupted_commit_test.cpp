@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -138,7 +139,9 @@ struct Database {
             for (QDirIterator found(root->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
                  found.hasNext();) {
                 const QString name = found.nextFileInfo().fileName();
-                if (!QRegularExpression("^(created|packed|patched|arrived|kept|ezu\\.lock)$").match(name).hasMatch()) {
+                if (!QRegularExpression("^(created|packed|patched|arrived|kept|ezu\\.lock|ezu\\.installation)$")
+                         .match(name)
+                         .hasMatch()) {
                     leftovers << name;
                 }
             }
@@ -195,6 +198,36 @@ TEST(InterruptedCommit, AKillAtAnyWriteLeavesAllOldOrAllNewEvenIfRecoveryIsKille
         SCOPED_TRACE(layout == Layout::Linked ? "linked" : "flat");
         killEveryWrite(layout);
     }
+}
+
+// A private installation: its folder open to everyone, as a home folder is, its tables and the package to their owner
+// only, and a strict umask. Whatever a kill leaves of a commit (the journal, a file put aside, an unfinished copy)
+// shows their bytes to nobody else; only the new table, which holds no byte of theirs, takes the folder's access.
+TEST(InterruptedCommit, WhatAKillLeavesIsClosedToWhomTheFilesItHoldsAre) {
+    QStringList readable;
+    for (int call = 0, killed = true; killed; ++call) {
+        const Database database;
+        const QString folder = database.folder.path();
+        QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::ExeOther);
+        for (const QString name : {"patched", "packed", "arrived"}) {
+            QFile::setPermissions(database.at(name), QFile::ReadOwner | QFile::WriteOwner);
+        }
+        const auto prepare = [&](Storage& storage) {
+            umask(077);
+            storage.acquire(folder);
+            database.change(storage);
+        };
+        killed = killedAt(call, prepare, &Storage::commit);
+        for (const QFileInfo& left : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+            const bool own = left.fileName() == "ezu.lock" || left.fileName() == "ezu.installation" ||
+                             left.fileName().startsWith("created");
+            if (!own && left.permissions().testAnyFlags(QFile::ReadGroup | QFile::ReadOther)) {
+                readable << QString::number(call) + ':' + left.fileName();
+            }
+        }
+    }
+    EXPECT_THAT(readable, testing::IsEmpty());
 }
 
 /// A Latin name as a journal holds it, in UTF-16 with the high byte first.

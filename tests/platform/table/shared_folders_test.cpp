@@ -136,6 +136,8 @@ TEST_F(SharedMachine, UsersOfOneDatabaseWithStrictAndRelaxedUmasksEachTakeItWhen
     writeFile(at("killed/INP/F14R01_00.ZIP"), "package");
     // As a user of the group put it there.
     runTool("/bin/chmod", {"660", at("killed/INP/F14R01_00.ZIP")});
+    // It has started before, and made its identity then.
+    ASSERT_EQ(Start(as(relaxed, at("killed"))).answer(), "taken");
     {
         Start saving(as(strict, at("killed"), "077"), {"EZU_TEST_KILLED_AT_RENAME=2"});
         ASSERT_EQ(saving.answer(), "taken");
@@ -146,8 +148,56 @@ TEST_F(SharedMachine, UsersOfOneDatabaseWithStrictAndRelaxedUmasksEachTakeItWhen
     ASSERT_EQ(QDir(at("killed/INP/ARX")).entryList(QDir::Files).size(), 1u);
     EXPECT_EQ(Start(as(relaxed, at("killed"))).answer(), "taken");
     EXPECT_EQ(readFile(at("killed/INP/F14R01_00.ZIP")), "package");
-    EXPECT_THAT(QDir(at("killed")).entryList(QDir::Files), testing::ElementsAre("ezu.lock"));
+    EXPECT_THAT(QDir(at("killed")).entryList(QDir::Files), testing::ElementsAre("ezu.installation", "ezu.lock"));
     EXPECT_THAT(QDir(at("killed/INP/ARX")).entryList(QDir::Files), testing::IsEmpty());
+}
+
+/// The command that starts ezu-take-database on the database `folder`, on a machine named `name`, with the folder at
+/// `place`, where another start may have another folder: as on a machine of its own, or in a container.
+QStringList onMachine(const QString& name, const QString& folder, const QString& place, const QString& program) {
+    return {"/usr/bin/unshare",
+            "--uts",
+            "--mount",
+            "/bin/sh",
+            "-c",
+            "hostname \"$1\" && mount --bind \"$2\" \"$3\" && exec \"$0\" \"$3\"",
+            program,
+            name,
+            folder,
+            place};
+}
+
+/// The files that cut-short writes left in the folder.
+QStringList unfinishedIn(const QString& folder) {
+    return QDir(folder).entryList({"*.ezu-unfinished"}, QDir::Files);
+}
+
+// Installations whose machines have one name, with their databases at one path (images cloned without a rename,
+// containers all named alike), share INP through a link. Each removes only what its own cut-short writes left in
+// INP/ARX, at its next start, also on a machine that was renamed meanwhile.
+TEST_F(SharedMachine, InstallationsOfOneMachineNameAndPathAndARenamedOneRemoveOnlyTheirOwnCutShortWrites) {
+    const QString place = at("ezu");
+    for (const QString name : {"ezu", "first", "second", "shared/ARX"}) makeFolder(at(name));
+    for (const QString database : {"first", "second"}) linkFolder(at("shared"), at(database + "/INP"));
+    const auto start = [&](const QString& database, const QString& machine, const QStringList& environment = {}) {
+        return std::make_unique<Start>(onMachine(machine, at(database), place, program), environment);
+    };
+    ASSERT_EQ(start("first", "localhost")->answer(), "taken");
+    writeFile(at("shared/F14R01_00.ZIP"), "package");
+    {
+        const auto saving = start("first", "localhost", {"EZU_TEST_KILLED_AT_RENAME=2"});
+        ASSERT_EQ(saving->answer(), "taken");
+        saving->move("INP/F14R01_00.ZIP", "INP/ARX/F14R01_00.ZIP");
+        EXPECT_EQ(saving->end(), 9);
+    }
+    const QStringList left = unfinishedIn(at("shared/ARX"));
+    ASSERT_EQ(left.size(), 1);
+
+    EXPECT_EQ(start("second", "localhost")->answer(), "taken");
+    EXPECT_EQ(unfinishedIn(at("shared/ARX")), left);
+    EXPECT_EQ(start("first", "renamed")->answer(), "taken");
+    EXPECT_THAT(unfinishedIn(at("shared/ARX")), testing::IsEmpty());
+    EXPECT_EQ(readFile(at("shared/F14R01_00.ZIP")), "package");
 }
 
 // An earlier version made the lock under the umask of its first user: closed to everyone else, who could then never

@@ -1,6 +1,7 @@
 #include "platform/table/storage.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -56,7 +57,7 @@ TEST_F(StorageTest, ChangesReachTheFileWithTheCommit) {
     storage.commit();
     EXPECT_THAT(stored(), ElementsAre("x", "c", "d"));
     EXPECT_EQ(Table::read(path).last().number("sum"), 1.01_d);
-    EXPECT_THAT(listFiles(folder.path(), "*"), ElementsAre("codes.dbf", "ezu.lock"));
+    EXPECT_THAT(listFiles(folder.path(), "*"), ElementsAre("codes.dbf", "ezu.installation", "ezu.lock"));
 }
 
 TEST_F(StorageTest, RollbackRestoresRecordsColumnsOrdersAndHandles) {
@@ -129,7 +130,7 @@ TEST_F(StorageTest, OneProgramOwnsTheDatabase) {
     EXPECT_NO_THROW(second.acquire(folder.path()));
     EXPECT_THAT(failureOf([&] { storage.acquire(folder.path()); }), HasText("уже открыта в другом окне программы"));
     second.release();
-    EXPECT_THAT(listFiles(folder.path(), "ezu*"), ElementsAre("ezu.lock"));
+    EXPECT_THAT(listFiles(folder.path(), "ezu*"), ElementsAre("ezu.installation", "ezu.lock"));
 }
 
 // The same name, however spelled, is nothing to move; a second name of the file (a hard link) is moved as a file is.
@@ -157,38 +158,68 @@ TEST_F(StorageTest, AFileMovedOntoItsOwnNameStaysAndOneMovedOntoAnotherOfItsName
     EXPECT_THAT(listFiles(folder.filePath("INP/ARX"), "*"), ElementsAre("F14R01_00.ZIP"));
 }
 
-/// What a cut-short write of `name` by the installation of the database `folder` left: the name, a number, the mark of
-/// the installation (the first 12 hexadecimal digits of the SHA-256 of the machine's name, a line end and the
-/// database folder's real path) and the ending.
-QString leftByWrite(const QString& name, const QString& folder) {
-    const QString owner =
-        QSysInfo::machineHostName() + '\n' + comparableSpelling(QFileInfo(folder).canonicalFilePath());
+QString leftByMark(const QString& name, const QString& owner) {
     const QByteArray mark = QCryptographicHash::hash(owner.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
     return name + ".1a2b." + mark + ".ezu-unfinished";
 }
 
+/// What a cut-short write of `name` by the installation of the database `folder` left, as an earlier version marked
+/// it: the name, a number, the mark of the installation (the first 12 hexadecimal digits of the SHA-256 of the
+/// machine's name, a line end and the database folder's real path) and the ending.
+QString leftByWrite(const QString& name, const QString& folder) {
+    return leftByMark(name,
+                      QSysInfo::machineHostName() + '\n' + comparableSpelling(QFileInfo(folder).canonicalFilePath()));
+}
+
+/// The same as this version marks it: from the identity that the installation keeps in its database folder.
+QString leftByInstallation(const QString& name, const QString& folder) {
+    return leftByMark(name, QString::fromLatin1(readFile(QDir(folder).filePath("ezu.installation")).trimmed()));
+}
+
 // A write first fills a file of its own beside the one it replaces; a kill can leave that behind. A folder below the
-// database may be shared with another installation, whose writes there may be under way: those stay, as do files
-// that merely end so, and what an earlier version left there, which may be such a write too.
+// database may be shared with another installation, whose writes there may be under way: those stay and are named, as
+// do files that merely end so, and what an earlier version left there, which may be such a write too.
 TEST_F(StorageTest, AStartRemovesWhatCutShortWritesOfItsInstallationLeftAndNothingElse) {
     storage.release();
     makeFolder(folder.filePath("INP/ARX"));
     QTemporaryDir other;
+    Storage().acquire(other.path());
     // In the database folder itself nobody else writes: there a write of the machine's former name goes too.
-    const QStringList left{leftByWrite("ezu.journal", folder.path()),
-                           leftByWrite("INP/ARX/F14R01_00.ZIP", folder.path()), "ezu.journal.1a2b3c.ezu-partial",
-                           leftByWrite("med14_s.dbf", other.path())};
-    const QStringList kept{"ezu.journal.ODuIXm",
-                           "INP/ARX/F14R01_00.ZIP.jobkqs",
-                           "INP/notes.partial",
-                           "INP/ARX/F14R01_00.ZIP.zz9.ezu-partial",
-                           leftByWrite("INP/ARX/F14R01_00.ZIP", other.path()),
-                           "INP/ARX/F14R01_00.ZIP.ezu-unfinished",
-                           "notes.ezu-unfinished"};
+    const QStringList left{leftByInstallation("ezu.journal", folder.path()),
+                           leftByInstallation("INP/ARX/F14R01_00.ZIP", folder.path()),
+                           leftByWrite("ezu.journal", folder.path()),
+                           leftByWrite("INP/ARX/F14R01_00.ZIP", folder.path()),
+                           "ezu.journal.1a2b3c.ezu-partial",
+                           leftByWrite("med14_s.dbf", other.path()),
+                           leftByInstallation("med14_s.dbf", other.path())};
+    const QStringList others{leftByWrite("INP/ARX/F14R01_00.ZIP", other.path()),
+                             leftByInstallation("INP/F14R01_00.ZIP", other.path())};
+    const QStringList kept = QStringList{"ezu.journal.ODuIXm",
+                                         "INP/ARX/F14R01_00.ZIP.jobkqs",
+                                         "INP/notes.partial",
+                                         "INP/ARX/F14R01_00.ZIP.zz9.ezu-partial",
+                                         "INP/ARX/F14R01_00.ZIP.ezu-unfinished",
+                                         "notes.ezu-unfinished"} +
+                             others;
     for (const QString& name : left + kept) writeFile(folder.filePath(name), "x");
     storage.acquire(folder.path());
     for (const QString& name : left) EXPECT_FALSE(QFile::exists(folder.filePath(name))) << name.toStdString();
     for (const QString& name : kept) EXPECT_TRUE(fileExists(folder.filePath(name))) << name.toStdString();
+    QStringList named;
+    for (const QString& name : others) named << QFileInfo(folder.filePath(name)).absoluteFilePath();
+    EXPECT_THAT(storage.othersUnfinishedWrites(), testing::UnorderedElementsAreArray(named));
+}
+
+// Each installation makes its identity once, at its first start, and keeps it; another installation has another.
+TEST_F(StorageTest, AnInstallationKeepsTheIdentityThatItsFirstStartMade) {
+    const QString identity = QString::fromLatin1(readFile(folder.filePath("ezu.installation")));
+    EXPECT_THAT(identity, MatchesPattern("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}\n"));
+    storage.release();
+    storage.acquire(folder.path());
+    EXPECT_EQ(readFile(folder.filePath("ezu.installation")), identity.toLatin1());
+    QTemporaryDir other;
+    Storage().acquire(other.path());
+    EXPECT_NE(readFile(other.filePath("ezu.installation")), identity.toLatin1());
 }
 
 // A link may lead out of the database folder: into a folder kept elsewhere, which is the database's, but also back to a

@@ -17,9 +17,6 @@ namespace ezu {
 namespace {
 
 constexpr int longestSilenceMs = 60'000;
-/// What the pages may take in the program itself, beyond ezu-print's own bound. The largest shipped report on a
-/// region of 400 organisations takes 25 MB.
-constexpr qint64 largestPages = qint64(150) << 20;
 
 /// Beside the program, never from the search path.
 QString printProgram() {
@@ -42,17 +39,43 @@ bool start(QProcess& child) {
     return false;
 }
 
-enum class Outcome { Running, Cancelled, Silent, TooLarge, Garbled };
+enum class Outcome { Running, Cancelled, Silent, PageTooLarge, TooLarge, Garbled, OtherBuild };
 
+/// Of the layout, which is then at fault.
 Failure notPrinted(const QString& layout, const QString& why) {
     return Failure("Отчет по макету " + layout + " не подготовлен к печати: " + why +
                    ". Ничего не напечатано. Упростите макет или восстановите его из поставки программы.");
 }
 
+/// Of ezu-print, which is then at fault, not the layout.
+Failure printProgramFailed(const QString& layout, const QString& why, const QString& remedy) {
+    return Failure("Отчет по макету " + layout + " не подготовлен к печати: программа подготовки печати " +
+                   QDir::toNativeSeparators(printProgram()) + " " + why + ". Ничего не напечатано. " + remedy);
+}
+
+/// The windows answer now and then while a page plays; false once the print is to end.
+class Answering {
+public:
+    explicit Answering(const bool& ended) : ended_(ended) { clock_.start(); }
+
+    bool operator()() {
+        constexpr qint64 answerEveryMs = 50;
+        if (clock_.elapsed() >= answerEveryMs) {
+            QCoreApplication::processEvents();
+            clock_.restart();
+        }
+        return !ended_;
+    }
+
+private:
+    const bool& ended_;
+    QElapsedTimer clock_;
+};
+
 }  // namespace
 
 std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
-                              const ProgressWatch& watch) {
+                              Playing playing, const ProgressWatch& watch) {
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     ProgressBox box;
@@ -61,31 +84,38 @@ std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& devi
     QObject::connect(&box, &QDialog::rejected, [&] { cancelled = true; });
     QElapsedTimer clock;
     clock.start();
-    PagePainter painter(device);
+    PagePainter painter(device, Answering(cancelled));
     for (int page = 0; page < pages.count() && !cancelled; ++page) {
-        painter.paint(pages[page]);
-        const QString played = QString("Подготовка просмотра: страница %1 из %2").arg(page + 1).arg(pages.count());
+        painter.paint(pages[page], pages.images());
+        const QString played = QString("%1: страница %2 из %3")
+                                   .arg(playing == Playing::Preview ? "Подготовка просмотра" : "Печать")
+                                   .arg(page + 1)
+                                   .arg(pages.count());
         progress.tell(layout, played);
         if (!box.isVisible() && clock.elapsed() >= progressBoxAfterMs) progress.show();
-        // The windows stay painted and «Отмена» is heard; the box, modal, keeps all else from the preview.
+        // The windows stay painted and «Отмена» is heard; the box, modal, keeps all else from the windows.
         QCoreApplication::processEvents();
     }
     box.hide();
-    const bool written = painter.end();
-    if (cancelled) return std::nullopt;
-    return written;
+    if (cancelled) {
+        painter.abort();
+        return std::nullopt;
+    }
+    return painter.end();
 }
 
 std::optional<PaintedPages> makePages(const std::vector<Document>& documents, const ProgressWatch& watch,
-                                      const std::function<void(const PaintedPage&)>& arrived) {
+                                      const Arrived& arrived) {
     if (documents.empty()) return PaintedPages();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
 
     PaintedPages pages;
     size_t document = 0;
-    QByteArray received;
+    printing::Words words;
     Outcome outcome = Outcome::Running;
+    bool ended = false;
+    Answering answering(ended);
     QProcess child;
     ProgressBox box;
     ProgressShown progress(box, watch);
@@ -93,30 +123,53 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     QEventLoop loop;
     const auto end = [&](Outcome why) {
         if (outcome == Outcome::Running) outcome = why;
+        ended = true;
         child.kill();
     };
     const auto tell = [&] {
         const QString done = pages.count() > 0 ? QString(": страница %1").arg(pages.count()) : QString();
         progress.tell(documents[std::min(document, documents.size() - 1)].layout, "Подготовка к печати" + done);
     };
-    const auto take = [&] {
-        received += child.readAllStandardOutput();
-        auto messages = printing::takeMessages(received);
-        if (!messages) {
-            end(Outcome::Garbled);
-            return;
-        }
-        for (auto& message : *messages) {
+    const auto added = [&](PaintedPages::Added added) {
+        if (added == PaintedPages::Added::PageTooLarge) end(Outcome::PageTooLarge);
+        if (added == PaintedPages::Added::TooLarge) end(Outcome::TooLarge);
+        if (added == PaintedPages::Added::Garbled) end(Outcome::Garbled);
+        return added == PaintedPages::Added::Yes;
+    };
+    const auto hear = [&] {
+        std::vector<printing::Message> messages;
+        const printing::Words::Heard heard = words.hear(child.readAllStandardOutput(), messages);
+        // Any word of it: the minute counts its silence, not its work.
+        if (!messages.empty()) silence.start();
+        for (auto& message : messages) {
+            if (outcome != Outcome::Running) return;
             if (const auto* begun = std::get_if<printing::Begun>(&message)) {
                 document = begun->document;
-            } else {
-                if (arrived) arrived(std::get<PaintedPage>(message));
-                pages.add(std::move(std::get<PaintedPage>(message)));
-                silence.start();
+            } else if (auto* image = std::get_if<QImage>(&message)) {
+                added(pages.add(std::move(*image)));
+            } else if (auto* page = std::get_if<PaintedPage>(&message)) {
+                if (added(pages.add(std::move(*page))) && arrived) arrived(pages, answering);
             }
         }
-        // With what has come of a page not yet whole.
-        if (pages.size() + received.size() > largestPages) end(Outcome::TooLarge);
+        if (heard == printing::Words::Heard::OtherFormat) end(Outcome::OtherBuild);
+        if (heard == printing::Words::Heard::Garbled) end(Outcome::Garbled);
+        // With what has come, or is said to come, of a message not yet whole, which is refused before it comes.
+        const qsizetype coming = std::max(words.pending(), words.pendingLength());
+        if (coming > PaintedPages::largestPage) end(Outcome::PageTooLarge);
+        if (pages.cost() + coming > PaintedPages::largest) end(Outcome::TooLarge);
+    };
+    // A page that plays lets the windows answer, when ezu-print may say more: that is heard after it.
+    bool hearing = false;
+    bool saidMeanwhile = false;
+    const auto take = [&] {
+        saidMeanwhile = true;
+        if (hearing) return;
+        hearing = true;
+        while (saidMeanwhile && outcome == Outcome::Running) {
+            saidMeanwhile = false;
+            hear();
+        }
+        hearing = false;
     };
     QObject::connect(&child, &QProcess::readyReadStandardOutput, [&] {
         take();
@@ -155,24 +208,34 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     if (outcome == Outcome::Running) take();
 
     const QString& layout = documents[std::min(document, documents.size() - 1)].layout;
+    const bool endedItself = child.exitStatus() == QProcess::NormalExit;
     switch (outcome) {
         case Outcome::Cancelled: return std::nullopt;
         case Outcome::Silent: throw notPrinted(layout, "за минуту не подготовлено ни одной новой страницы");
+        case Outcome::PageTooLarge:
+            throw notPrinted(layout,
+                             QString("одна его страница заняла бы больше %1 МБ").arg(PaintedPages::largestPage >> 20));
         case Outcome::TooLarge:
-            throw notPrinted(layout, QString("его страницы заняли бы больше %1 МБ").arg(largestPages >> 20));
-        case Outcome::Running:
-        case Outcome::Garbled: break;
+            throw notPrinted(layout, QString("его страницы заняли бы больше %1 МБ").arg(PaintedPages::largest >> 20));
+        case Outcome::OtherBuild:
+            throw printProgramFailed(layout, "другой сборки, чем эта программа",
+                                     "Установите программы заново из одной поставки.");
+        case Outcome::Garbled:
+            throw printProgramFailed(layout, "ответила неверно", "Восстановите ее из поставки программы.");
+        case Outcome::Running: break;
     }
-    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == printing::outOfMemory) {
+    if (endedItself && child.exitCode() == printing::outOfMemory) {
         throw notPrinted(layout, QString("ему не хватило %1 МБ памяти").arg(printing::memoryLimit >> 20));
     }
-    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == printing::unbounded) {
+    if (endedItself && child.exitCode() == printing::unbounded) {
         throw notPrinted(layout, "система не дала ограничить память, которую берет подготовка к печати");
     }
-    if (outcome == Outcome::Garbled || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
-        !received.isEmpty() || pages.count() == 0) {
-        throw notPrinted(layout, QString("подготовка прервалась: макету не хватило %1 МБ памяти или в нем ошибка")
-                                     .arg(printing::memoryLimit >> 20));
+    // Killed, crashed or cut off from outside, or ended before its last page. Past its bound of memory Qt may fault
+    // where an allocation failed unchecked, which looks the same from here.
+    if (!endedItself || child.exitCode() != 0 || words.pending() > 0 || pages.count() == 0) {
+        throw printProgramFailed(
+            layout, QString("прервала работу (возможно, ей не хватило %1 МБ памяти)").arg(printing::memoryLimit >> 20),
+            "Повторите печать; если это повторится, восстановите ее из поставки программы.");
     }
     return pages;
 }

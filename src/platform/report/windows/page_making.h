@@ -10,18 +10,26 @@
 
 namespace ezu {
 
+/// Told of the pages each time one comes, the last of them: it may play it meanwhile, asking `goOn` between its
+/// operations whether the play goes on.
+using Arrived = std::function<void(const PaintedPages& pages, const std::function<bool()>& goOn)>;
+
 /// Lays the documents out and paints their pages apart from the windows, in ezu-print beside the program, which may
 /// take only so much memory. After half a second a box over the windows names the report and the pages done, with
-/// «Отмена»; the windows under it stay painted. Nothing when the user cancels. A Failure that names the layout when
-/// the work took too much memory, failed, or made no page for a minute: no page then comes of it. Each page is given
-/// to `arrived` as it comes, which a print into a file may paint meanwhile.
+/// «Отмена»; the windows under it stay painted. Nothing when the user cancels. A Failure when the layout took too much
+/// memory, or its pages would cost the program too much, or ezu-print said nothing for a minute, failed or spoke
+/// wrongly: no page then comes of it. A print into a file may paint each page as it comes.
 std::optional<PaintedPages> makePages(const std::vector<Document>& documents, const ProgressWatch& watch = {},
-                                      const std::function<void(const PaintedPage&)>& arrived = {});
+                                      const Arrived& arrived = {});
 
-/// Plays the pages onto the device of a preview, which asks for all of them at once: after half a second the same box
-/// tells the pages played, with «Отмена», and the windows under it stay painted. Nothing when the user cancels, false
-/// when the device could not be written.
+/// What the pages are played for, which the box names.
+enum class Playing { Preview, Print };
+
+/// Plays the pages onto a device, the preview's, which asks for all of them at once, or a printer's or a file's: after
+/// half a second the same box tells the pages played, with «Отмена», and the windows under it stay painted. Nothing
+/// when the user cancels: the device is then left without the pages to come (`PagePainter::abort`). False when the
+/// device could not be written.
 std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
-                              const ProgressWatch& watch = {});
+                              Playing playing = Playing::Preview, const ProgressWatch& watch = {});
 
 }  // namespace ezu

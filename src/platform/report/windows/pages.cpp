@@ -50,6 +50,26 @@ private:
     LayoutImages images_{*this};
 };
 
+/// Stands in for the paper while text is measured, and tells of each measure: Qt asks it its resolution for each
+/// piece of text that it lays out.
+class Measure : public QImage {
+public:
+    explicit Measure(std::function<void()> measuring)
+        : QImage(1, 1, QImage::Format_Mono), measuring_(std::move(measuring)) {
+        setDotsPerMeterX(qRound(dotsPerMillimetre * 1000));
+        setDotsPerMeterY(dotsPerMeterX());
+    }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        measuring_();
+        return QImage::metric(metric);
+    }
+
+private:
+    const std::function<void()> measuring_;
+};
+
 QFont reportFont() {
     QFont font({"Liberation Sans", "Arial", "DejaVu Sans"}, 9);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -111,10 +131,8 @@ QPageLayout a4(QPageLayout::Orientation orientation) {
 }
 
 PrintedPages::PrintedPages(const std::vector<Document>& documents,
-                           const std::function<void(size_t document)>& beginning)
-    : measure_(std::make_unique<QImage>(1, 1, QImage::Format_Mono)) {
-    measure_->setDotsPerMeterX(qRound(dotsPerMillimetre * 1000));
-    measure_->setDotsPerMeterY(measure_->dotsPerMeterX());
+                           const std::function<void(size_t document)>& beginning, const std::function<void()>& working)
+    : measure_(std::make_unique<Measure>(working)) {
     for (size_t i = 0; i < documents.size(); ++i) {
         beginning(i);
         add(documents[i]);

@@ -1,17 +1,27 @@
 #include "platform/report/windows/painted_pages.h"
 
+#include <QPrinter>
+
 #include "platform/report/windows/pages.h"
 
 namespace ezu {
 
-bool PaintedPage::reads() const {
-    SharedImages none;
-    return playRecord(record, nullptr, none);
+PaintedPages::Added PaintedPages::add(PaintedPage page) {
+    const qint64 budget = std::min(largestPage, largest - cost_);
+    const RecordCost cost = readRecord(page.record, images_, budget);
+    if (cost.bytes > budget) return budget == largestPage ? Added::PageTooLarge : Added::TooLarge;
+    if (!cost.reads) return Added::Garbled;
+    cost_ += cost.bytes;
+    pages_.push_back(std::move(page));
+    return Added::Yes;
 }
 
-void PaintedPages::add(PaintedPage page) {
-    size_ += page.record.size();
-    pages_.push_back(std::move(page));
+PaintedPages::Added PaintedPages::add(QImage image) {
+    if (image.sizeInBytes() > largestPage) return Added::PageTooLarge;
+    if (image.sizeInBytes() > largest - cost_) return Added::TooLarge;
+    cost_ += image.sizeInBytes();
+    images_.push_back(std::move(image));
+    return Added::Yes;
 }
 
 QPageLayout PaintedPages::pageLayout() const {
@@ -20,11 +30,11 @@ QPageLayout PaintedPages::pageLayout() const {
 
 bool PaintedPages::paintOn(QPagedPaintDevice& device) const {
     PagePainter painter(device);
-    for (const PaintedPage& page : pages_) painter.paint(page);
+    for (const PaintedPage& page : pages_) painter.paint(page, images_);
     return painter.end();
 }
 
-void PagePainter::paint(const PaintedPage& page) {
+void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
     ++number_;
     if (failed_ || (!ranges_.isEmpty() && !ranges_.contains(number_))) return;
     device_.setPageSize(QPageSize(QPageSize::A4));
@@ -36,13 +46,18 @@ void PagePainter::paint(const PaintedPage& page) {
     // Each page from the device's own state, whatever the last left.
     painter_.save();
     painter_.scale(qreal(device_.logicalDpiX()) / dotsPerInch, qreal(device_.logicalDpiY()) / dotsPerInch);
-    // A page that cannot be read is not printed.
-    if (!playRecord(page.record, &painter_, images_)) failed_ = true;
+    if (!playRecord(page.record, painter_, images, goOn_)) failed_ = true;
     painter_.restore();
 }
 
 bool PagePainter::end() {
     return !failed_ && (!painter_.isActive() || painter_.end());
+}
+
+void PagePainter::abort() {
+    if (!painter_.isActive()) return;
+    if (auto* printer = dynamic_cast<QPrinter*>(&device_)) printer->abort();
+    painter_.end();
 }
 
 }  // namespace ezu

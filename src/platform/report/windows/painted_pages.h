@@ -4,9 +4,10 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <functional>
 #include <vector>
 
-#include "platform/report/windows/page_records.h"
+#include "platform/report/windows/page_player.h"
 
 namespace ezu {
 
@@ -14,19 +15,31 @@ struct PaintedPage {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     /// What PageRecorder recorded, at `dotsPerInch` from the sheet's top left corner.
     QByteArray record;
-
-    /// Whether the record reads to its end, which only a broken ezu-print could make it fail to.
-    bool reads() const;
 };
 
-/// Pages as they were painted apart from the windows, one record each: the preview and the printer play the same.
+/// Pages as they were painted apart from the windows, one record each, and the images that they show: the preview and
+/// the printer play the same.
 class PaintedPages {
 public:
-    void add(PaintedPage page);
+    /// What the pages of a print may cost the program, beyond ezu-print's own bound. The largest shipped report on a
+    /// region of 400 organisations costs 47 MB.
+    static constexpr qint64 largest = qint64(150) << 20;
+    /// What one page may cost, or one image: more than an image of the whole sheet, far more than the densest page of
+    /// a reduced table.
+    static constexpr qint64 largestPage = qint64(40) << 20;
+
+    enum class Added { Yes, PageTooLarge, TooLarge, Garbled };
+    /// Garbled when the record does not read, which only a broken ezu-print could send; too large when the page would
+    /// cost more than one page or all the pages may.
+    Added add(PaintedPage page);
+    /// Of the next place among the print's images.
+    Added add(QImage image);
+
     int count() const { return static_cast<int>(pages_.size()); }
     const PaintedPage& operator[](int page) const { return pages_[size_t(page)]; }
-    /// The bytes that the records take.
-    qint64 size() const { return size_; }
+    const PrintImages& images() const { return images_; }
+    /// What the pages and images cost the program, in bytes.
+    qint64 cost() const { return cost_; }
     /// That of the first page.
     QPageLayout pageLayout() const;
     /// Only the device's page ranges, if it has any. False when the device cannot be written.
@@ -34,25 +47,28 @@ public:
 
 private:
     std::vector<PaintedPage> pages_;
-    qint64 size_ = 0;
+    PrintImages images_;
+    qint64 cost_ = 0;
 };
 
-/// Paints pages onto a device one after another, as they come: only the device's page ranges, if it has any.
+/// Paints pages onto a device one after another, as they come: only the device's page ranges, if it has any. `goOn`
+/// is asked between the operations of a page whether the play goes on, and may let the windows answer.
 class PagePainter {
 public:
-    explicit PagePainter(QPagedPaintDevice& device) : device_(device), ranges_(device.pageRanges()) {}
+    explicit PagePainter(QPagedPaintDevice& device, std::function<bool()> goOn = {})
+        : device_(device), ranges_(device.pageRanges()), goOn_(std::move(goOn)) {}
 
-    void paint(const PaintedPage& page);
-    /// False when the device could not be written.
+    void paint(const PaintedPage& page, const PrintImages& images);
+    /// False when the device could not be written or a page's play ended before its end.
     bool end();
+    /// Ends without the pages to come: a printer withdraws its job where its system lets it.
+    void abort();
 
 private:
     QPagedPaintDevice& device_;
     QPageRanges ranges_;
+    std::function<bool()> goOn_;
     QPainter painter_;
-    /// Each record brings its own copy of the images it prints; one for each content, so that the device holds a
-    /// logo of every page, or twenty names of it, once.
-    SharedImages images_;
     int number_ = 0;
     bool failed_ = false;
 };

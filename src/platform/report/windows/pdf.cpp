@@ -19,13 +19,18 @@ Failure unwritten(const QString& path) {
 
 }  // namespace
 
-void writePdf(const PaintedPages& pages, const QString& path) {
+bool writePdf(const PaintedPages& pages, const QString& path, const QPrinter& settings, const QString& layout) {
     QBuffer content;
     content.open(QIODevice::WriteOnly);
     QPdfWriter writer(&content);
     writer.setPageLayout(pages.pageLayout());
-    if (!pages.paintOn(writer)) throw unwritten(path);
+    writer.setPageRanges(settings.pageRanges());
+    writer.setTitle(settings.docName());
+    const std::optional<bool> played = playPages(pages, writer, layout, Playing::Print);
+    if (!played) return false;
+    if (!*played) throw unwritten(path);
     writeFile(path, content.data());
+    return true;
 }
 
 bool writePdf(const std::vector<Document>& documents, const QString& path, const ProgressWatch& watch) {
@@ -34,8 +39,13 @@ bool writePdf(const std::vector<Document>& documents, const QString& path, const
     QPdfWriter writer(&content);
     // Without margins: the pages bring their own. Each page sets its orientation.
     writer.setPageLayout(a4(QPageLayout::Portrait));
-    PagePainter painter(writer);
-    if (!makePages(documents, watch, [&](const PaintedPage& page) { painter.paint(page); })) return false;
+    std::function<bool()> goOn;
+    PagePainter painter(writer, [&] { return goOn(); });
+    const auto paint = [&](const PaintedPages& pages, const std::function<bool()>& answering) {
+        goOn = answering;
+        painter.paint(pages[pages.count() - 1], pages.images());
+    };
+    if (!makePages(documents, watch, paint)) return false;
     if (!painter.end()) throw unwritten(path);
     writeFile(path, content.data());
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPrinter>
 #include <QString>
 #include <vector>
 
@@ -9,8 +10,10 @@
 
 namespace ezu {
 
-/// The pages that the printer would get, as one file.
-void writePdf(const PaintedPages& pages, const QString& path);
+/// The pages that the printer would get, as one file, played under the box of `playPages` with the page ranges and
+/// document name of `settings`. The file takes its name only when whole, so that a cancel, a failure or an end of the
+/// program leaves the earlier file of that name as it was. False when the user cancelled.
+bool writePdf(const PaintedPages& pages, const QString& path, const QPrinter& settings, const QString& layout);
 
 /// Makes the pages, with the progress of `makePages`, and paints each into the file's content as it comes; the file is
 /// written once all are made. False when the user cancelled, and no file is written.

@@ -3,6 +3,7 @@
 // more than the machine has ends in a box. It is not for users: it takes no arguments and reads only its input, and
 // the program that starts it names the platform, which shows no window.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <cstdlib>
@@ -10,7 +11,7 @@
 #include <new>
 
 #include "platform/process/process.h"
-#include "platform/report/windows/page_records.h"
+#include "platform/report/windows/page_recorder.h"
 #include "platform/report/windows/pages.h"
 #include "platform/report/windows/print_messages.h"
 #include "platform/ui/windows/screen_dialogs.h"
@@ -32,22 +33,52 @@ namespace {
     std::abort();
 }
 
-/// False when the input could not be read as documents.
+/// Says each message as it comes, and that it is alive when it has said nothing for a second while it works.
+class Speaker {
+public:
+    explicit Speaker(QFile& output) : output_(output) { silence_.start(); }
+
+    void say(const QByteArray& message) {
+        output_.write(message);
+        silence_.restart();
+    }
+
+    /// Cheap enough for each measure of the layout: the clock is read only now and then.
+    void working() {
+        constexpr int measuresBetweenClocks = 1'024;
+        constexpr qint64 aliveAfterMs = 1'000;
+        if (++measures_ % measuresBetweenClocks == 0 && silence_.elapsed() >= aliveAfterMs)
+            say(ezu::printing::message(ezu::printing::Alive{}));
+    }
+
+private:
+    QFile& output_;
+    QElapsedTimer silence_;
+    quint64 measures_ = 0;
+};
+
+/// False when the input could not be read as documents of this format.
 bool makePages(QFile& output) {
+    Speaker speaker(output);
+    speaker.say(ezu::printing::greeting());
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly)) return false;
     const auto documents = ezu::printing::readDocuments(input.readAll());
     if (!documents) return false;
-    const ezu::PrintedPages pages(*documents, [&](size_t document) {
-        output.write(ezu::printing::message(ezu::printing::Begun{quint32(document)}));
-    });
+    const ezu::PrintedPages pages(
+        *documents,
+        [&](size_t document) { speaker.say(ezu::printing::message(ezu::printing::Begun{quint32(document)})); },
+        [&] { speaker.working(); });
+    ezu::SentImages images;
     for (int i = 0; i < pages.count(); ++i) {
         ezu::PageRecorder recorder(ezu::a4(pages.orientation(i)).fullRectPixels(ezu::dotsPerInch).size(),
-                                   pages.mayJustify(i));
+                                   pages.mayJustify(i), images);
         QPainter painter(&recorder);
         pages.paint(i, painter);
         painter.end();
-        output.write(ezu::printing::message(ezu::PaintedPage{pages.orientation(i), recorder.record()}));
+        for (const QImage& image : images.fresh) speaker.say(ezu::printing::message(image));
+        images.fresh.clear();
+        speaker.say(ezu::printing::message(ezu::PaintedPage{pages.orientation(i), recorder.record()}));
     }
     return true;
 }

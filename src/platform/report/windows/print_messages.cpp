@@ -4,11 +4,16 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include "platform/report/windows/page_format.h"
+
 namespace ezu::printing {
 namespace {
 
+/// Of the documents.
 constexpr QDataStream::Version version = QDataStream::Qt_6_4;
-enum class Kind : quint8 { Begun, Page };
+constexpr char mark[] = "ezu-print words";
+constexpr qsizetype markLength = sizeof(mark) - 1;
+enum class Kind : quint8 { Begun, Alive, Image, Page };
 
 /// Its length before it, so that the reader knows when a message has come whole.
 QByteArray framed(const QByteArray& content) {
@@ -17,7 +22,27 @@ QByteArray framed(const QByteArray& content) {
     return whole + content;
 }
 
+QByteArray framed(Kind kind, const QByteArray& content = {}) {
+    return framed(char(kind) + content);
+}
+
+enum class Greeted { Not, Yes, OtherFormat, Garbled };
+
+Greeted greetedBy(const QByteArray& received) {
+    const QByteArray ours = greeting();
+    if (!ours.startsWith(received.first(std::min(received.size(), markLength)))) return Greeted::Garbled;
+    if (received.size() < ours.size()) return Greeted::Not;
+    return received.startsWith(ours) ? Greeted::Yes : Greeted::OtherFormat;
+}
+
 }  // namespace
+
+QByteArray greeting() {
+    QByteArray greeting(mark, markLength);
+    greeting.resize(markLength + sizeof(quint32));
+    qToBigEndian(formatNumber, greeting.data() + markLength);
+    return greeting;
+}
 
 QByteArray documentsMessage(const std::vector<Document>& documents) {
     QByteArray content;
@@ -26,11 +51,12 @@ QByteArray documentsMessage(const std::vector<Document>& documents) {
     stream << quint32(documents.size());
     for (const Document& document : documents)
         stream << document.layout << document.html << document.continuesPageNumbers;
-    return content;
+    return greeting() + content;
 }
 
 std::optional<std::vector<Document>> readDocuments(const QByteArray& message) {
-    QDataStream stream(message);
+    if (!message.startsWith(greeting())) return std::nullopt;
+    QDataStream stream(message.sliced(greeting().size()));
     stream.setVersion(version);
     quint32 count = 0;
     stream >> count;
@@ -45,51 +71,72 @@ std::optional<std::vector<Document>> readDocuments(const QByteArray& message) {
 }
 
 QByteArray message(const Begun& begun) {
-    QByteArray content;
-    QDataStream stream(&content, QIODevice::WriteOnly);
-    stream.setVersion(version);
-    stream << Kind::Begun << begun.document;
-    return framed(content);
+    records::Writer out;
+    out.put(begun.document);
+    return framed(Kind::Begun, out.bytes);
+}
+
+QByteArray message(const Alive&) {
+    return framed(Kind::Alive);
+}
+
+QByteArray message(const QImage& image) {
+    records::Writer out;
+    out.put(image);
+    return framed(Kind::Image, out.bytes);
 }
 
 QByteArray message(const PaintedPage& page) {
-    QByteArray content;
-    QDataStream stream(&content, QIODevice::WriteOnly);
-    stream.setVersion(version);
-    stream << Kind::Page << qint32(page.orientation) << page.record;
-    return framed(content);
+    records::Writer out;
+    out.put(quint8(page.orientation));
+    return framed(Kind::Page, out.bytes + page.record);
 }
 
-std::optional<std::vector<std::variant<Begun, PaintedPage>>> takeMessages(QByteArray& received) {
-    std::vector<std::variant<Begun, PaintedPage>> messages;
+qsizetype Words::pendingLength() const {
+    if (!greeted_ || received_.size() < qsizetype(sizeof(quint32))) return 0;
+    return qFromBigEndian<quint32>(received_.constData());
+}
+
+Words::Heard Words::hear(const QByteArray& more, std::vector<Message>& messages) {
+    received_ += more;
+    if (!greeted_) {
+        switch (greetedBy(received_)) {
+            case Greeted::Not: return Heard::Reading;
+            case Greeted::OtherFormat: return Heard::OtherFormat;
+            case Greeted::Garbled: return Heard::Garbled;
+            case Greeted::Yes: break;
+        }
+        greeted_ = true;
+        received_.remove(0, greeting().size());
+    }
     qsizetype at = 0;
-    while (received.size() - at >= qsizetype(sizeof(quint32))) {
-        const qsizetype length = qFromBigEndian<quint32>(received.constData() + at);
-        if (received.size() - at - qsizetype(sizeof(quint32)) < length) break;
-        QDataStream stream(received.sliced(at + sizeof(quint32), length));
-        stream.setVersion(version);
+    while (received_.size() - at >= qsizetype(sizeof(quint32))) {
+        const qsizetype length = qFromBigEndian<quint32>(received_.constData() + at);
+        if (received_.size() - at - qsizetype(sizeof(quint32)) < length) break;
+        // Read where it stands: a record is copied once, as the page's own.
+        const QByteArray content = QByteArray::fromRawData(received_.constData() + at + sizeof(quint32), length);
         at += sizeof(quint32) + length;
-        Kind kind{};
-        stream >> kind;
+        // Only the bytes of the content: what it costs is the pages' to count.
+        records::Reader in(content, std::numeric_limits<qint64>::max());
+        const auto kind = in.choice<Kind>(quint8(Kind::Page));
         if (kind == Kind::Begun) {
-            Begun begun;
-            stream >> begun.document;
-            messages.emplace_back(begun);
-        } else if (kind == Kind::Page) {
-            PaintedPage page;
-            qint32 orientation = 0;
-            stream >> orientation >> page.record;
-            page.orientation = orientation == QPageLayout::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-            if (!page.reads()) return std::nullopt;
-            messages.emplace_back(std::move(page));
+            messages.emplace_back(Begun{in.number<quint32>()});
+        } else if (kind == Kind::Alive) {
+            messages.emplace_back(Alive{});
+        } else if (kind == Kind::Image) {
+            messages.emplace_back(in.take<QImage>());
         } else {
-            return std::nullopt;
+            // The rest is the record, which is read as the page is added.
+            const auto orientation = in.choice<QPageLayout::Orientation>(QPageLayout::Landscape);
+            if (!in.ok()) return Heard::Garbled;
+            messages.emplace_back(PaintedPage{orientation, QByteArray(content.constData() + 2, content.size() - 2)});
+            continue;
         }
         // Each message read to its end, and no further.
-        if (stream.status() != QDataStream::Ok || !stream.atEnd()) return std::nullopt;
+        if (!in.ok() || !in.atEnd()) return Heard::Garbled;
     }
-    received.remove(0, at);
-    return messages;
+    received_.remove(0, at);
+    return Heard::Reading;
 }
 
 }  // namespace ezu::printing

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -10,9 +12,12 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 
 #include "platform/report/windows/page_making.h"
+#include "platform/report/windows/pdf.h"
 #include "platform/text/failure.h"
+#include "platform/ui/windows/layouts.h"
 #include "platform/ui/windows/on_screen.h"
 #include "platform/ui/windows/screen_dialogs.h"
 
@@ -52,6 +57,32 @@ void printThrough(QPrintPreviewDialog& dialog, const std::function<bool()>& prin
     }
 }
 
+/// The pages bring their orientation and paper from their layouts, and print so whatever the printer is set to: a turn
+/// or a page setup chosen in the preview would only play every page anew and change nothing.
+void offerOnlyWhatPrints(QPrintPreviewDialog& dialog) {
+    auto* tools = dialog.findChild<QToolBar*>();
+    if (!tools) return;
+    QStringList ignored;
+    for (const char* text : {"Portrait", "Landscape", "Page setup"})
+        ignored << QCoreApplication::translate("QPrintPreviewDialog", text);
+    // A separator stays only after a tool that is still shown.
+    const QAction* shown = nullptr;
+    for (QAction* action : tools->actions()) {
+        if (ignored.contains(action->text()) || (action->isSeparator() && (!shown || shown->isSeparator()))) {
+            action->setVisible(false);
+        } else {
+            shown = action;
+        }
+    }
+}
+
+/// The prompt names its job: a print of several jobs, as the organisation form's, brings a prompt for each.
+QString promptTitle(const std::vector<Document>& documents) {
+    QString title = "Печать: " + documents.front().layout;
+    if (documents.size() > 1) title += " – " + documents.back().layout;
+    return title;
+}
+
 }  // namespace
 
 void PrinterOutput::preview(const Document& document, const std::function<bool()>& print) {
@@ -67,6 +98,7 @@ void PrinterOutput::preview(const Document& document, const std::function<bool()
     centreOnOwner(dialog);
     if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) view->setZoomMode(QPrintPreviewWidget::FitToWidth);
     printThrough(dialog, print);
+    offerOnlyWhatPrints(dialog);
 
     // An exception must not pass through Qt's event loop.
     bool painted = true;
@@ -94,14 +126,46 @@ bool PrinterOutput::print(const std::vector<Document>& documents) {
     if (!isPreviewed && !(made = makePages(documents))) return false;
     const PaintedPages& pages = isPreviewed ? *previewed_.pages : *made;
     prepare(printer, pages, documents.front().layout);
+    offerLastDestination(printer);
 
     QPrintDialog prompt(&printer, waitingWindow());
-    prompt.setWindowTitle("Печать");
+    prompt.setWindowTitle(promptTitle(documents));
+    prompt.setMinimumWidth(titleWidth(prompt, prompt.windowTitle()));
     prompt.setMinMax(1, pages.count());
     centreOnOwner(prompt);
+    centreWhatItOpens(prompt);
     if (prompt.exec() != QDialog::Accepted) return false;
-    if (!printer.isValid() || !pages.paintOn(printer)) throw printerFailure();
-    return true;
+    keepDestination(printer);
+    if (!printer.isValid()) throw printerFailure();
+    const QString& layout = documents.front().layout;
+    // Qt's own file; the system's prompt prints into a file through the printer's driver.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        try {
+            return writePdf(pages, printer.outputFileName(), printer, layout);
+        } catch (const Failure& failure) {
+            throw Failure("Не удалось напечатать документ в файл. " + failure.text());
+        }
+    }
+    const std::optional<bool> played = playPages(pages, printer, layout, Playing::Print);
+    if (played == false) throw printerFailure();
+    return played.has_value();
+}
+
+void PrinterOutput::offerLastDestination(QPrinter& printer) const {
+    if (!lastDestination_.folder.isEmpty()) {
+        printer.setOutputFileName(QDir(lastDestination_.folder).filePath(printer.docName() + ".pdf"));
+    } else if (!lastDestination_.printer.isEmpty()) {
+        printer.setPrinterName(lastDestination_.printer);
+    }
+}
+
+void PrinterOutput::keepDestination(const QPrinter& printer) {
+    // A file only of Qt's own: the system's prompt prints into a file through the printer's driver.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        lastDestination_ = {{}, QFileInfo(printer.outputFileName()).absolutePath()};
+    } else {
+        lastDestination_ = {printer.printerName(), {}};
+    }
 }
 
 }  // namespace ezu

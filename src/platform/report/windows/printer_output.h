@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPrinter>
+
 #include "platform/report/reports.h"
 #include "platform/report/windows/painted_pages.h"
 
@@ -12,12 +14,21 @@ public:
     bool print(const std::vector<Document>& documents) override;
 
 private:
+    /// Where the last prompt printed: the next one offers it, and the same folder for a file.
+    struct Destination {
+        QString printer;
+        QString folder;
+    };
+    void offerLastDestination(QPrinter& printer) const;
+    void keepDestination(const QPrinter& printer);
+
     /// The document of the preview that stands open, and its pages.
     struct Previewed {
         const Document* document = nullptr;
         const PaintedPages* pages = nullptr;
     };
     Previewed previewed_;
+    Destination lastDestination_;
 };
 
 }  // namespace ezu

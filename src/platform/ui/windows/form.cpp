@@ -101,7 +101,12 @@ void Form::open(std::optional<QPoint> place) {
     if (!testAttribute(Qt::WA_Resized)) {
         resize(std::max(sizeHint().width(), titleWidth(*this, windowTitle())), sizeHint().height());
     }
-    fitOnScreen(*this, openerOf(desktop_));
+    const QWidget* opener = openerOf(desktop_);
+    fitOnScreen(*this, opener);
+    const auto* beneath = dynamic_cast<const Form*>(opener);
+    if (beneath && beneath->keptInReach_ && beneath->keptInReach_->isVisible()) {
+        standAbove(*this, beneath->keptInReach_->mapToGlobal(QPoint()).y());
+    }
     if (place) move(*place);
     if (isModal()) {
         opener_ = waitingWindow();
@@ -164,6 +169,7 @@ QPushButton* Form::button(const QString& name, const QString& caption, const Han
         if (!commitBoxes()) return;
         button->setFocus(Qt::MouseFocusReason);
         run(handler);
+        if (keyboardHome_ && state_ == State::Open) keyboardHome_->setFocus(Qt::OtherFocusReason);
     });
     return button;
 }

@@ -77,6 +77,12 @@ protected:
     void removeCloseBox();
     void closeOnEscape();
     void openMaximised() { setWindowState(Qt::WindowMaximized); }
+    /// After each of the form's buttons the keyboard goes back to `control`, where the form's hint sends the user,
+    /// so that Enter after a preview does not repeat it.
+    void returnKeyboardTo(QWidget* control) { keyboardHome_ = control; }
+    /// A window opened over this form stands above `part`, such as the rows of its buttons, where the screen has room,
+    /// so that the mouse still reaches them.
+    void keepInReach(QWidget* part) { keptInReach_ = part; }
     /// A small modeless window, such as a prompt for a code, stands above the window that it was opened from, past
     /// any other such window, and has no task-bar button: it would be lost beneath that window at a click. It offers
     /// neither to minimise nor to maximise.
@@ -100,6 +106,8 @@ private:
     Desktop& desktop_;
     /// For a modal form, the window that it blocks and hands the keyboard back to.
     QPointer<QWidget> opener_;
+    QPointer<QWidget> keyboardHome_;
+    QPointer<QWidget> keptInReach_;
     State state_ = State::New;
     bool hasCloseBox_ = true;
     bool staysAboveOpener_ = false;

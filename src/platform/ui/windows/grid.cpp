@@ -196,6 +196,10 @@ void Grid::fitColumns() {
         const int characters = columns()[i].width > 0 ? columns()[i].width : own;
         setColumnWidth(i, std::max(fontMetrics().horizontalAdvance('0') * (characters + margins),
                                    horizontalHeader()->sectionSizeHint(i)));
+        if (columns()[i].takesRoomLeft) {
+            horizontalHeader()->setStretchLastSection(false);
+            horizontalHeader()->setSectionResizeMode(i, QHeaderView::Stretch);
+        }
     }
 }
 

@@ -12,6 +12,8 @@ struct Column {
     /// In characters; 0 fits the field and the heading.
     int width = 0;
     bool editable = false;
+    /// The column takes the width that the others leave, so that those after it stay in view however long its texts.
+    bool takesRoomLeft = false;
 };
 using Columns = std::vector<Column>;
 

@@ -1,6 +1,7 @@
 #include "platform/ui/windows/on_screen.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
@@ -162,6 +163,23 @@ void fitOnScreen(QWidget& window, const QWidget* opener) {
     }
 }
 
+void standAbove(QWidget& window, int top) {
+    if (fillsTheScreen(window)) return;
+    const QMargins frame = frameOf(window);
+    QRect room = roomFor(window, *window.screen(), frame);
+    // With a gap, since the window system may draw a frame a little larger than it tells of, as under Wine.
+    const int gap = window.fontMetrics().height() / 2;
+    room.setBottom(std::min(room.bottom(), top - 1 - frame.bottom() - gap));
+    if (room.height() < window.minimumSizeHint().height()) return;
+    QRect placed(window.pos() + QPoint(frame.left(), frame.top()), window.size());
+    if (placed.bottom() <= room.bottom()) return;
+    placed.setSize(placed.size().boundedTo(room.size()));
+    placed.moveBottom(room.bottom());
+    placed = within(placed, room);
+    window.resize(placed.size());
+    moveFrameTo(window, placed.topLeft(), frame);
+}
+
 namespace {
 
 /// Moves a dialog once it has taken its size and Qt its place, as it shows and before the window system maps it.
@@ -197,10 +215,41 @@ private:
     QWidget& dialog_;
 };
 
+/// Gives each dialog that opens from its window, as it is made ready to show, its Centring.
+class CentringWhatOpens : public QObject {
+public:
+    explicit CentringWhatOpens(QWidget& window) : QObject(&window), window_(window) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Polish) return false;
+        auto* dialog = qobject_cast<QDialog*>(object);
+        if (!dialog || dialog == &window_ || !dialog->isWindow() || !opensFrom(*dialog)) return false;
+        const QObjectList& parts = dialog->children();
+        if (std::ranges::none_of(parts, [](QObject* part) { return dynamic_cast<Centring*>(part); })) {
+            new Centring(*dialog);
+        }
+        return false;
+    }
+
+private:
+    bool opensFrom(const QWidget& dialog) const {
+        for (const QWidget* owner = dialog.parentWidget(); owner; owner = owner->parentWidget()) {
+            if (owner == &window_) return true;
+        }
+        return false;
+    }
+
+    QWidget& window_;
+};
+
 }  // namespace
 
 void centreOnOwner(QWidget& dialog) {
     new Centring(dialog);
+}
+
+void centreWhatItOpens(QWidget& window) {
+    new CentringWhatOpens(window);
 }
 
 namespace {

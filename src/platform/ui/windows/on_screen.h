@@ -10,10 +10,19 @@ namespace ezu {
 /// window is fitted again when the work area changes, or when it comes to a screen that it does not fit.
 void fitOnScreen(QWidget& window, const QWidget* opener);
 
+/// For a window that opens over another, after `fitOnScreen`: its frame ends above `top`, where on the screen a part of
+/// the other window begins that the user must still reach, such as its rows of buttons. It stands as near its place as
+/// that allows, shortened if it must be; where the work area above has no room for its content, it stays as it is.
+void standAbove(QWidget& window, int top);
+
 /// For a box, picker or preview before it shows: its frame stands in the middle of the window that it belongs to, else
 /// of its screen's work area, and within that area. Qt centres a dialog by its content, which leaves it a title bar's
 /// height above the middle.
 void centreOnOwner(QWidget& dialog);
+
+/// While `window` is open, the dialogs that Qt opens from it by itself, such as the print prompt's picker of its file,
+/// stand as `centreOnOwner` puts them.
+void centreWhatItOpens(QWidget& window);
 
 /// The window that a box or picker opened now belongs to, so that it stands above it: the modal window in front, else
 /// the active one, else the one of them found last that is still on the screen.

@@ -1,0 +1,302 @@
+#include "platform/report/windows/page_player.h"
+
+#include <QPaintEngine>
+#include <QPixmap>
+#include <algorithm>
+
+#include "platform/report/windows/page_format.h"
+#include "platform/report/windows/pages.h"
+
+namespace ezu {
+namespace {
+
+using records::isBanded;
+using records::largestNumber;
+using records::Op;
+using records::Reader;
+using records::widestPen;
+namespace cost = records::cost;
+
+/// Plays a record onto a painter, or with none only reads it.
+class Player {
+public:
+    Player(const QByteArray& record, QPainter* painter, const PrintImages& images, qint64 budget,
+           const std::function<bool()>& goOn)
+        : in_(record, budget - record.size()),
+          painter_(painter),
+          images_(images),
+          goOn_(goOn),
+          base_(painter ? painter->transform() : QTransform()) {
+        in_.charge(cost::page);
+    }
+
+    bool play() {
+        while (!in_.atEnd()) {
+            const auto op = Op(in_.number<quint8>());
+            if (op == Op::End) return in_.atEnd();
+            in_.charge(cost::operation);
+            step(op);
+            if (!goesOn()) return false;
+        }
+        return false;
+    }
+
+    /// Its bytes and what was charged.
+    qint64 cost(const QByteArray& record) const { return record.size() + in_.cost(); }
+
+private:
+    void step(Op op) {
+        switch (op) {
+            case Op::Pen: return paint(qOverload<const QPen&>(&QPainter::setPen), placed(pens_));
+            case Op::Brush: return paint(qOverload<const QBrush&>(&QPainter::setBrush), placed(brushes_));
+            case Op::BrushOrigin: return paint(qOverload<const QPointF&>(&QPainter::setBrushOrigin), take<QPointF>());
+            case Op::Background: return paint(&QPainter::setBackground, placed(brushes_));
+            case Op::BackgroundMode: return paint(&QPainter::setBackgroundMode, in_.choice<Qt::BGMode>(Qt::OpaqueMode));
+            case Op::Transform: {
+                const QTransform transform = take<QTransform>();
+                if (isPainted()) painter_->setTransform(transform * base_);
+                return;
+            }
+            case Op::ClipEnabled: return paint(&QPainter::setClipping, in_.choice<bool>(1));
+            case Op::ClipRegion: {
+                const auto operation = in_.choice<Qt::ClipOperation>(Qt::IntersectClip);
+                std::vector<QRect> rects;
+                in_.read(rects);
+                if (!in_.check(isBanded(rects)) || !isPainted()) return;
+                QRegion region;
+                region.setRects(rects.data(), int(rects.size()));
+                painter_->setClipRegion(region, operation);
+                return;
+            }
+            case Op::ClipPath: {
+                const auto operation = in_.choice<Qt::ClipOperation>(Qt::IntersectClip);
+                return paint(&QPainter::setClipPath, take<QPainterPath>(), operation);
+            }
+            case Op::Hints: {
+                const QPainter::RenderHints hints(in_.number<qint32>());
+                if (!isPainted()) return;
+                painter_->setRenderHints(~hints, false);
+                painter_->setRenderHints(hints, true);
+                return;
+            }
+            case Op::CompositionMode:
+                return paint(&QPainter::setCompositionMode,
+                             in_.choice<QPainter::CompositionMode>(QPainter::RasterOp_NotDestination));
+            case Op::Opacity: return paint(&QPainter::setOpacity, in_.number<double>());
+            case Op::Rects: return all<QRect>(qOverload<const QRect*, int>(&QPainter::drawRects));
+            case Op::RectsF: return all<QRectF>(qOverload<const QRectF*, int>(&QPainter::drawRects));
+            case Op::Lines: return all<QLine>(qOverload<const QLine*, int>(&QPainter::drawLines));
+            case Op::LinesF: return all<QLineF>(qOverload<const QLineF*, int>(&QPainter::drawLines));
+            case Op::Ellipse: return paint(qOverload<const QRect&>(&QPainter::drawEllipse), take<QRect>());
+            case Op::EllipseF: return paint(qOverload<const QRectF&>(&QPainter::drawEllipse), take<QRectF>());
+            case Op::Path: return paint(&QPainter::drawPath, take<QPainterPath>());
+            case Op::Points: return all<QPoint>(qOverload<const QPoint*, int>(&QPainter::drawPoints));
+            case Op::PointsF: return all<QPointF>(qOverload<const QPointF*, int>(&QPainter::drawPoints));
+            case Op::Polygon: return polygon<QPoint>();
+            case Op::PolygonF: return polygon<QPointF>();
+            case Op::Image: {
+                const QRectF rect = take<QRectF>();
+                const QImage& image = printImage();
+                const QRectF part = take<QRectF>();
+                const Qt::ImageConversionFlags flags(in_.number<qint32>());
+                if (isPainted()) painter_->drawImage(rect, image, part, flags);
+                return;
+            }
+            case Op::Text: return text();
+            case Op::End: break;
+        }
+        in_.fail();
+    }
+
+    bool isPainted() const { return in_.ok() && painter_; }
+
+    /// Always while the record is only read.
+    bool goesOn() {
+        if (isPainted() && goOn_ && !goOn_()) in_.fail();
+        return in_.ok();
+    }
+
+    template <typename Value>
+    Value take() {
+        return in_.take<Value>();
+    }
+
+    template <typename... Arguments, typename... Values>
+    void paint(void (QPainter::*paint)(Arguments...), const Values&... values) {
+        if (isPainted()) (painter_->*paint)(values...);
+    }
+
+    /// In slices, between which the play may end: a page may hold a million points.
+    template <typename Item>
+    void all(void (QPainter::*paint)(const Item*, int)) {
+        constexpr int slice = 4'096;
+        std::vector<Item> items;
+        in_.read(items);
+        for (size_t at = 0; at < items.size() && isPainted() && (at == 0 || goesOn()); at += slice)
+            (painter_->*paint)(items.data() + at, int(std::min(items.size() - at, size_t(slice))));
+    }
+
+    template <typename Point>
+    void polygon() {
+        const auto mode = in_.choice<QPaintEngine::PolygonDrawMode>(QPaintEngine::PolylineMode);
+        std::vector<Point> points;
+        in_.read(points);
+        if (!isPainted()) return;
+        const int count = int(points.size());
+        switch (mode) {
+            case QPaintEngine::PolylineMode: return painter_->drawPolyline(points.data(), count);
+            case QPaintEngine::ConvexMode: return painter_->drawConvexPolygon(points.data(), count);
+            case QPaintEngine::WindingMode: return painter_->drawPolygon(points.data(), count, Qt::WindingFill);
+            case QPaintEngine::OddEvenMode: return painter_->drawPolygon(points.data(), count, Qt::OddEvenFill);
+        }
+    }
+
+    /// On the baseline where the layout put it, as the layout itself paints it, left to right in the order recorded;
+    /// a justified run spread to its width, which Qt does only within a box that it fills from the top of the font.
+    void text() {
+        const QFont font = placed(fonts_);
+        const QPointF at = take<QPointF>();
+        const QString text = take<QString>();
+        const qreal justifiedWidth = in_.number<double>();
+        if (!in_.check(justifiedWidth >= 0 && justifiedWidth <= records::widestJustifiedRun) || !isPainted()) return;
+        painter_->setFont(font);
+        if (justifiedWidth == 0) return painter_->drawText(at, text, Qt::TextForceLeftToRight, 0);
+        const qreal ascent = QFontMetricsF(font, painter_->device()).ascent();
+        painter_->drawText(QRectF(at.x(), at.y() - ascent, justifiedWidth, 1),
+                           Qt::TextSingleLine | Qt::TextDontClip | Qt::TextForceLeftToRight | Qt::AlignJustify |
+                               Qt::TextJustificationForced,
+                           text);
+    }
+
+    /// The value at the place in its table that the record gives, the place after the last bringing the value. An
+    /// empty value, and the reading ended, when there is no such place.
+    template <typename Value>
+    Value placed(std::vector<Value>& table) {
+        const quint32 place = in_.number<quint32>();
+        if (in_.check(place <= table.size()) && place == table.size()) table.push_back(read<Value>());
+        if (!in_.ok()) return {};
+        return table[place];
+    }
+
+    /// An empty image, and the reading ended, when the print has none at the place that the record gives.
+    const QImage& printImage() {
+        const quint32 place = in_.number<quint32>();
+        return in_.check(place < images_.size()) ? images_[place] : empty_;
+    }
+
+    template <typename Value>
+    Value read() {
+        if constexpr (std::is_same_v<Value, QFont>) {
+            return fontOf(readFont());
+        } else if constexpr (std::is_same_v<Value, QPen>) {
+            return readPen();
+        } else {
+            return readBrush();
+        }
+    }
+
+    /// Each value checked, so that no pen, brush or font that Qt would take an age to paint comes of a garbled record.
+    QPen readPen() {
+        const auto style = in_.choice<Qt::PenStyle>(Qt::CustomDashLine);
+        const auto cap = Qt::PenCapStyle(in_.number<quint16>());
+        const auto join = Qt::PenJoinStyle(in_.number<quint16>());
+        in_.check(
+            (cap == Qt::FlatCap || cap == Qt::SquareCap || cap == Qt::RoundCap) &&
+            (join == Qt::MiterJoin || join == Qt::BevelJoin || join == Qt::RoundJoin || join == Qt::SvgMiterJoin));
+        const qreal width = in_.number<double>();
+        const qreal miterLimit = in_.number<double>();
+        const bool isCosmetic = in_.choice<bool>(1);
+        const qreal dashOffset = in_.number<double>();
+        std::vector<qreal> dashes;
+        in_.read(dashes);
+        in_.check(width >= 0 && width <= widestPen && dashes.size() <= 1000 &&
+                  std::all_of(dashes.begin(), dashes.end(), [](qreal dash) { return dash >= 0; }));
+        QPen pen(readBrush(), width, style, cap, join);
+        pen.setMiterLimit(miterLimit);
+        pen.setCosmetic(isCosmetic);
+        if (style == Qt::CustomDashLine) pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+        pen.setDashOffset(dashOffset);
+        return pen;
+    }
+
+    QBrush readBrush() {
+        const auto style = Qt::BrushStyle(in_.number<quint8>());
+        const auto color = take<QColor>();
+        const auto transform = take<QTransform>();
+        QBrush brush;
+        if (style == Qt::TexturePattern) {
+            brush.setTextureImage(printImage());
+        } else if (in_.check(style <= Qt::DiagCrossPattern)) {
+            brush.setStyle(style);
+        }
+        brush.setColor(color);
+        brush.setTransform(transform);
+        return brush;
+    }
+
+    QFont readFont() {
+        QStringList families(in_.count(4, cost::family, records::mostFamilies));
+        for (QString& family : families) family = take<QString>();
+        QFont font;
+        font.setFamilies(families);
+        font.setStyleName(take<QString>());
+        const qreal pointSize = in_.number<double>();
+        const qint32 pixelSize = in_.number<qint32>();
+        const qint32 weight = in_.number<qint32>();
+        font.setStyle(in_.choice<QFont::Style>(QFont::StyleOblique));
+        font.setFixedPitch(in_.choice<bool>(1));
+        font.setKerning(in_.choice<bool>(1));
+        const qint32 stretch = in_.number<qint32>();
+        font.setCapitalization(in_.choice<QFont::Capitalization>(QFont::Capitalize));
+        const auto spacing = in_.choice<QFont::SpacingType>(QFont::AbsoluteSpacing);
+        const qreal letterSpacing = in_.number<double>();
+        font.setWordSpacing(in_.number<double>());
+        const auto hint = in_.choice<QFont::StyleHint>(QFont::Fantasy);
+        font.setStyleHint(hint, QFont::StyleStrategy(in_.number<qint32>()));
+        font.setHintingPreference(in_.choice<QFont::HintingPreference>(QFont::PreferFullHinting));
+        const bool sized = pixelSize > 0 ? pixelSize <= largestNumber : pointSize > 0;
+        if (!in_.check(sized && weight >= 1 && weight <= 1000 && stretch >= 0 && stretch <= 4000)) return {};
+        if (pixelSize > 0) {
+            font.setPixelSize(pixelSize);
+        } else {
+            font.setPointSizeF(pointSize);
+        }
+        font.setWeight(QFont::Weight(weight));
+        font.setStretch(stretch);
+        font.setLetterSpacing(spacing, letterSpacing);
+        return font;
+    }
+
+    /// Of the pixel size at which the text was laid out: the painter gives every font it takes the device's resolution.
+    QFont fontOf(QFont font) const {
+        if (!isPainted()) return {};
+        if (font.pixelSize() <= 0)
+            font.setPointSizeF(font.pointSizeF() * dotsPerInch / painter_->device()->logicalDpiY());
+        return font;
+    }
+
+    Reader in_;
+    QPainter* painter_;
+    const PrintImages& images_;
+    const std::function<bool()> goOn_;
+    const QTransform base_;
+    std::vector<QPen> pens_;
+    std::vector<QBrush> brushes_;
+    std::vector<QFont> fonts_;
+    const QImage empty_;
+};
+
+}  // namespace
+
+RecordCost readRecord(const QByteArray& record, const PrintImages& images, qint64 budget) {
+    Player player(record, nullptr, images, budget, {});
+    const bool reads = player.play();
+    return {reads, player.cost(record)};
+}
+
+bool playRecord(const QByteArray& record, QPainter& painter, const PrintImages& images,
+                const std::function<bool()>& goOn) {
+    return Player(record, &painter, images, std::numeric_limits<qint64>::max(), goOn).play();
+}
+
+}  // namespace ezu

@@ -1,0 +1,141 @@
+// A stand-in for ezu-print that a broken build, a foreign file or memory gone bad could be: it says what the name of
+// its first layout asks for, each word well made but the whole far past what a real page holds.
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPainterPath>
+#include <cstdlib>
+#include <functional>
+
+#include "platform/process/process.h"
+#include "platform/report/windows/page_format.h"
+#include "platform/report/windows/page_recorder.h"
+#include "platform/report/windows/print_messages.h"
+
+namespace ezu {
+namespace {
+
+using Paint = std::function<void(QPainter&)>;
+
+QByteArray recordOf(const Paint& paint, SentImages& images) {
+    PageRecorder recorder(QSize(2480, 3508), false, images);
+    QPainter painter(&recorder);
+    paint(painter);
+    painter.end();
+    return recorder.record();
+}
+
+QByteArray recordOf(const Paint& paint) {
+    SentImages images;
+    return recordOf(paint, images);
+}
+
+/// The record of `first`, then of the last operation of `again` after it, `times` in all.
+QByteArray repeated(const Paint& first, const Paint& again, int times) {
+    const QByteArray once = recordOf(first);
+    const QByteArray twice = recordOf([&](QPainter& painter) {
+        first(painter);
+        again(painter);
+    });
+    const QByteArray last = twice.sliced(once.size() - 1, twice.size() - once.size());
+    return once.chopped(1) + last.repeated(times - 1) + once.back();
+}
+
+QByteArray page(const QByteArray& record) {
+    return printing::message(PaintedPage{QPageLayout::Portrait, record});
+}
+
+/// The text of a run is written last of it, before the width to which it is spread.
+QByteArray justifiedRun(const QString& text, double width) {
+    const QByteArray one = recordOf([](QPainter& painter) { painter.drawText(QPointF(10, 10), "x"); });
+    records::Writer run;
+    run.put(text);
+    run.put(width);
+    return one.chopped(1 + sizeof(quint32) + 2 + sizeof(double)) + run.bytes + one.back();
+}
+
+/// A font whose one family is written before its name, which takes the place of its families.
+QByteArray runInFamilies(int families) {
+    const QString name = "stand-in family";
+    const QByteArray one = recordOf([&](QPainter& painter) {
+        QFont font;
+        font.setFamilies({name});
+        painter.setFont(font);
+        painter.drawText(QPointF(10, 10), "x");
+    });
+    const qsizetype at = one.indexOf(QByteArray(reinterpret_cast<const char*>(name.utf16()), name.size() * 2));
+    records::Writer empty;
+    empty.put(quint32(families));
+    for (int i = 0; i < families; ++i) empty.put(quint32(0));
+    const qsizetype written = 2 * sizeof(quint32) + name.size() * 2;
+    return one.first(at - 2 * sizeof(quint32)) + empty.bytes + one.sliced(at - 2 * sizeof(quint32) + written);
+}
+
+/// What it says, until the program ends it or its output is gone.
+void say(QFile& output, const QString& layout) {
+    if (layout == "other-format") {
+        QByteArray greeting = printing::greeting();
+        greeting[greeting.size() - 1] = char(greeting.back() + 1);
+        output.write(greeting);
+        return;
+    }
+    if (layout == "garbled") {
+        output.write(QByteArray(64, '\xee'));
+        return;
+    }
+    output.write(printing::greeting());
+    if (layout == "empty-pages") {
+        const QByteArray empty = page(recordOf([](QPainter&) {}));
+        while (output.write(empty) == empty.size()) {
+        }
+    } else if (layout == "many-runs") {
+        const auto run = [](qreal x) { return [x](QPainter& painter) { painter.drawText(QPointF(x, 10), "x"); }; };
+        output.write(page(repeated(run(10), run(20), 4'000'000)));
+    } else if (layout == "long-path") {
+        QPainterPath path;
+        for (int i = 0; i < 8'000'000; ++i) path.lineTo(i % 2000, i % 3000);
+        output.write(page(recordOf([&](QPainter& painter) { painter.drawPath(path); })));
+    } else if (layout == "wide-justified-run") {
+        output.write(page(justifiedRun(QString("x ").repeated(1'000'000), 1e9)));
+    } else if (layout == "wide-pen") {
+        std::vector<QPointF> points;
+        for (int i = 0; i < 100'000; ++i) points.emplace_back(i % 2480, i % 3508);
+        output.write(page(recordOf([&](QPainter& painter) {
+            painter.setPen(QPen(Qt::black, 10'000));
+            painter.drawPoints(points.data(), int(points.size()));
+        })));
+    } else if (layout == "many-families") {
+        output.write(page(runInFamilies(20'000'000)));
+    } else if (layout == "large-images") {
+        SentImages images;
+        for (int i = 0; i < 16; ++i) {
+            QImage image(5000, 5000, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(i * 20, 255, 255));
+            const QByteArray record =
+                recordOf([&](QPainter& painter) { painter.drawImage(QRectF(0, 0, 100, 100), image); }, images);
+            for (const QImage& fresh : images.fresh) output.write(printing::message(fresh));
+            images.fresh.clear();
+            output.write(page(record));
+        }
+    } else if (layout == "garbled-page") {
+        output.write(page("\xee"));
+    } else if (layout == "crash") {
+        output.write(printing::message(printing::Begun{0}));
+        std::abort();
+    }
+}
+
+}  // namespace
+}  // namespace ezu
+
+int main(int argc, char** argv) {
+    ezu::makeStandardStreamsBinary();
+    const QApplication application(argc, argv);
+    QFile input, output;
+    if (!input.open(stdin, QIODevice::ReadOnly) || !output.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return EXIT_FAILURE;
+    const auto documents = ezu::printing::readDocuments(input.readAll());
+    if (!documents || documents->empty()) return EXIT_FAILURE;
+    ezu::say(output, documents->front().layout);
+    return EXIT_SUCCESS;
+}
