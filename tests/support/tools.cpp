@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include "platform/files/files.h"
+#include "platform/process/process.h"
 #include "platform/text/failure.h"
 #include "support/testing.h"
 
@@ -85,6 +86,7 @@ bool waitUntil(const std::function<bool()>& condition) {
 }
 
 bool startProgram(QProcess& process, const QString& program, const QStringList& arguments) {
+    startWithoutConsole(process);
     for (int attempt = 1; attempt <= startAttempts; ++attempt) {
         process.start(program, arguments);
         if (process.waitForStarted(patienceMs)) return true;

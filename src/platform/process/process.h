@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <ostream>
 
+class QProcess;
+
 // The program's own process: its arguments, its standard streams and console, its memory and its end. What neither
 // Qt nor the standard library offers; only the halves of this room for Linux (`_unix`) and Windows (`_win`) know the
 // operating system.
@@ -31,6 +33,11 @@ QString readInputLine(const QString& prompt);
 /// is on its address space, on Windows on the memory that it commits, through a job object that it joins. False when
 /// the system refused.
 bool limitMemory(qint64 bytes);
+
+/// The program that `child` starts runs without a console where this program has none: it reads and writes through
+/// the pipes or files that `child` gives it. On Windows Qt would give it a hidden console of its own, which Wine keeps
+/// in a process of its own; that process outlives a child ended early in its start, and keeps Wine running for ever.
+void startWithoutConsole(QProcess& child);
 
 /// Ends the program with `status` once its work is done, its objects are gone and its output is written. On Windows the
 /// libraries' own clean-up at the end of the process is left out: there Wine may wait without end on a lock of its

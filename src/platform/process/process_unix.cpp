@@ -91,6 +91,8 @@ bool limitMemory(qint64 bytes) {
 
 void makeStandardStreamsBinary() {}
 
+void startWithoutConsole(QProcess&) {}
+
 void endProgram(int status) {
     std::exit(status);
 }

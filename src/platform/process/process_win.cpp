@@ -1,5 +1,6 @@
 #include "platform/process/process.h"
 
+#include <QProcess>
 #include <QScopeGuard>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +82,13 @@ bool limitMemory(qint64 bytes) {
     limits.ProcessMemoryLimit = SIZE_T(bytes);
     return job && SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits) &&
            AssignProcessToJobObject(job, GetCurrentProcess());
+}
+
+void startWithoutConsole(QProcess& child) {
+    child.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
+        if (arguments->flags & CREATE_NO_WINDOW)
+            arguments->flags = (arguments->flags & ~CREATE_NO_WINDOW) | DETACHED_PROCESS;
+    });
 }
 
 void makeStandardStreamsBinary() {

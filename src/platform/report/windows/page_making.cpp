@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include "platform/process/process.h"
 #include "platform/report/windows/print_messages.h"
 #include "platform/report/windows/progress_box.h"
 #include "platform/text/failure.h"
@@ -31,6 +32,7 @@ QString printProgram() {
 /// the child has not run then, so another attempt repeats nothing.
 bool start(QProcess& child) {
     constexpr int attempts = 3;
+    startWithoutConsole(child);
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         child.start(printProgram(), {});
         if (child.waitForStarted()) return true;
