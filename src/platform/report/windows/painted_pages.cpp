@@ -4,6 +4,12 @@
 
 #include "platform/report/windows/pages.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <QtPrintSupport/private/qprintengine_win_p.h>
+#endif
+
 namespace ezu {
 
 PaintedPages::Added PaintedPages::add(PaintedPage page) {
@@ -54,9 +60,24 @@ bool PagePainter::end() {
     return !failed_ && (!painter_.isActive() || painter_.end());
 }
 
+namespace {
+
+/// Qt's own abort does nothing on Windows: the system withdraws the job that the printer's device has begun, and Qt's
+/// end of it then only fails. Elsewhere the job goes to the print server only at its end, whole or as far as it came.
+void withdrawJob(QPrinter& printer) {
+#ifdef Q_OS_WIN
+    auto* engine = dynamic_cast<QWin32PrintEngine*>(printer.printEngine());
+    if (engine && engine->getDC()) AbortDoc(engine->getDC());
+#else
+    Q_UNUSED(printer);
+#endif
+}
+
+}  // namespace
+
 void PagePainter::abort() {
     if (!painter_.isActive()) return;
-    if (auto* printer = dynamic_cast<QPrinter*>(&device_)) printer->abort();
+    if (auto* printer = dynamic_cast<QPrinter*>(&device_); printer && !printer->abort()) withdrawJob(*printer);
     painter_.end();
 }
 
