@@ -93,9 +93,12 @@ void say(QFile& output, const QString& layout) {
         const auto run = [](qreal x) { return [x](QPainter& painter) { painter.drawText(QPointF(x, 10), "x"); }; };
         output.write(page(repeated(run(10), run(20), 4'000'000)));
     } else if (layout == "long-path") {
+        // 8 000 000 points in all, in paths that it keeps no more than one of, so that it stays within its own bound.
         QPainterPath path;
-        for (int i = 0; i < 8'000'000; ++i) path.lineTo(i % 2000, i % 3000);
-        output.write(page(recordOf([&](QPainter& painter) { painter.drawPath(path); })));
+        for (int i = 0; i < 100'000; ++i) path.lineTo(i % 2000, i % 3000);
+        output.write(page(recordOf([&](QPainter& painter) {
+            for (int i = 0; i < 80; ++i) painter.drawPath(path);
+        })));
     } else if (layout == "wide-justified-run") {
         output.write(page(justifiedRun(QString("x ").repeated(1'000'000), 1e9)));
     } else if (layout == "wide-pen") {

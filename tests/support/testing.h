@@ -25,9 +25,8 @@ inline constexpr int patienceMs = 300'000;
 /// Waits until `condition` holds, and gives false if it still does not after `patienceMs`.
 bool waitUntil(const std::function<bool()>& condition);
 
-/// Starts another program and waits until it runs; false, after a failure of the test that says why, if it never
-/// does. Wine now and then fails to create a process that it creates at the next attempt: the program has not run
-/// then, so a second attempt hides nothing that it did.
+/// Starts another program as `startProcess` does, trying again where the system failed to create it, and waits until it
+/// runs; false, after a failure of the test that says why, if it never does.
 bool startProgram(QProcess& process, const QString& program, const QStringList& arguments);
 
 /// Runs another program to its end and gives what it printed; a non-zero exit fails the test.

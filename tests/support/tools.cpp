@@ -86,12 +86,7 @@ bool waitUntil(const std::function<bool()>& condition) {
 }
 
 bool startProgram(QProcess& process, const QString& program, const QStringList& arguments) {
-    startWithoutConsole(process);
-    for (int attempt = 1; attempt <= startAttempts; ++attempt) {
-        process.start(program, arguments);
-        if (process.waitForStarted(patienceMs)) return true;
-        if (process.error() != QProcess::FailedToStart) break;
-    }
+    if (startProcess(process, program, arguments, patienceMs)) return true;
     ADD_FAILURE() << program.toStdString() << " did not start: " << process.errorString().toStdString();
     return false;
 }

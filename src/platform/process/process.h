@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QObject>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <ostream>
 
-class QProcess;
-
-// The program's own process: its arguments, its standard streams and console, its memory and its end. What neither
-// Qt nor the standard library offers; only the halves of this room for Linux (`_unix`) and Windows (`_win`) know the
-// operating system.
+// The program's own process: its arguments, its standard streams and console, its memory, its end and the children
+// it starts. What neither Qt nor the standard library offers; only the halves of this room for Linux (`_unix`) and
+// Windows (`_win`) know the operating system.
 namespace ezu {
 
 /// The program's arguments after its name, as typed. On Windows they come from the wide command line, since `argv`
@@ -31,13 +32,35 @@ QString readInputLine(const QString& prompt);
 
 /// Bounds the memory that this process may take from now on: beyond `bytes` an allocation fails. On Linux the limit
 /// is on its address space, on Windows on the memory that it commits, through a job object that it joins. False when
-/// the system refused.
+/// the system refused. Under the address sanitizer, which reserves terabytes of address space for itself, it limits
+/// nothing: there a `MemoryWatch` of the program that started this one keeps the bound.
 bool limitMemory(qint64 bytes);
 
-/// The program that `child` starts runs without a console where this program has none: it reads and writes through
-/// the pipes or files that `child` gives it. On Windows Qt would give it a hidden console of its own, which Wine keeps
-/// in a process of its own; that process outlives a child ended early in its start, and keeps Wine running for ever.
-void startWithoutConsole(QProcess& child);
+/// Starts `program` and waits until it runs; false when it did not. The system now and then fails to create a process
+/// that it creates at the next attempt, as Wine does under load: the program has not run then, so another attempt
+/// repeats nothing.
+bool startProcess(QProcess& process, const QString& program, const QStringList& arguments, int patienceMs = 30'000);
+
+/// Starts `program` as `startProcess` does, as a child that ends with this program however this one ends: by a kill,
+/// a crash or the system's out-of-memory killer too. On Linux the system kills it when its parent ends; on Windows it
+/// runs in a job of this program's, which the system ends with the program's last handle.
+bool startChild(QProcess& child, const QString& program, const QStringList& arguments);
+
+/// Ends a started child once it takes more than `bytes` of memory, beside the limit that the child may have set itself
+/// with `limitMemory`: Wine accepts the limit of a job and keeps none, and under the address sanitizer there is none.
+/// Twenty times a second it looks at the memory that the child holds: resident on Linux; on Windows committed or
+/// resident, whichever is more.
+class MemoryWatch : public QObject {
+public:
+    MemoryWatch(QProcess& child, qint64 bytes);
+
+    /// Whether it ended the child.
+    bool endedChild() const { return endedChild_; }
+
+private:
+    QTimer timer_;
+    bool endedChild_ = false;
+};
 
 /// Ends the program with `status` once its work is done, its objects are gone and its output is written. On Windows the
 /// libraries' own clean-up at the end of the process is left out: there Wine may wait without end on a lock of its

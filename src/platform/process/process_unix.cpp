@@ -1,9 +1,11 @@
 #include "platform/process/process.h"
 
+#include <QFile>
 #include <cstdlib>
 #include <iostream>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
@@ -84,9 +86,32 @@ QStringList programArguments(int argc, char** argv) {
     return arguments;
 }
 
-bool limitMemory(qint64 bytes) {
+bool limitMemory([[maybe_unused]] qint64 bytes) {
+#ifdef __SANITIZE_ADDRESS__
+    return true;
+#else
     const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
     return setrlimit(RLIMIT_AS, &limit) == 0;
+#endif
+}
+
+bool startChild(QProcess& child, const QString& program, const QStringList& arguments) {
+    const pid_t parent = getpid();
+    // In the child, before it runs the program.
+    child.setChildProcessModifier([parent] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // A parent that ended before the line above has left the child to another, and nothing would end it.
+        if (getppid() != parent) _exit(EXIT_FAILURE);
+    });
+    return startProcess(child, program, arguments);
+}
+
+qint64 memoryHeldBy(qint64 processId) {
+    // Its size and its resident pages, among others.
+    QFile pages(QString("/proc/%1/statm").arg(processId));
+    if (!pages.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> counts = pages.readAll().split(' ');
+    return counts.size() > 1 ? counts[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
 void makeStandardStreamsBinary() {}

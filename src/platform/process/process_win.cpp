@@ -1,7 +1,7 @@
 #include "platform/process/process.h"
 
-#include <QProcess>
 #include <QScopeGuard>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <psapi.h>
 #include <shellapi.h>
 
 #include "platform/process/halves.h"
@@ -84,11 +85,57 @@ bool limitMemory(qint64 bytes) {
            AssignProcessToJobObject(job, GetCurrentProcess());
 }
 
-void startWithoutConsole(QProcess& child) {
-    child.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
-        if (arguments->flags & CREATE_NO_WINDOW)
-            arguments->flags = (arguments->flags & ~CREATE_NO_WINDOW) | DETACHED_PROCESS;
+void startWithoutConsole(QProcess& process) {
+    // After what the caller asked of the start.
+    const auto given = process.createProcessArgumentsModifier();
+    process.setCreateProcessArgumentsModifier([given](QProcess::CreateProcessArguments* creation) {
+        if (given) given(creation);
+        if (creation->flags & CREATE_NO_WINDOW)
+            creation->flags = (creation->flags & ~CREATE_NO_WINDOW) | DETACHED_PROCESS;
     });
+}
+
+namespace {
+
+/// The job of the program's children, which ends them when it closes. Its handle is the program's alone, never
+/// inherited and never closed: the system closes it when the program ends, however it ends.
+HANDLE childrensJob() {
+    static const HANDLE job = [] {
+        const HANDLE made = CreateJobObjectW(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (made) SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        return made;
+    }();
+    return job;
+}
+
+}  // namespace
+
+bool startChild(QProcess& child, const QString& program, const QStringList& arguments) {
+    // Created suspended and let run once it is in the job, so that nothing of it runs outside.
+    PROCESS_INFORMATION* created = nullptr;
+    child.setCreateProcessArgumentsModifier([&created](QProcess::CreateProcessArguments* creation) {
+        creation->flags |= CREATE_SUSPENDED;
+        created = creation->processInformation;
+    });
+    const bool started = startProcess(child, program, arguments);
+    child.setCreateProcessArgumentsModifier({});
+    if (!started) return false;
+    AssignProcessToJobObject(childrensJob(), created->hProcess);
+    ResumeThread(created->hThread);
+    return true;
+}
+
+qint64 memoryHeldBy(qint64 processId) {
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ, FALSE, DWORD(processId));
+    if (!process) return 0;
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof counters;
+    const bool read =
+        GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+    CloseHandle(process);
+    return read ? qint64(std::max(counters.PrivateUsage, counters.WorkingSetSize)) : 0;
 }
 
 void makeStandardStreamsBinary() {

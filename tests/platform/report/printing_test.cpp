@@ -29,7 +29,7 @@ using testing::Contains;
 using testing::Optional;
 using testing::SizeIs;
 
-enum class Ends { Printed, Box, PrintedOrBox, PrintedOrCancelled, Cancelled };
+enum class Ends { Printed, Box, PrintedOrCancelled, Cancelled };
 
 /// How making the pages of a document ended, and what its progress box said.
 struct Outcome {
@@ -92,8 +92,7 @@ TEST_F(Printing, EachRunawayLayoutEndsInItsPagesABoxOrTheCancel) {
         {"layout-one-image-twenty-names", severalNames, Ends::PrintedOrCancelled},
         {"layout-ordered-list", "<ol>" + listItems + "</ol>", Ends::Printed},
         {"layout-square-grid", "<table border=1>" + rowSpans + "</table>", Ends::Cancelled},
-        {"layout-imported-sheet", QString("<style>@import url(%1);</style><p>x</p>").arg(path("big.css")),
-         Ends::PrintedOrBox},
+        {"layout-imported-sheet", QString("<style>@import url(%1);</style><p>x</p>").arg(path("big.css")), Ends::Box},
         {"layout-huge-letters", R"(<p style="font-size:3000px">)" + QString(13'824, QChar(u'ж')) + "</p>",
          Ends::Printed},
         {"layout-tall-margins", margins, Ends::Cancelled},
@@ -106,8 +105,6 @@ TEST_F(Printing, EachRunawayLayoutEndsInItsPagesABoxOrTheCancel) {
         const Outcome outcome = make(layout, html, end == Ends::Cancelled || end == Ends::PrintedOrCancelled);
         if (end == Ends::PrintedOrCancelled) {
             EXPECT_NE(outcome.end, Ends::Box) << layout.toStdString() << ": " << outcome.box.toStdString();
-        } else if (end == Ends::PrintedOrBox) {
-            EXPECT_NE(outcome.end, Ends::Cancelled) << layout.toStdString();
         } else {
             EXPECT_EQ(outcome.end, end) << layout.toStdString() << ": " << outcome.box.toStdString();
         }
@@ -116,8 +113,7 @@ TEST_F(Printing, EachRunawayLayoutEndsInItsPagesABoxOrTheCancel) {
                         Contains(AllOf(HasText("Отчет по макету " + layout), HasText("Подготовка к печати"))));
         }
         if (outcome.end == Ends::Box) {
-            // Past the bound of memory the work may end in an allocation that fails or in a fault of Qt's. Windows
-            // bounds the memory committed, not the address space, and a style sheet of 10 MB may then print.
+            // Past the bound of memory the work may end in an allocation that fails or in a fault of Qt's.
             EXPECT_THAT(outcome.box, AllOf(HasText("Отчет по макету " + layout + " не подготовлен к печати"),
                                            HasText("640 МБ"), HasText("Ничего не напечатано")));
         }

@@ -28,19 +28,6 @@ QString printProgram() {
 #endif
 }
 
-/// The system now and then fails to create a process that it creates at the next attempt, as Wine does under load:
-/// the child has not run then, so another attempt repeats nothing.
-bool start(QProcess& child) {
-    constexpr int attempts = 3;
-    startWithoutConsole(child);
-    for (int attempt = 1; attempt <= attempts; ++attempt) {
-        child.start(printProgram(), {});
-        if (child.waitForStarted()) return true;
-        if (child.error() != QProcess::FailedToStart) return false;
-    }
-    return false;
-}
-
 enum class Outcome { Running, Cancelled, Silent, PageTooLarge, TooLarge, Garbled, OtherBuild };
 
 /// Of the layout, which is then at fault.
@@ -194,12 +181,13 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", QGuiApplication::platformName() == "windows" ? "windows" : "offscreen");
     child.setProcessEnvironment(environment);
-    if (!start(child)) {
+    if (!startChild(child, printProgram(), {})) {
         throw Failure("Отчет по макету " + documents.front().layout +
                       " не подготовлен к печати: не удалось запустить программу подготовки печати " +
                       QDir::toNativeSeparators(printProgram()) +
                       ". Ничего не напечатано. Восстановите ее из поставки программы.");
     }
+    const MemoryWatch memory(child, printing::memoryLimit);
     child.write(printing::documentsMessage(documents));
     child.closeWriteChannel();
     tell();
@@ -226,7 +214,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
             throw printProgramFailed(layout, "ответила неверно", "Восстановите ее из поставки программы.");
         case Outcome::Running: break;
     }
-    if (endedItself && child.exitCode() == printing::outOfMemory) {
+    if (memory.endedChild() || (endedItself && child.exitCode() == printing::outOfMemory)) {
         throw notPrinted(layout, QString("ему не хватило %1 МБ памяти").arg(printing::memoryLimit >> 20));
     }
     if (endedItself && child.exitCode() == printing::unbounded) {

@@ -39,8 +39,10 @@ class Speaker {
 public:
     explicit Speaker(QFile& output) : output_(output) { silence_.start(); }
 
+    /// Once a write fails, the program that started this one has ended or given the pages up: nothing more is worth
+    /// doing.
     void say(const QByteArray& message) {
-        output_.write(message);
+        if (output_.write(message) != message.size()) ezu::endProgramAtOnce(EXIT_FAILURE);
         silence_.restart();
     }
 
