@@ -92,5 +92,19 @@ TEST_F(SharedLog, EveryUserWritesTheLogOnceItsOwnerHasStartedWhateverTheirUmasks
     EXPECT_TRUE(fileExists(session.dataPath("InStaff.old.log")));
 }
 
+// A user of the group may give the log's name to a file of another's that the folder does not hold: a link, or a second
+// name of that file. Its owner's start writes to it as to the log, but leaves it closed.
+TEST_F(SharedLog, AFileThatTheLogNamesElsewhereStaysClosed) {
+    const QString elsewhere = root() + "/private.txt";
+    writeFile(elsewhere, "x");
+    runTool("/bin/chown", {QString::number(strict), elsewhere});
+    runTool("/bin/chmod", {"600", elsewhere});
+    for (const QString& link : {QString("-s"), QString("-P")}) {
+        runTool("/bin/ln", {"-f", link, elsewhere, log});
+        EXPECT_EQ(writtenAs(strict, 077, session), Outcome::Written) << link.toStdString();
+        EXPECT_EQ(accessOf(elsewhere), "600") << link.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace ezu

@@ -247,10 +247,15 @@ QString markOf(const QString& owner) {
 /// neither read nor made, as in a database folder on a disc.
 QString identityOf(const QString& database) {
     const QString path = pathIn(database, installationIdentityFile);
+    constexpr qint64 largestIdentity = 1024;
     try {
-        if (fileExists(path)) {
-            const QUuid kept = QUuid::fromString(QString::fromLatin1(readFile(path, 1024).trimmed()));
-            if (!kept.isNull()) return kept.toString(QUuid::WithoutBraces);
+        const QFileInfo kept(path);
+        // A link in its place is not this folder's identity, and what it leads to, anywhere, is no file to replace.
+        if (kept.isSymbolicLink()) removeFile(path);
+        // One too big to be an identity is garbled, as one that is empty or holds anything else.
+        if (!kept.isSymbolicLink() && kept.isFile() && kept.size() <= largestIdentity) {
+            const QUuid read = QUuid::fromString(QString::fromLatin1(readFile(path, largestIdentity).trimmed()));
+            if (!read.isNull()) return read.toString(QUuid::WithoutBraces);
         }
         const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces);
         writeFile(path, made.toLatin1() + '\n');

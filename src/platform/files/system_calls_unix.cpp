@@ -50,9 +50,10 @@ bool isOneFile(const struct stat& first, const struct stat& second) {
 void openOwnFileToFolder(int handle, const QString& path) {
     struct stat opened {};
     struct stat entry {};
-    // Not where the name is a link: the file it leads to may be anywhere, and is not the folder's to open.
+    // Not where the name is a link, nor one of several names of the file: the file may be anywhere else too, and is
+    // not the folder's to open.
     if (fstat(handle, &opened) != 0 || lstat(QFile::encodeName(path).constData(), &entry) != 0 ||
-        !isOneFile(opened, entry) || !S_ISREG(opened.st_mode) || opened.st_uid != geteuid()) {
+        !isOneFile(opened, entry) || !S_ISREG(opened.st_mode) || opened.st_nlink != 1 || opened.st_uid != geteuid()) {
         return;
     }
     const auto access = accessGivenBy(path);

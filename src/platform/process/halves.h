@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 
 // What the Linux and the Windows half of the process room share; not for the room's users.
@@ -7,6 +8,11 @@ namespace ezu {
 
 /// The first line of standard input as a file or a pipe gives it, in UTF-8, without its line end.
 QString lineOfStandardInput();
+
+/// The program that `process` starts runs without a console where this program has none, reading and writing through
+/// what `process` gives it. On Windows Qt would give it a hidden console of its own, which Wine keeps in a process of
+/// its own; that process outlives a child ended early in its start, and keeps Wine running for ever.
+void startWithoutConsole(QProcess& process);
 
 /// The memory that the process holds, in bytes; none when it cannot be read, as once the process has ended.
 qint64 memoryHeldBy(qint64 processId);

@@ -15,6 +15,7 @@ QString lineOfStandardInput() {
 
 bool startProcess(QProcess& process, const QString& program, const QStringList& arguments, int patienceMs) {
     constexpr int attempts = 3;
+    startWithoutConsole(process);
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         process.start(program, arguments);
         if (process.waitForStarted(patienceMs)) return true;

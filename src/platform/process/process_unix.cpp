@@ -116,6 +116,8 @@ qint64 memoryHeldBy(qint64 processId) {
 
 void makeStandardStreamsBinary() {}
 
+void startWithoutConsole(QProcess&) {}
+
 void endProgram(int status) {
     std::exit(status);
 }

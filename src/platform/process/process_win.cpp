@@ -85,6 +85,16 @@ bool limitMemory(qint64 bytes) {
            AssignProcessToJobObject(job, GetCurrentProcess());
 }
 
+void startWithoutConsole(QProcess& process) {
+    // After what the caller asked of the start.
+    const auto given = process.createProcessArgumentsModifier();
+    process.setCreateProcessArgumentsModifier([given](QProcess::CreateProcessArguments* creation) {
+        if (given) given(creation);
+        if (creation->flags & CREATE_NO_WINDOW)
+            creation->flags = (creation->flags & ~CREATE_NO_WINDOW) | DETACHED_PROCESS;
+    });
+}
+
 namespace {
 
 /// The job of the program's children, which ends them when it closes. Its handle is the program's alone, never

@@ -222,6 +222,29 @@ TEST_F(StorageTest, AnInstallationKeepsTheIdentityThatItsFirstStartMade) {
     EXPECT_NE(readFile(other.filePath("ezu.installation")), identity.toLatin1());
 }
 
+// An identity that was garbled is made again; one that a link stands for is not the folder's, and what the link leads
+// to is left as it is.
+TEST_F(StorageTest, AGarbledIdentityOrALinkInItsPlaceIsMadeAgain) {
+    const QString path = folder.filePath("ezu.installation");
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("notes.txt");
+    writeFile(target, "notes");
+    for (const QByteArray& garbled : {QByteArray(), QByteArray("not an identity\n"), QByteArray(2000, '7')}) {
+        storage.release();
+        writeFile(path, garbled);
+        storage.acquire(folder.path());
+        EXPECT_THAT(QString::fromLatin1(readFile(path)), MatchesPattern("[0-9a-f-]{36}\n"))
+            << garbled.left(20).toStdString();
+    }
+    storage.release();
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link(target, path));
+    storage.acquire(folder.path());
+    EXPECT_FALSE(QFileInfo(path).isSymbolicLink());
+    EXPECT_THAT(QString::fromLatin1(readFile(path)), MatchesPattern("[0-9a-f-]{36}\n"));
+    EXPECT_EQ(readFile(target), "notes");
+}
+
 // A link may lead out of the database folder: into a folder kept elsewhere, which is the database's, but also back to a
 // folder above it, or round in a circle. The start clears what the database's writes left, and looks nowhere else.
 TEST(CutShortWrites, AreClearedThroughALinkOutButNotAboveTheDatabase) {

@@ -2,7 +2,8 @@
 
 namespace ezu {
 
-/// The job goes to the print server only at its end, whole or as far as it came: there is nothing yet to withdraw.
+/// Qt's own abort does nothing here either, and Qt offers no way to withdraw the job: it hands the print server the
+/// pages that came, as a job of their own, at the job's end.
 void withdrawJob(QPrinter&) {}
 
 }  // namespace ezu
