@@ -175,6 +175,18 @@ TEST_F(StartUp, RemovesWhatCutShortWritesLeftInTheRootItselfAndNothingElse) {
     for (const QString& name : others) EXPECT_TRUE(fileExists(pathIn(root(), name))) << name.toStdString();
 }
 
+// Below the database a folder may be another installation's too: a cut-short write of another mark stays, since it
+// may be under way, but each start names it in the log, so that it cannot stay for ever unseen.
+TEST_F(StartUp, NamesInTheLogTheUnfinishedWriteOfAnotherInstallationBelowTheDatabase) {
+    const QString other = file("INP/ARX/F14R01_00.ZIP.undo.1a2b.0123456789ab.ezu-unfinished");
+    writeFile(other, {});
+    ASSERT_TRUE(Start(Organisation, root()).succeeded);
+    EXPECT_TRUE(fileExists(other));
+    EXPECT_THAT(QString::fromUtf8(readFile(file("InStaff.log"))),
+                HasText("Файл " + QDir::toNativeSeparators(other) +
+                        " оставлен незаконченной записью другой установки или прежней версии программы."));
+}
+
 TEST_F(StartUp, OnlyTheOrganisationEditionRefusesAnOutdatedDirectory) {
     FieldList columns = schemas::f14_lpu().names();
     columns.resize(63);

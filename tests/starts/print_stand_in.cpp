@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -135,7 +136,8 @@ int main(int argc, char** argv) {
     ezu::makeStandardStreamsBinary();
     const QApplication application(argc, argv);
     QFile input, output;
-    if (!input.open(stdin, QIODevice::ReadOnly) || !output.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!input.open(stdin, QIODevice::ReadOnly) ||
+        !output.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered))
         return EXIT_FAILURE;
     const auto documents = ezu::printing::readDocuments(input.readAll());
     if (!documents || documents->empty()) return EXIT_FAILURE;

@@ -122,6 +122,29 @@ TEST(PageRecords, APagePlaysAsItPaintsStraightOntoTheDevice) {
     EXPECT_EQ(sheets.images.size(), 1u);
 }
 
+/// An image goes to the program once for the whole print: a page after the first that shows it only refers to it.
+TEST(PageRecords, AnImageIsSentOnceForThePrint) {
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    SentImages sent;
+    const auto page = [&] {
+        PageRecorder recorder(sheet, false, sent);
+        QPainter painter(&recorder);
+        painter.drawImage(QRectF(400, 300, 80, 40), logo);
+        painter.drawImage(QRectF(500, 300, 40, 20), logo);
+        painter.end();
+        std::vector<QImage> fresh;
+        fresh.swap(sent.fresh);
+        return std::pair(recorder.record(), fresh);
+    };
+    const auto [first, firstImages] = page();
+    const auto [second, secondImages] = page();
+    ASSERT_EQ(firstImages.size(), 1u);
+    EXPECT_TRUE(secondImages.empty());
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(readRecord(second, firstImages, std::numeric_limits<qint64>::max()).reads);
+}
+
 /// Of each line of text from the top, the columns that hold some of its ink.
 std::vector<std::vector<int>> inkedColumnsByLine(const QImage& image) {
     const auto isInked = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };

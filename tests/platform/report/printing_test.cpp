@@ -182,22 +182,24 @@ TEST_F(Printing, ThePrintProgramSaysItIsAliveWhileItLaysOut) {
     child.closeWriteChannel();
     printing::Words words;
     std::vector<printing::Message> said;
-    const auto paged = [&] {
-        return std::any_of(said.begin(), said.end(),
-                           [](const auto& message) { return std::holds_alternative<PaintedPage>(message); });
+    const auto has = [&](const auto& kind) {
+        return std::any_of(said.begin(), said.end(), [](const auto& message) {
+            return std::holds_alternative<std::decay_t<decltype(kind)>>(message);
+        });
     };
+    // Heard as it is said, before anything of a page has come, not held back in a buffer until the first page.
+    bool aliveBeforeAnyPage = false;
     ASSERT_TRUE(waitUntil([&] {
         child.waitForReadyRead(100);
         EXPECT_EQ(words.hear(child.readAllStandardOutput(), said), printing::Words::Heard::Reading);
-        return paged() || child.state() == QProcess::NotRunning;
+        aliveBeforeAnyPage =
+            aliveBeforeAnyPage || (has(printing::Alive{}) && !has(PaintedPage{}) && words.pending() == 0);
+        return has(PaintedPage{}) || child.state() == QProcess::NotRunning;
     }));
     child.kill();
     child.waitForFinished();
-    ASSERT_TRUE(paged());
-    const auto firstPage = std::find_if(
-        said.begin(), said.end(), [](const auto& message) { return std::holds_alternative<PaintedPage>(message); });
-    EXPECT_TRUE(std::any_of(said.begin(), firstPage,
-                            [](const auto& message) { return std::holds_alternative<printing::Alive>(message); }));
+    EXPECT_TRUE(has(PaintedPage{}));
+    EXPECT_TRUE(aliveBeforeAnyPage);
 }
 
 /// What ezu-print sends is taken as it comes whole, after its greeting; a message that does not read to its length is

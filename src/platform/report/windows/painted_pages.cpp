@@ -3,6 +3,7 @@
 #include <QPrinter>
 
 #include "platform/report/windows/pages.h"
+#include "platform/report/windows/print_jobs.h"
 
 namespace ezu {
 
@@ -28,12 +29,6 @@ QPageLayout PaintedPages::pageLayout() const {
     return a4(pages_.empty() ? QPageLayout::Portrait : pages_.front().orientation);
 }
 
-bool PaintedPages::paintOn(QPagedPaintDevice& device) const {
-    PagePainter painter(device);
-    for (const PaintedPage& page : pages_) painter.paint(page, images_);
-    return painter.end();
-}
-
 void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
     ++number_;
     if (failed_ || (!ranges_.isEmpty() && !ranges_.contains(number_))) return;
@@ -56,7 +51,7 @@ bool PagePainter::end() {
 
 void PagePainter::abort() {
     if (!painter_.isActive()) return;
-    if (auto* printer = dynamic_cast<QPrinter*>(&device_)) printer->abort();
+    if (auto* printer = dynamic_cast<QPrinter*>(&device_); printer && !printer->abort()) withdrawJob(*printer);
     painter_.end();
 }
 

@@ -42,8 +42,6 @@ public:
     qint64 cost() const { return cost_; }
     /// That of the first page.
     QPageLayout pageLayout() const;
-    /// Only the device's page ranges, if it has any. False when the device cannot be written.
-    bool paintOn(QPagedPaintDevice& device) const;
 
 private:
     std::vector<PaintedPage> pages_;

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -97,7 +98,8 @@ int main(int argc, char** argv) {
         const QApplication application(argc, argv);
         ezu::prepareApplication();
         QFile output;
-        if (output.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered) && makePages(output) &&
+        // By its descriptor, not through the C library's buffer: each message goes to the program as it is said.
+        if (output.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered) && makePages(output) &&
             output.error() == QFileDevice::NoError) {
             status = EXIT_SUCCESS;
         }

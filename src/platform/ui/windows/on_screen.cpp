@@ -7,10 +7,15 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace ezu {
 namespace {
@@ -182,12 +187,76 @@ void standAbove(QWidget& window, int top) {
 
 namespace {
 
+#ifdef Q_OS_WIN
+/// Windows draws its own pickers, which Qt shows in the place of its dialog. While one opens, the window that the
+/// system activates in this thread and that belongs to the picker's owner is moved to the middle of that owner, within
+/// its work area; Wine would leave it at the owner's top left corner.
+struct SystemDialog {
+    HHOOK hook = nullptr;
+    HWND owner = nullptr;
+};
+SystemDialog systemDialog;
+
+void stopCentringSystemDialog() {
+    if (systemDialog.hook) UnhookWindowsHookEx(systemDialog.hook);
+    systemDialog = {};
+}
+
+LRESULT CALLBACK centreSystemDialog(int code, WPARAM wParam, LPARAM lParam) {
+    const HHOOK hook = systemDialog.hook;
+    const auto dialog = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_ACTIVATE && GetWindow(dialog, GW_OWNER) == systemDialog.owner) {
+        RECT outer, owner;
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        if (GetWindowRect(dialog, &outer) && GetWindowRect(systemDialog.owner, &owner) &&
+            GetMonitorInfoW(MonitorFromWindow(systemDialog.owner, MONITOR_DEFAULTTONEAREST), &monitor)) {
+            const auto rect = [](const RECT& edges) {
+                return QRect(QPoint(edges.left, edges.top), QPoint(edges.right - 1, edges.bottom - 1));
+            };
+            const QRect area = rect(monitor.rcWork);
+            QRect placed = rect(outer);
+            placed.moveCenter(rect(owner).intersected(area).center());
+            placed = within(placed, area);
+            const auto move = [dialog, at = placed.topLeft()] {
+                if (IsWindow(dialog)) {
+                    SetWindowPos(dialog, nullptr, at.x(), at.y(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                }
+            };
+            move();
+            // Wine places the picker over an owner that fills the screen once more after activating it.
+            QTimer::singleShot(0, qApp, move);
+        }
+        stopCentringSystemDialog();
+    }
+    return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+void centreSystemDialogOn(const QWidget* owner) {
+    stopCentringSystemDialog();
+    if (!owner || !owner->isVisible()) return;
+    systemDialog.owner = reinterpret_cast<HWND>(owner->winId());
+    systemDialog.hook = SetWindowsHookExW(WH_CBT, centreSystemDialog, nullptr, GetCurrentThreadId());
+}
+#endif
+
 /// Moves a dialog once it has taken its size and Qt its place, as it shows and before the window system maps it.
 class Centring : public QObject {
 public:
     explicit Centring(QWidget& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
 
     bool eventFilter(QObject*, QEvent* event) override {
+#ifdef Q_OS_WIN
+        // Qt shows the system's picker in the place of a dialog that stays off the screen.
+        if (event->type() == QEvent::Hide) {
+            stopCentringSystemDialog();
+            dialog_.removeEventFilter(this);
+        }
+        if (event->type() == QEvent::Show && dialog_.testAttribute(Qt::WA_DontShowOnScreen)) {
+            centreSystemDialogOn(dialog_.parentWidget() ? dialog_.parentWidget()->window() : nullptr);
+            return false;
+        }
+#endif
         if (event->type() != QEvent::Show) return false;
         // The dialog's own handling of the event sizes and places it: let it run first, once.
         dialog_.removeEventFilter(this);

@@ -17,7 +17,7 @@ void standAbove(QWidget& window, int top);
 
 /// For a box, picker or preview before it shows: its frame stands in the middle of the window that it belongs to, else
 /// of its screen's work area, and within that area. Qt centres a dialog by its content, which leaves it a title bar's
-/// height above the middle.
+/// height above the middle. A picker that the system draws in the dialog's place, as on Windows, stands so too.
 void centreOnOwner(QWidget& dialog);
 
 /// While `window` is open, the dialogs that Qt opens from it by itself, such as the print prompt's picker of its file,
