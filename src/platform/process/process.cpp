@@ -27,8 +27,15 @@ bool startProcess(QProcess& process, const QString& program, const QStringList& 
 MemoryWatch::MemoryWatch(QProcess& child, qint64 bytes) {
     // Often enough that a child that runs away ends soon past the bound.
     constexpr int intervalMs = 50;
-    connect(&timer_, &QTimer::timeout, this, [this, &child, bytes] {
-        if (child.state() != QProcess::Running || memoryHeldBy(child.processId()) <= bytes) return;
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer's shadow of the memory, its red zones and the freed memory that it holds back come on top of what
+    // the child would hold without it.
+    constexpr qint64 share = 2;
+#else
+    constexpr qint64 share = 1;
+#endif
+    connect(&timer_, &QTimer::timeout, this, [this, &child, bound = bytes * share] {
+        if (child.state() != QProcess::Running || memoryHeldBy(child.processId()) <= bound) return;
         endedChild_ = true;
         child.kill();
         timer_.stop();

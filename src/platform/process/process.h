@@ -49,7 +49,7 @@ bool startChild(QProcess& child, const QString& program, const QStringList& argu
 /// Ends a started child once it takes more than `bytes` of memory, beside the limit that the child may have set itself
 /// with `limitMemory`: Wine accepts the limit of a job and keeps none, and under the address sanitizer there is none.
 /// Twenty times a second it looks at the memory that the child holds: resident on Linux; on Windows committed or
-/// resident, whichever is more.
+/// resident, whichever is more. Under the address sanitizer it allows twice `bytes`, for the sanitizer's own.
 class MemoryWatch : public QObject {
 public:
     MemoryWatch(QProcess& child, qint64 bytes);
