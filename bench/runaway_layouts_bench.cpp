@@ -244,7 +244,9 @@ void runawayLayouts(benchmark::State& state, const QString& name) {
 /// Keeps the documents that the program would show.
 class KeptOutput : public admin::Unattended {
 public:
-    void preview(const Document& document, const std::function<bool()>&) override { shown.push_back(document); }
+    void preview(Printing&, const Document& document, const std::function<bool()>&) override {
+        shown.push_back(document);
+    }
 
     std::vector<Document> shown;
 };

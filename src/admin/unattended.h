@@ -12,8 +12,8 @@ class Unattended : public Dialogs, public ReportOutput {
 public:
     void showFailure(const QString& text) override { throw Failure(text); }
     void waitUntil(const std::function<bool()>&) override {}
-    void preview(const Document&, const std::function<bool()>&) override {}
-    bool print(const std::vector<Document>&) override { return false; }
+    void preview(Printing&, const Document&, const std::function<bool()>&) override {}
+    bool print(Printing&, const std::vector<Document>&) override { return false; }
 
 protected:
     Answer showBox(const Box&, Choices, Answer byDefault) override { return byDefault; }

@@ -193,8 +193,8 @@ void Driver::formClosed(const QString& name) {
     report("close", {{"form", name}});
 }
 
-void Driver::preview(const Document& document, const std::function<bool()>&) {
-    print({document});
+void Driver::preview(Printing& printing, const Document& document, const std::function<bool()>&) {
+    print(printing, {document});
 }
 
 /// A queued `answer cancel` presses «Отмена» as soon as the progress box of a print shows.
@@ -205,7 +205,7 @@ void Driver::watchPrint(QWidget& box, const QString& text) {
     click(box.findChild<QWidget*>("cancel"));
 }
 
-bool Driver::print(const std::vector<Document>& documents) {
+bool Driver::print(Printing&, const std::vector<Document>& documents) {
     if (documents.empty()) return true;
     const QString folder = session_.root.path("printed");
     makeFolder(folder);

@@ -23,8 +23,8 @@ public:
     void waitUntil(const std::function<bool()>& done) override;
     void formOpened(const QString& name) override;
     void formClosed(const QString& name) override;
-    void preview(const Document& document, const std::function<bool()>&) override;
-    bool print(const std::vector<Document>& documents) override;
+    void preview(Printing&, const Document& document, const std::function<bool()>&) override;
+    bool print(Printing&, const std::vector<Document>& documents) override;
 
 protected:
     Answer showBox(const Box& box, Choices choices, Answer byDefault) override;

@@ -67,7 +67,7 @@ QString RecordingOutput::lastText() const {
     return QTextDocumentFragment::fromHtml(documents.back().html).toPlainText().simplified();
 }
 
-bool RecordingOutput::print(const std::vector<Document>& job) {
+bool RecordingOutput::print(Printing&, const std::vector<Document>& job) {
     if (!acceptsPrinting) return false;
     ++printJobs;
     documents.insert(documents.end(), job.begin(), job.end());

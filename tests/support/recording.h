@@ -66,8 +66,10 @@ public:
     /// What the last document says, its words and cells separated by single blanks.
     QString lastText() const;
 
-    void preview(const Document& document, const std::function<bool()>&) override { documents.push_back(document); }
-    bool print(const std::vector<Document>& job) override;
+    void preview(Printing&, const Document& document, const std::function<bool()>&) override {
+        documents.push_back(document);
+    }
+    bool print(Printing&, const std::vector<Document>& job) override;
 };
 
 }  // namespace ezu

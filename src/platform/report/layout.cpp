@@ -47,6 +47,8 @@ constexpr qint64 costOfAScope = 2;
 constexpr qint64 costOfABlank = 8;
 /// Comparing characters of a delimiter is much quicker than any other unit of work.
 constexpr qint64 comparisonsOfAUnit = 128;
+/// Some hundredth of a second of filling in.
+constexpr qint64 workBetweenCalls = 1'000'000;
 /// The name of the tags by which a partial's print is given to Mustache; a layout's own tag of that name is looked up
 /// as any other.
 const std::string printedPiece = "\x01";
@@ -179,10 +181,11 @@ QString withArguments(QString partial, const QString& content) {
 /// Answers Mustache's look-ups as they come, so that only what a layout names is read.
 class Context : public mustache::basic_context<std::string> {
 public:
-    Context(const Report& report, const ReportSources& sources)
-        : folder_(sources.layoutFolder), data_(report, sources, [this](qint64 rows, qint64 sections) {
-              count(rows * costOfARow + sections * costOfAScope);
-          }) {}
+    Context(const Report& report, const ReportSources& sources, const std::function<void()>& working)
+        : folder_(sources.layoutFolder),
+          data_(report, sources,
+                [this](qint64 rows, qint64 sections) { count(rows * costOfARow + sections * costOfAScope); }),
+          working_(working) {}
 
     std::string render(const QString& text) const {
         if (++nesting_ > deepestNesting) throw Failure("части макета включают друг друга без конца");
@@ -330,6 +333,10 @@ private:
             throw Failure(
                 "отчет по макету выходит длиннее 50 000 000 знаков: не повторяет ли макет таблицу внутри нее самой?");
         }
+        if (working_ && work_ >= nextCall_) {
+            nextCall_ = work_ + workBetweenCalls;
+            working_();
+        }
     }
 
     const mustache::data* answer(bool truth) const { return &answers_.emplace_back(truth); }
@@ -367,18 +374,20 @@ private:
     /// Of the templates being rendered, the innermost last.
     mutable std::vector<Outline> outlines_;
     mutable qint64 work_ = 0;
+    const std::function<void()>& working_;
+    mutable qint64 nextCall_ = workBetweenCalls;
 };
 
 }  // namespace
 
-Document fillLayout(const Report& report, const ReportSources& sources) {
+Document fillLayout(const Report& report, const ReportSources& sources, const std::function<void()>& working) {
     const QString path = pathIn(sources.layoutFolder, report.layout + ".html");
     if (!fileExists(path)) {
         throw Failure("Нет макета отчета " + QDir::toNativeSeparators(path) +
                       ". Восстановите файл из поставки программы.");
     }
     try {
-        const QString html = QString::fromStdString(Context(report, sources).render(readTemplate(path)));
+        const QString html = QString::fromStdString(Context(report, sources, working).render(readTemplate(path)));
         // What Qt then makes of it is bounded where it is laid out, apart from the windows.
         return {report.layout, html, report.continuesPageNumbers};
     } catch (const Failure& failure) {

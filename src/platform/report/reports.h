@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/table/table.h"
@@ -28,15 +29,30 @@ struct Document {
     bool continuesPageNumbers = false;
 };
 
+/// One print, from the click that asks for it, before its layouts are filled in, to its end: an action that a click
+/// starts takes no other click until it ends.
+class Printing {
+public:
+    virtual ~Printing() = default;
+    /// Now and then while the layouts are filled in, so that the print can tell the user of it meanwhile.
+    virtual void working() {}
+    /// Before the print waits for the user, as a box does that says why it failed.
+    virtual void end() {}
+};
+
 /// Where documents go: the screen and the printer, or files in tests.
 class ReportOutput {
 public:
     virtual ~ReportOutput() = default;
+    /// Where a print starts, before anything of it is done: the preview or print that follows is part of it.
+    virtual std::unique_ptr<Printing> start(const QString& /*layout*/, bool /*isPreview*/) {
+        return std::make_unique<Printing>();
+    }
     /// Waits until the user closes the preview. Its own print button calls `print`, which is true when the document
     /// went to the printer: the preview then closes.
-    virtual void preview(const Document& document, const std::function<bool()>& print) = 0;
+    virtual void preview(Printing& printing, const Document& document, const std::function<bool()>& print) = 0;
     /// One job with one prompt; false when the user cancels it. A Failure when there is no printer or it fails.
-    virtual bool print(const std::vector<Document>& documents) = 0;
+    virtual bool print(Printing& printing, const std::vector<Document>& documents) = 0;
 };
 
 /// What layouts can name beyond what their Report brings.
@@ -58,7 +74,8 @@ public:
     bool print(const std::vector<Report>& chain);
 
 private:
-    bool printOrSayWhy(const std::vector<Document>& documents);
+    std::vector<Document> fill(const std::vector<Report>& chain, Printing& printing) const;
+    bool printOrSayWhy(Printing& printing, const std::vector<Document>& documents);
 
     Dialogs& ui_;
     ReportOutput& output_;

@@ -580,14 +580,15 @@ constexpr const char* killedPrint = "EZU_KILLED_PRINT";
 TEST_F(Layouts, AFileOfThePromptTakesItsNameOnlyWhenWhole) {
     const NoPrintServer noPrinter;
     if (!printPromptPrintsToFile()) GTEST_SKIP() << "the system's own prompt prints into a file through its driver";
-    RecordingDialogs ui;
     PrinterOutput printer;
-    Reports reports(ui, printer, sources);
+    const auto print = [&](const std::vector<Document>& documents) {
+        return printer.print(*printer.start(documents.front().layout, false), documents);
+    };
     if (const QString into = qEnvironmentVariable(killedPrint); !into.isEmpty()) {
         // The program that the test kills: it says when the pages go, and goes on until killed.
         printToFile(into);
         whenPlaying([](QWidget&) { std::fputs("playing\n", stdout), std::fflush(stdout); });
-        printer.print({manyPages()});
+        print({manyPages()});
         return;
     }
     const QString earlier = folder.filePath("earlier.pdf");
@@ -598,7 +599,7 @@ TEST_F(Layouts, AFileOfThePromptTakesItsNameOnlyWhenWhole) {
         told << box.findChild<QLabel*>()->text();
         box.findChild<QAbstractButton*>("cancel")->click();
     });
-    EXPECT_FALSE(printer.print({manyPages()}));
+    EXPECT_FALSE(print({manyPages()}));
     EXPECT_EQ(readFile(earlier), "the earlier print");
     EXPECT_THAT(told, ElementsAre("Отчет по макету many-pages"));
 
@@ -623,7 +624,7 @@ TEST_F(Layouts, AFileOfThePromptTakesItsNameOnlyWhenWhole) {
 
     // Whole, it replaces the earlier file.
     printToFile(earlier);
-    EXPECT_TRUE(printer.print({{"sample", "<p>Новая печать</p>"}}));
+    EXPECT_TRUE(print({{"sample", "<p>Новая печать</p>"}}));
     EXPECT_THAT(runTool("pdftotext", {earlier, "-"}), HasText("Новая печать"));
 }
 

@@ -191,10 +191,10 @@ struct ProgressWatch : RecordingDialogs, ReportOutput {
 
     void endProgress() override { progressShown = false; }
     void formOpened(const QString& name) override { note("form " + name); }
-    void preview(const Document& document, const std::function<bool()>&) override {
+    void preview(Printing&, const Document& document, const std::function<bool()>&) override {
         note("preview " + document.layout);
     }
-    bool print(const std::vector<Document>& documents) override {
+    bool print(Printing&, const std::vector<Document>& documents) override {
         note("print " + documents.front().layout);
         return true;
     }

@@ -6,7 +6,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include "platform/process/process.h"
@@ -64,40 +63,35 @@ private:
 }  // namespace
 
 std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
-                              Playing playing, const ProgressWatch& watch) {
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    ProgressBox box;
-    ProgressShown progress(box, watch);
-    bool cancelled = false;
-    QObject::connect(&box, &QDialog::rejected, [&] { cancelled = true; });
-    QElapsedTimer clock;
-    clock.start();
-    PagePainter painter(device, Answering(cancelled));
-    for (int page = 0; page < pages.count() && !cancelled; ++page) {
+                              Playing playing, PrintProgress& progress) {
+    PagePainter painter(device, Answering(progress.isCancelled()));
+    for (int page = 0; page < pages.count() && !progress.isCancelled(); ++page) {
         painter.paint(pages[page], pages.images());
         const QString played = QString("%1: страница %2 из %3")
                                    .arg(playing == Playing::Preview ? "Подготовка просмотра" : "Печать")
                                    .arg(page + 1)
                                    .arg(pages.count());
         progress.tell(layout, played);
-        if (!box.isVisible() && clock.elapsed() >= progressBoxAfterMs) progress.show();
-        // The windows stay painted and «Отмена» is heard; the box, modal, keeps all else from the windows.
+        // The windows stay painted, the box shows when it is due and «Отмена» is heard.
         QCoreApplication::processEvents();
     }
-    box.hide();
-    if (cancelled) {
+    if (progress.isCancelled()) {
         painter.abort();
         return std::nullopt;
     }
     return painter.end();
 }
 
-std::optional<PaintedPages> makePages(const std::vector<Document>& documents, const ProgressWatch& watch,
+std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
+                              Playing playing, const ProgressWatch& watch) {
+    PrintProgress progress(layout, playing == Playing::Preview, watch);
+    return playPages(pages, device, layout, playing, progress);
+}
+
+std::optional<PaintedPages> makePages(const std::vector<Document>& documents, PrintProgress& progress,
                                       const Arrived& arrived) {
+    if (progress.isCancelled()) return std::nullopt;
     if (documents.empty()) return PaintedPages();
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
 
     PaintedPages pages;
     size_t document = 0;
@@ -106,9 +100,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     bool ended = false;
     Answering answering(ended);
     QProcess child;
-    ProgressBox box;
-    ProgressShown progress(box, watch);
-    QTimer showing, silence;
+    QTimer silence;
     QEventLoop loop;
     const auto end = [&](Outcome why) {
         if (outcome == Outcome::Running) outcome = why;
@@ -117,7 +109,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     };
     const auto tell = [&] {
         const QString done = pages.count() > 0 ? QString(": страница %1").arg(pages.count()) : QString();
-        progress.tell(documents[std::min(document, documents.size() - 1)].layout, "Подготовка к печати" + done);
+        progress.tell(documents[std::min(document, documents.size() - 1)].layout, progress.preparing() + done);
     };
     const auto added = [&](PaintedPages::Added added) {
         if (added == PaintedPages::Added::PageTooLarge) end(Outcome::PageTooLarge);
@@ -165,13 +157,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
         tell();
     });
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&box, &QDialog::rejected, [&] { end(Outcome::Cancelled); });
-    showing.setSingleShot(true);
-    showing.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&showing, &QTimer::timeout, [&] {
-        tell();
-        progress.show();
-    });
+    QObject::connect(&progress.box(), &QDialog::rejected, &child, [&] { end(Outcome::Cancelled); });
     silence.setSingleShot(true);
     QObject::connect(&silence, &QTimer::timeout, [&] { end(Outcome::Silent); });
 
@@ -191,10 +177,8 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
     child.write(printing::documentsMessage(documents));
     child.closeWriteChannel();
     tell();
-    showing.start(progressBoxAfterMs);
     silence.start(longestSilenceMs);
     if (child.state() != QProcess::NotRunning) loop.exec();
-    box.hide();
     if (outcome == Outcome::Running) take();
 
     const QString& layout = documents[std::min(document, documents.size() - 1)].layout;
@@ -228,6 +212,13 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, co
             "Повторите печать; если это повторится, восстановите ее из поставки программы.");
     }
     return pages;
+}
+
+std::optional<PaintedPages> makePages(const std::vector<Document>& documents, const ProgressWatch& watch,
+                                      const Arrived& arrived) {
+    if (documents.empty()) return PaintedPages();
+    PrintProgress progress(documents.front().layout, false, watch);
+    return makePages(documents, progress, arrived);
 }
 
 }  // namespace ezu

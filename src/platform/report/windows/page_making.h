@@ -15,20 +15,26 @@ namespace ezu {
 using Arrived = std::function<void(const PaintedPages& pages, const std::function<bool()>& goOn)>;
 
 /// Lays the documents out and paints their pages apart from the windows, in ezu-print beside the program, which may
-/// take only so much memory. After half a second a box over the windows names the report and the pages done, with
-/// «Отмена»; the windows under it stay painted. Nothing when the user cancels. A Failure when the layout took too much
-/// memory, or its pages would cost the program too much, or ezu-print said nothing for a minute, failed or spoke
-/// wrongly: no page then comes of it. A print into a file may paint each page as it comes.
+/// take only so much memory. The box of the print names the report and the pages done, with «Отмена»; the windows
+/// under it stay painted. Nothing when the user cancels. A Failure when the layout took too much memory, or its pages
+/// would cost the program too much, or ezu-print said nothing for a minute, failed or spoke wrongly: no page then
+/// comes of it. A print into a file may paint each page as it comes.
+std::optional<PaintedPages> makePages(const std::vector<Document>& documents, PrintProgress& progress,
+                                      const Arrived& arrived = {});
+/// The same as a print of its own.
 std::optional<PaintedPages> makePages(const std::vector<Document>& documents, const ProgressWatch& watch = {},
                                       const Arrived& arrived = {});
 
 /// What the pages are played for, which the box names.
 enum class Playing { Preview, Print };
 
-/// Plays the pages onto a device, the preview's, which asks for all of them at once, or a printer's or a file's: after
-/// half a second the same box tells the pages played, with «Отмена», and the windows under it stay painted. Nothing
-/// when the user cancels: the device is then left without the pages to come (`PagePainter::abort`). False when the
-/// device could not be written.
+/// Plays the pages onto a device, the preview's, which asks for all of them at once, or a printer's or a file's: the
+/// box of the print tells the pages played, with «Отмена», and the windows under it stay painted. Nothing when the user
+/// cancels: the device is then left without the pages to come (`PagePainter::abort`). False when the device could not
+/// be written.
+std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
+                              Playing playing, PrintProgress& progress);
+/// The same as a print of its own.
 std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
                               Playing playing = Playing::Preview, const ProgressWatch& watch = {});
 

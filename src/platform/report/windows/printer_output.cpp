@@ -16,6 +16,7 @@
 
 #include "platform/report/windows/page_making.h"
 #include "platform/report/windows/pdf.h"
+#include "platform/report/windows/progress_box.h"
 #include "platform/text/failure.h"
 #include "platform/ui/windows/layouts.h"
 #include "platform/ui/windows/on_screen.h"
@@ -85,8 +86,14 @@ QString promptTitle(const std::vector<Document>& documents) {
 
 }  // namespace
 
-void PrinterOutput::preview(const Document& document, const std::function<bool()>& print) {
-    const auto pages = makePages({document});
+std::unique_ptr<Printing> PrinterOutput::start(const QString& layout, bool isPreview) {
+    return std::make_unique<PrintProgress>(layout, isPreview);
+}
+
+void PrinterOutput::preview(Printing& printing, const Document& document, const std::function<bool()>& print) {
+    // Made by `start`.
+    auto& progress = static_cast<PrintProgress&>(printing);
+    const auto pages = makePages({document}, progress);
     if (!pages) return;
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, *pages, document.layout);
@@ -103,8 +110,12 @@ void PrinterOutput::preview(const Document& document, const std::function<bool()
     // An exception must not pass through Qt's event loop.
     bool painted = true;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
-        // The preview plays every page at once, a few seconds for hundreds of them; «Отмена» closes it.
-        const std::optional<bool> played = playPages(*pages, *target, document.layout);
+        // The preview plays every page at once, a few seconds for hundreds of them; «Отмена» closes it. It plays them
+        // first as it shows, which ends the print that the click began; a later play is a print of its own.
+        std::optional<PrintProgress> again;
+        PrintProgress& playing = progress.hasEnded() ? again.emplace(document.layout, true) : progress;
+        const std::optional<bool> played = playPages(*pages, *target, document.layout, Playing::Preview, playing);
+        playing.end();
         if (!played) QTimer::singleShot(0, &dialog, &QDialog::reject);
         painted = painted && played.value_or(true);
     });
@@ -115,18 +126,22 @@ void PrinterOutput::preview(const Document& document, const std::function<bool()
     if (!painted) throw printerFailure();
 }
 
-bool PrinterOutput::print(const std::vector<Document>& documents) {
+bool PrinterOutput::print(Printing& printing, const std::vector<Document>& documents) {
     if (documents.empty()) return true;
+    // Made by `start`.
+    auto& progress = static_cast<PrintProgress&>(printing);
     QPrinter printer(QPrinter::HighResolution);
     requirePrinter(printer);
     const bool isPreviewed = documents.size() == 1 && previewed_.document &&
                              documents.front().layout == previewed_.document->layout &&
                              documents.front().html == previewed_.document->html;
     std::optional<PaintedPages> made;
-    if (!isPreviewed && !(made = makePages(documents))) return false;
+    if (!isPreviewed && !(made = makePages(documents, progress))) return false;
     const PaintedPages& pages = isPreviewed ? *previewed_.pages : *made;
     prepare(printer, pages, documents.front().layout);
     offerLastDestination(printer);
+    // The prompt waits for the user.
+    progress.end();
 
     QPrintDialog prompt(&printer, waitingWindow());
     prompt.setWindowTitle(promptTitle(documents));

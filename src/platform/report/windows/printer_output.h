@@ -10,8 +10,10 @@ namespace ezu {
 /// The workstation's screen and printer.
 class PrinterOutput : public ReportOutput {
 public:
-    void preview(const Document& document, const std::function<bool()>& print) override;
-    bool print(const std::vector<Document>& documents) override;
+    /// Shows the print's box, made here.
+    std::unique_ptr<Printing> start(const QString& layout, bool isPreview) override;
+    void preview(Printing& printing, const Document& document, const std::function<bool()>& print) override;
+    bool print(Printing& printing, const std::vector<Document>& documents) override;
 
 private:
     /// Where the last prompt printed: the next one offers it, and the same folder for a file.

@@ -1,7 +1,10 @@
 #include "platform/report/windows/progress_box.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
+#include <utility>
 
 #include "platform/ui/windows/layouts.h"
 #include "platform/ui/windows/on_screen.h"
@@ -47,6 +50,46 @@ void ProgressShown::report() {
     if (!box_.isVisible() || !watch_ || box_.text() == told_) return;
     told_ = box_.text();
     watch_(box_, told_);
+}
+
+PrintProgress::PrintProgress(const QString& layout, bool isPreview, const ProgressWatch& watch)
+    : preparing_(isPreview ? "Подготовка просмотра" : "Подготовка к печати"), watch_(watch), shown_(box_, watch_) {
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    qApp->installEventFilter(this);
+    connect(&box_, &QDialog::rejected, this, [this] { cancelled_ = true; });
+    shown_.tell(layout, preparing_);
+    showing_.setSingleShot(true);
+    showing_.setTimerType(Qt::PreciseTimer);
+    connect(&showing_, &QTimer::timeout, this, [this] { shown_.show(); });
+    showing_.start(progressBoxAfterMs);
+}
+
+PrintProgress::~PrintProgress() {
+    end();
+}
+
+void PrintProgress::working() {
+    // The box shows when it is due, and the windows under it stay painted.
+    if (!ended_) QCoreApplication::processEvents();
+}
+
+void PrintProgress::end() {
+    if (std::exchange(ended_, true)) return;
+    showing_.stop();
+    box_.hide();
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+}
+
+bool PrintProgress::eventFilter(QObject* receiver, QEvent* event) {
+    // What the user does: a click, a key, a window brought forward or closed from the window system.
+    const QEvent::Type type = event->type();
+    const bool isUsers = event->isInputEvent() || type == QEvent::Shortcut || type == QEvent::WindowActivate ||
+                         (type == QEvent::Close && event->spontaneous());
+    if (!isUsers) return false;
+    if (receiver == box_.windowHandle()) return false;
+    const auto* widget = receiver->isWidgetType() ? static_cast<QWidget*>(receiver) : nullptr;
+    return !widget || (widget != &box_ && !box_.isAncestorOf(widget));
 }
 
 }  // namespace ezu

@@ -2,7 +2,10 @@
 
 #include <QDialog>
 #include <QString>
+#include <QTimer>
 #include <functional>
+
+#include "platform/report/reports.h"
 
 class QLabel;
 
@@ -41,6 +44,39 @@ private:
     ProgressBox& box_;
     const ProgressWatch& watch_;
     QString told_;
+};
+
+/// A print on the screen. From its start the windows take no click and no key but those of its box, which shows once
+/// the print has taken half a second and serves it whole: the filling in of its layouts, the making of its pages and
+/// their playing, until the print ends or waits for the user.
+class PrintProgress : public QObject, public Printing {
+public:
+    PrintProgress(const QString& layout, bool isPreview, const ProgressWatch& watch = {});
+    ~PrintProgress() override;
+
+    void working() override;
+    void end() override;
+    bool hasEnded() const { return ended_; }
+
+    /// «Подготовка просмотра» or «Подготовка к печати», which the box says of the pages.
+    const QString& preparing() const { return preparing_; }
+    void tell(const QString& layout, const QString& pages) { shown_.tell(layout, pages); }
+    /// Its «Отмена», Esc and close button reject it.
+    ProgressBox& box() { return box_; }
+    /// Watched by a play, which ends when it turns true.
+    const bool& isCancelled() const { return cancelled_; }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    QString preparing_;
+    ProgressWatch watch_;
+    ProgressBox box_;
+    ProgressShown shown_;
+    QTimer showing_;
+    bool cancelled_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace ezu
