@@ -184,6 +184,7 @@ private:
             (painter_->*paint)(items.data() + at, int(std::min(items.size() - at, size_t(slice))));
     }
 
+    /// Dots, in the record: the span of the lines that Qt fills the polygon by.
     template <typename Point>
     static qreal heightOf(const std::vector<Point>& points) {
         const auto [top, bottom] = std::minmax_element(
