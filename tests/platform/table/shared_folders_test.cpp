@@ -176,6 +176,13 @@ QStringList unfinishedIn(const QString& folder) {
 // containers all named alike), share INP through a link. Each removes only what its own cut-short writes left in
 // INP/ARX, at its next start, also on a machine that was renamed meanwhile.
 TEST_F(SharedMachine, InstallationsOfOneMachineNameAndPathAndARenamedOneRemoveOnlyTheirOwnCutShortWrites) {
+    // A root entered by chroot, whose own root is no mount point, gives no mount namespace of its own.
+    QProcess machine;
+    machine.start("/usr/bin/unshare", {"--uts", "--mount", "/bin/true"});
+    if (!machine.waitForFinished(patienceMs) || machine.exitStatus() != QProcess::NormalExit ||
+        machine.exitCode() != 0) {
+        GTEST_SKIP() << "this system gives no machine name and mounts of their own";
+    }
     const QString place = at("ezu");
     for (const QString name : {"ezu", "first", "second", "shared/ARX"}) makeFolder(at(name));
     for (const QString database : {"first", "second"}) linkFolder(at("shared"), at(database + "/INP"));
