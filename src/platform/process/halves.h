@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <functional>
 
 // What the Linux and the Windows half of the process room share; not for the room's users.
 namespace ezu {
@@ -11,8 +12,10 @@ QString lineOfStandardInput();
 
 /// The program that `process` starts runs without a console where this program has none, reading and writing through
 /// what `process` gives it. On Windows Qt would give it a hidden console of its own, which Wine keeps in a process of
-/// its own; that process outlives a child ended early in its start, and keeps Wine running for ever.
-void startWithoutConsole(QProcess& process);
+/// its own; that process outlives a child ended early in its start, and keeps Wine running for ever. Holds for the
+/// starts until the returned call, which gives `process` back the start that its caller set, so that a process
+/// started again is not wrapped again.
+[[nodiscard]] std::function<void()> startWithoutConsole(QProcess& process);
 
 /// The memory that the process holds, in bytes; none when it cannot be read, as once the process has ended.
 qint64 memoryHeldBy(qint64 processId);

@@ -1,5 +1,6 @@
 #include "platform/process/process.h"
 
+#include <QScopeGuard>
 #include <iostream>
 #include <string>
 
@@ -15,7 +16,7 @@ QString lineOfStandardInput() {
 
 bool startProcess(QProcess& process, const QString& program, const QStringList& arguments, int patienceMs) {
     constexpr int attempts = 3;
-    startWithoutConsole(process);
+    const auto givenBack = qScopeGuard(startWithoutConsole(process));
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         process.start(program, arguments);
         if (process.waitForStarted(patienceMs)) return true;

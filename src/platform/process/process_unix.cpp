@@ -116,7 +116,9 @@ qint64 memoryHeldBy(qint64 processId) {
 
 void makeStandardStreamsBinary() {}
 
-void startWithoutConsole(QProcess&) {}
+std::function<void()> startWithoutConsole(QProcess&) {
+    return [] {};
+}
 
 void endProgram(int status) {
     std::exit(status);

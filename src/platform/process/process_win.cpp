@@ -85,7 +85,7 @@ bool limitMemory(qint64 bytes) {
            AssignProcessToJobObject(job, GetCurrentProcess());
 }
 
-void startWithoutConsole(QProcess& process) {
+std::function<void()> startWithoutConsole(QProcess& process) {
     // After what the caller asked of the start.
     const auto given = process.createProcessArgumentsModifier();
     process.setCreateProcessArgumentsModifier([given](QProcess::CreateProcessArguments* creation) {
@@ -93,6 +93,7 @@ void startWithoutConsole(QProcess& process) {
         if (creation->flags & CREATE_NO_WINDOW)
             creation->flags = (creation->flags & ~CREATE_NO_WINDOW) | DETACHED_PROCESS;
     });
+    return [&process, given] { process.setCreateProcessArgumentsModifier(given); };
 }
 
 namespace {

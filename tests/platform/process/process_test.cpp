@@ -97,5 +97,26 @@ TEST(Memory, AWatchEndsAChildThatHoldsMoreThanItsBound) {
     }
 }
 
+#ifdef Q_OS_WIN
+/// The caller's own way of starting a process, which counts its starts.
+struct CountedStart {
+    int* starts;
+    void operator()(QProcess::CreateProcessArguments*) const { ++*starts; }
+};
+
+TEST(Children, AProcessStartedAgainKeepsItsCallersWayOfStarting) {
+    int starts = 0;
+    QProcess process;
+    process.setCreateProcessArgumentsModifier(CountedStart{&starts});
+    for (int start = 1; start <= 2; ++start) {
+        ASSERT_TRUE(startProgram(process, child(), {"grows", "0"}));
+        ASSERT_TRUE(process.waitForFinished(patienceMs));
+        EXPECT_EQ(starts, start);
+        // Not wrapped anew at each start.
+        EXPECT_NE(process.createProcessArgumentsModifier().target<CountedStart>(), nullptr) << start;
+    }
+}
+#endif
+
 }  // namespace
 }  // namespace ezu

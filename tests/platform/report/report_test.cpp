@@ -586,18 +586,19 @@ TEST_F(Layouts, AFileOfThePromptTakesItsNameOnlyWhenWhole) {
     };
     if (const QString into = qEnvironmentVariable(killedPrint); !into.isEmpty()) {
         // The program that the test kills: it says when the pages go, and goes on until killed.
-        printToFile(into);
-        whenPlaying([](QWidget&) { std::fputs("playing\n", stdout), std::fflush(stdout); });
+        printToFile(into, [] { whenPlaying([](QWidget&) { std::fputs("playing\n", stdout), std::fflush(stdout); }); });
         print({manyPages()});
         return;
     }
     const QString earlier = folder.filePath("earlier.pdf");
     writeFile(earlier, "the earlier print");
     QStringList told;
-    printToFile(earlier);
-    whenPlaying([&](QWidget& box) {
-        told << box.findChild<QLabel*>()->text();
-        box.findChild<QAbstractButton*>("cancel")->click();
+    // The box of the pages that go into the file, after the prompt: not that of their making before it.
+    printToFile(earlier, [&] {
+        whenPlaying([&](QWidget& box) {
+            told << box.findChild<QLabel*>()->text();
+            box.findChild<QAbstractButton*>("cancel")->click();
+        });
     });
     EXPECT_FALSE(print({manyPages()}));
     EXPECT_EQ(readFile(earlier), "the earlier print");
