@@ -2,6 +2,7 @@
 // its first layout asks for, each word well made but the whole far past what a real page holds.
 #include <QApplication>
 #include <QFile>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <cstdio>
@@ -72,6 +73,22 @@ QByteArray runInFamilies(int families) {
     return one.first(at - 2 * sizeof(quint32)) + empty.bytes + one.sliced(at - 2 * sizeof(quint32) + written);
 }
 
+/// Written as it stands after the brush that fills it: Qt would fill so many crossings itself on its way into the
+/// record.
+QByteArray filledPolygon(const std::vector<QPointF>& points, bool smooth) {
+    const QByteArray filled = recordOf([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawRect(0, 0, 10, 10);
+    });
+    records::Writer polygon;
+    polygon.put(records::Op::PolygonF);
+    polygon.put(quint8(QPaintEngine::WindingMode));
+    polygon.put(points.data(), int(points.size()));
+    return filled.chopped(1) + polygon.bytes + filled.back();
+}
+
 /// What it says, until the program ends it or its output is gone.
 void say(QFile& output, const QString& layout) {
     if (layout == "other-format") {
@@ -108,6 +125,35 @@ void say(QFile& output, const QString& layout) {
             painter.setPen(QPen(Qt::black, 10'000));
             painter.drawPoints(points.data(), int(points.size()));
         })));
+    } else if (layout == "scaled-pen") {
+        // A pen within the widest as written, a hundred times wider as drawn.
+        std::vector<QPointF> points;
+        for (int i = 0; i < 100'000; ++i) points.emplace_back(i % 24, i % 35);
+        output.write(page(recordOf([&](QPainter& painter) {
+            painter.scale(100, 100);
+            painter.setPen(QPen(Qt::black, 10));
+            painter.drawPoints(points.data(), int(points.size()));
+        })));
+    } else if (layout == "pen-then-scale") {
+        // Of a few points, each within the widest pen until the scale changes after it.
+        output.write(page(recordOf([&](QPainter& painter) {
+            painter.setPen(QPen(Qt::black, 100));
+            painter.drawPoint(0, 0);
+            painter.scale(40, 40);
+            for (int i = 0; i < 10; ++i) painter.drawPoint(i, i);
+        })));
+    } else if (layout == "long-wide-path") {
+        QPainterPath path;
+        for (int i = 0; i < 1'000; ++i) path.lineTo(i % 2 * 2480, (i * 7) % 3508);
+        output.write(page(recordOf([&](QPainter& painter) {
+            painter.setPen(QPen(Qt::black, records::widestPen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPath(path);
+        })));
+    } else if (layout == "crossing-polygon" || layout == "smooth-crossing-polygon") {
+        const bool smooth = layout.startsWith("smooth");
+        std::vector<QPointF> points;
+        for (int i = 0; i < (smooth ? 10'000 : 25'000); ++i) points.emplace_back((i * 7919) % 2480, (i * 1'031) % 3508);
+        output.write(page(filledPolygon(points, smooth)));
     } else if (layout == "many-families") {
         output.write(page(runInFamilies(20'000'000)));
     } else if (layout == "large-images") {

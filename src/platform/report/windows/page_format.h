@@ -30,6 +30,12 @@ constexpr int mostFamilies = 100;
 constexpr int longestPath = 100'000;
 /// Dots: the side of an image that no sheet at this resolution holds.
 constexpr int widestImage = 20'000;
+/// What Qt must draw of a page, which takes it an age, or gigabytes, far past these: a page paints at 1:1, moved
+/// about; a shape stroked costs its points times its pen's width as drawn; a shape filled or clipped to, its points
+/// times its height as drawn, the most crossings of its edges with the lines that Qt fills it by.
+constexpr double largestScale = 50;
+constexpr double mostStrokedDots = 50'000;
+constexpr double mostFilledCrossings = 100'000;
 
 /// What a page costs the program beyond its bytes, in bytes: what a device keeps of each thing on it when it plays
 /// (a preview keeps every page it is given), and what the player makes of it meanwhile.

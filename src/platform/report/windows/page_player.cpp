@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPixmap>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/report/windows/page_format.h"
 #include "platform/report/windows/pages.h"
@@ -12,6 +13,7 @@ namespace {
 
 using records::isBanded;
 using records::largestNumber;
+using records::largestScale;
 using records::Op;
 using records::Reader;
 using records::widestPen;
@@ -47,14 +49,22 @@ public:
 private:
     void step(Op op) {
         switch (op) {
-            case Op::Pen: return paint(qOverload<const QPen&>(&QPainter::setPen), placed(pens_));
-            case Op::Brush: return paint(qOverload<const QBrush&>(&QPainter::setBrush), placed(brushes_));
+            case Op::Pen:
+                pen_ = placed(pens_);
+                checkPen();
+                return paint(qOverload<const QPen&>(&QPainter::setPen), pen_);
+            case Op::Brush:
+                brush_ = placed(brushes_);
+                return paint(qOverload<const QBrush&>(&QPainter::setBrush), brush_);
             case Op::BrushOrigin: return paint(qOverload<const QPointF&>(&QPainter::setBrushOrigin), take<QPointF>());
             case Op::Background: return paint(&QPainter::setBackground, placed(brushes_));
             case Op::BackgroundMode: return paint(&QPainter::setBackgroundMode, in_.choice<Qt::BGMode>(Qt::OpaqueMode));
             case Op::Transform: {
                 const QTransform transform = take<QTransform>();
-                if (isPainted()) painter_->setTransform(transform * base_);
+                scale_ = std::max(std::hypot(transform.m11(), transform.m12()),
+                                  std::hypot(transform.m21(), transform.m22()));
+                if (!in_.check(transform.isAffine() && scale_ <= largestScale) || !checkPen() || !isPainted()) return;
+                painter_->setTransform(transform * base_);
                 return;
             }
             case Op::ClipEnabled: return paint(&QPainter::setClipping, in_.choice<bool>(1));
@@ -70,7 +80,9 @@ private:
             }
             case Op::ClipPath: {
                 const auto operation = in_.choice<Qt::ClipOperation>(Qt::IntersectClip);
-                return paint(&QPainter::setClipPath, take<QPainterPath>(), operation);
+                const QPainterPath path = take<QPainterPath>();
+                fills(path.elementCount(), path.controlPointRect().height());
+                return paint(&QPainter::setClipPath, path, operation);
             }
             case Op::Hints: {
                 const QPainter::RenderHints hints(in_.number<qint32>());
@@ -83,15 +95,20 @@ private:
                 return paint(&QPainter::setCompositionMode,
                              in_.choice<QPainter::CompositionMode>(QPainter::RasterOp_NotDestination));
             case Op::Opacity: return paint(&QPainter::setOpacity, in_.number<double>());
-            case Op::Rects: return all<QRect>(qOverload<const QRect*, int>(&QPainter::drawRects));
-            case Op::RectsF: return all<QRectF>(qOverload<const QRectF*, int>(&QPainter::drawRects));
-            case Op::Lines: return all<QLine>(qOverload<const QLine*, int>(&QPainter::drawLines));
-            case Op::LinesF: return all<QLineF>(qOverload<const QLineF*, int>(&QPainter::drawLines));
-            case Op::Ellipse: return paint(qOverload<const QRect&>(&QPainter::drawEllipse), take<QRect>());
-            case Op::EllipseF: return paint(qOverload<const QRectF&>(&QPainter::drawEllipse), take<QRectF>());
-            case Op::Path: return paint(&QPainter::drawPath, take<QPainterPath>());
-            case Op::Points: return all<QPoint>(qOverload<const QPoint*, int>(&QPainter::drawPoints));
-            case Op::PointsF: return all<QPointF>(qOverload<const QPointF*, int>(&QPainter::drawPoints));
+            case Op::Rects: return all<QRect>(qOverload<const QRect*, int>(&QPainter::drawRects), 4);
+            case Op::RectsF: return all<QRectF>(qOverload<const QRectF*, int>(&QPainter::drawRects), 4);
+            case Op::Lines: return all<QLine>(qOverload<const QLine*, int>(&QPainter::drawLines), 2);
+            case Op::LinesF: return all<QLineF>(qOverload<const QLineF*, int>(&QPainter::drawLines), 2);
+            case Op::Ellipse: return ellipse<QRect>();
+            case Op::EllipseF: return ellipse<QRectF>();
+            case Op::Path: {
+                const QPainterPath path = take<QPainterPath>();
+                strokes(path.elementCount());
+                if (isFilled()) fills(path.elementCount(), path.controlPointRect().height());
+                return paint(&QPainter::drawPath, path);
+            }
+            case Op::Points: return all<QPoint>(qOverload<const QPoint*, int>(&QPainter::drawPoints), 1);
+            case Op::PointsF: return all<QPointF>(qOverload<const QPointF*, int>(&QPainter::drawPoints), 1);
             case Op::Polygon: return polygon<QPoint>();
             case Op::PolygonF: return polygon<QPointF>();
             case Op::Image: {
@@ -126,14 +143,53 @@ private:
         if (isPainted()) (painter_->*paint)(values...);
     }
 
-    /// In slices, between which the play may end: a page may hold a million points.
+    /// The pen as Qt draws it, whose width is held within the widest whenever it or the transform changes: a
+    /// cosmetic pen is as wide at every scale, and no line is drawn thinner than a dot.
+    bool checkPen() {
+        const qreal width = pen_.isCosmetic() ? pen_.widthF() : pen_.widthF() * scale_;
+        drawnPen_ = pen_.style() == Qt::NoPen ? 0 : std::max(width, qreal(1));
+        return in_.check(drawnPen_ <= widestPen);
+    }
+
+    /// What Qt must draw of the outline of a shape of `points`, held within what one page may make it draw.
+    void strokes(qint64 points) {
+        strokedDots_ += double(points) * drawnPen_;
+        in_.check(strokedDots_ <= records::mostStrokedDots);
+    }
+
+    /// Qt fills a shape line by line, crossing each of its edges on every line that it spans.
+    void fills(qint64 points, qreal height) {
+        filledCrossings_ += double(points) * (height * scale_ + 1);
+        in_.check(filledCrossings_ <= records::mostFilledCrossings);
+    }
+
+    bool isFilled() const { return brush_.style() != Qt::NoBrush; }
+
+    /// Its outline is four curves.
+    template <typename Rect>
+    void ellipse() {
+        const Rect rect = take<Rect>();
+        strokes(4);
+        paint(qOverload<const Rect&>(&QPainter::drawEllipse), rect);
+    }
+
+    /// In slices, between which the play may end: a page may hold a million points. Each item of `points` points.
     template <typename Item>
-    void all(void (QPainter::*paint)(const Item*, int)) {
+    void all(void (QPainter::*paint)(const Item*, int), int points) {
         constexpr int slice = 4'096;
         std::vector<Item> items;
         in_.read(items);
+        strokes(qint64(items.size()) * points);
         for (size_t at = 0; at < items.size() && isPainted() && (at == 0 || goesOn()); at += slice)
             (painter_->*paint)(items.data() + at, int(std::min(items.size() - at, size_t(slice))));
+    }
+
+    /// Dots, in the record: the span of the lines that Qt fills the polygon by.
+    template <typename Point>
+    static qreal heightOf(const std::vector<Point>& points) {
+        const auto [top, bottom] = std::minmax_element(
+            points.begin(), points.end(), [](const Point& one, const Point& other) { return one.y() < other.y(); });
+        return points.empty() ? 0 : qreal(bottom->y()) - top->y();
     }
 
     template <typename Point>
@@ -141,6 +197,8 @@ private:
         const auto mode = in_.choice<QPaintEngine::PolygonDrawMode>(QPaintEngine::PolylineMode);
         std::vector<Point> points;
         in_.read(points);
+        strokes(qint64(points.size()));
+        if (mode != QPaintEngine::PolylineMode && isFilled()) fills(qint64(points.size()), heightOf(points));
         if (!isPainted()) return;
         const int count = int(points.size());
         switch (mode) {
@@ -280,6 +338,13 @@ private:
     const PrintImages& images_;
     const std::function<bool()> goOn_;
     const QTransform base_;
+    /// Of the record's transform, by which the pen's width grows as drawn.
+    qreal scale_ = 1;
+    QPen pen_;
+    QBrush brush_;
+    qreal drawnPen_ = 1;
+    double strokedDots_ = 0;
+    double filledCrossings_ = 0;
     std::vector<QPen> pens_;
     std::vector<QBrush> brushes_;
     std::vector<QFont> fonts_;
