@@ -239,7 +239,9 @@ TEST_F(Printing, OnlyWholeMessagesThatReadToTheirLengthAreTaken) {
     };
     QByteArray unknownKind = begun;
     unknownKind[4] = 9;
-    for (const QByteArray& lie : {lengthened(begun, 1), lengthened(begun, -1) + "x", unknownKind})
+    // Garbage: a length that no ezu-print could fill, known before it comes.
+    const QByteArray garbage(16, '\xee');
+    for (const QByteArray& lie : {lengthened(begun, 1), lengthened(begun, -1) + "x", unknownKind, garbage})
         EXPECT_EQ(verdict(greeting + lie), printing::Words::Heard::Garbled) << lie.toHex().toStdString();
     // Without the greeting, or of another format.
     EXPECT_EQ(verdict(begun + page), printing::Words::Heard::Garbled);
