@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 #include <algorithm>
@@ -160,6 +162,24 @@ TEST_F(Printing, AFileIsWrittenOnlyWithAllItsPages) {
         {"layout-tall-margins", QString(R"(<p style="margin-top:60000px">x</p>)").repeated(300)}};
     EXPECT_FALSE(writePdf(endless, cancelled, [](QWidget& box, const QString&) { pressCancel(box); }));
     EXPECT_FALSE(fileExists(cancelled));
+}
+
+/// The silence after which a print ends is ezu-print's: a page that plays long here, while ezu-print waits to be
+/// heard, is none of it.
+TEST_F(Printing, APageThatPlaysLongIsNoSilenceOfThePrintProgram) {
+    constexpr int silenceMs = 5'000;
+    bool played = false;
+    const auto playsLong = [&](const PaintedPages&, const std::function<bool()>& goOn) {
+        // Answering meanwhile, as a page's play does.
+        QElapsedTimer playing;
+        playing.start();
+        while (playing.elapsed() < silenceMs + 1'000 && goOn()) QThread::msleep(10);
+        played = playing.elapsed() >= silenceMs;
+    };
+    const auto pages = makePages({{"plays-long", "<p>Страница</p>"}}, {}, playsLong, {silenceMs, 300'000});
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->count(), 1);
+    EXPECT_TRUE(played);
 }
 
 /// A long table takes seconds to lay out before its first page: meanwhile ezu-print says that it is alive, so that

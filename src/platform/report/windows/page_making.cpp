@@ -124,8 +124,9 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     const auto hear = [&] {
         std::vector<printing::Message> messages;
         const printing::Words::Heard heard = words.hear(child.readAllStandardOutput(), messages);
-        // Any word of it: the minute counts its silence, not its work.
-        if (!messages.empty()) silence.start();
+        // Any word of it: the minute counts its silence, not its work, nor the time that its pages take to play here,
+        // while it may wait to be heard.
+        if (!messages.empty()) silence.stop();
         for (auto& message : messages) {
             if (outcome != Outcome::Running) return;
             if (const auto* begun = std::get_if<printing::Begun>(&message)) {
@@ -147,6 +148,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
                 if (arrived) arrived(pages, answering);
             }
         }
+        if (!messages.empty()) silence.start();
         if (heard == printing::Words::Heard::OtherFormat) end(Outcome::OtherBuild);
         if (heard == printing::Words::Heard::Garbled) end(Outcome::Garbled);
         // With what has come, or is said to come, of a message not yet whole, which is refused before it comes.
