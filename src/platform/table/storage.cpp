@@ -129,7 +129,7 @@ struct Storage::State {
 Storage::Storage() : state_(std::make_unique<State>()) {}
 
 Storage::~Storage() {
-    if (!state_->folder.isEmpty()) markWritesAsOf({});
+    if (!state_->folder.isEmpty()) holdWritesOf({});
 }
 
 void Storage::acquire(const QString& folder) {
@@ -146,10 +146,10 @@ void Storage::acquire(const QString& folder) {
     for (const QString& left : database.entryList({"ezu.lock.rmlock*"}, QDir::Files | QDir::Hidden)) {
         QLockFile(database.filePath(left)).removeStaleLockFile();
     }
-    markWritesAsOf(database.path());
+    holdWritesOf(database.path());
     const Journal journal(database.filePath("ezu.journal"));
     journal.recover();
-    // The lock is ours, so no write of this installation is under way in the folder.
+    // What no program writes any more goes; the lock is ours, so no write of this database is under way.
     state_->othersUnfinished = removeCutShortWrites(database.path());
     state_->journal = journal;
     state_->folder = database.path();
@@ -165,7 +165,7 @@ void Storage::release() {
     rollback();
     state_->tables.clear();
     state_->journal = {};
-    if (!state_->folder.isEmpty()) markWritesAsOf({});
+    if (!state_->folder.isEmpty()) holdWritesOf({});
     state_->folder.clear();
     state_->reachedFolder.clear();
     state_->othersUnfinished.clear();

@@ -220,8 +220,7 @@ TEST(InterruptedCommit, WhatAKillLeavesIsClosedToWhomTheFilesItHoldsAre) {
         };
         killed = killedAt(call, prepare, &Storage::commit);
         for (const QFileInfo& left : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-            const bool own = left.fileName() == "ezu.lock" || left.fileName() == "ezu.installation" ||
-                             left.fileName().startsWith("created");
+            const bool own = left.fileName() == "ezu.lock" || left.fileName().startsWith("created");
             if (!own && left.permissions().testAnyFlags(QFile::ReadGroup | QFile::ReadOther)) {
                 readable << QString::number(call) + ':' + left.fileName();
             }
