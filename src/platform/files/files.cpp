@@ -215,7 +215,8 @@ void FilledFile::fill() {
     const QString partial = openPartial(*file_, target_);
     // Before its first byte: a kill may leave it behind.
     const bool written = !partial.isEmpty() && settleAccess(*file_, target_, bytesOf_) &&
-                         file_->write(content_) == content_.size() && syncFile(*file_);
+                         file_->write(content_) == content_.size() && startSyncing(*file_);
+    synced_ = false;
     if (written) return;
     file_->close();
     if (!partial.isEmpty()) QFile::remove(partial);
@@ -223,7 +224,14 @@ void FilledFile::fill() {
     throw writeFailure(path_);
 }
 
+void FilledFile::sync() {
+    if (synced_) return;
+    if (!syncFile(*file_)) throw writeFailure(path_);
+    synced_ = true;
+}
+
 void FilledFile::place() {
+    sync();
     // Where the system renames no open file (Windows), it is closed first, and a start may then find it unheld and
     // remove it: it is filled again.
     for (int attempt = 0;; ++attempt) {
@@ -238,6 +246,7 @@ void FilledFile::place() {
         }
         file_.reset();
         fill();
+        sync();
     }
 }
 

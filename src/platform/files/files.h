@@ -42,12 +42,16 @@ void writeFile(const QString& path, const QByteArray& content, const QStringList
 /// should it never take that place.
 class FilledFile {
 public:
-    /// Fills the new file and puts it on the disk; throws when that failed.
+    /// Fills the new file; throws when that failed.
     FilledFile(const QString& path, const QByteArray& content, const QStringList& bytesOf = {});
     FilledFile(FilledFile&&) noexcept;
     ~FilledFile();
 
-    /// Takes the place of the file in one step. Its new name is on the disk once `syncFolderOf(target())` returns.
+    /// Returns once the new file is on the disk; throws when that failed. Several files filled first and synced
+    /// after wait for the disk about once.
+    void sync();
+    /// Takes the place of the file in one step, synced first. Its new name is on the disk once
+    /// `syncFolderOf(target())` returns.
     void place();
     /// The file that it replaces: what a link of that name leads to.
     const QString& target() const { return target_; }
@@ -60,6 +64,7 @@ private:
     QByteArray content_;
     QStringList bytesOf_;
     std::unique_ptr<QFile> file_;
+    bool synced_ = false;
 };
 
 /// The file in a database folder that kept the identity of its installation, by which an earlier version marked its

@@ -11,7 +11,12 @@ namespace ezu {
 /// Returns once what was written to the open file is on the disk; false when that failed.
 bool syncFile(QFileDevice& file);
 
-/// Does the same for the names in the folder of `path`, where the system needs and allows it.
+/// Hands what was written to the open file to the system and starts it on its way to the disk, without waiting:
+/// `syncFile` of several files in turn then waits for the disk about once rather than once each. False when the
+/// system did not take it.
+bool startSyncing(QFileDevice& file);
+
+/// Does the same as `syncFile` for the names in the folder of `path`, where the system needs and allows it.
 void syncFolderOf(const QString& path);
 
 /// Gives a file another name, in place of any file of that name; the system's error, which names the cause, if that

@@ -31,6 +31,13 @@ bool syncFile(QFileDevice& file) {
     return file.flush() && fsync(file.handle()) == 0;
 }
 
+bool startSyncing(QFileDevice& file) {
+    // Its blocks are then laid out at once, all in the file system's one next step.
+    if (!file.flush()) return false;
+    sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
+}
+
 namespace {
 
 /// The access that a file made in the folder of `path` takes: the folder's rights to read and write, and for a folder

@@ -40,6 +40,10 @@ bool syncFile(QFileDevice& file) {
     return file.flush() && _commit(file.handle()) == 0;
 }
 
+bool startSyncing(QFileDevice& file) {
+    return file.flush();
+}
+
 // The file system keeps its own log of names, and a folder cannot be flushed.
 void syncFolderOf(const QString&) {}
 
