@@ -125,10 +125,12 @@ public:
     /// A change's first step: the old file aside, or the mark of a new file beside it, or its patches made. A new
     /// content is filled meanwhile, and waits for `placeAll`.
     void begin(const FileChange& change, const Undo& undo) {
-        touch(change.path);
+        // Patches change no name.
+        if (!change.content && !change.removes) return patchFile(change.path, change.patches);
+        const QString folder = QFileInfo(change.path).path();
+        if (!folders_.contains(folder)) folders_ << folder;
         if (change.removes) return putAside(change.path);
         if (undo.step == Undo::Step::RemoveMarked) FilledFile(asidePath(change.path), {}).place();
-        if (!change.content) return patchFile(change.path, change.patches);
         const QStringList copied = change.copyOf.isEmpty() ? QStringList() : QStringList{change.copyOf};
         if (!fileExists(change.path)) {
             filled_.emplace_back(FilledFile(change.path, *change.content, copied), QString());
@@ -150,6 +152,7 @@ public:
         }
         filled_.clear();
         syncFolders();
+        folders_.clear();
     }
 
     bool isFull() const { return filled_.size() >= filesAtOnce; }
@@ -157,11 +160,6 @@ public:
 private:
     /// The open files that wait are held, and the system lets a program keep only so many open.
     static constexpr size_t filesAtOnce = 64;
-
-    void touch(const QString& path) {
-        const QString folder = QFileInfo(path).path();
-        if (!folders_.contains(folder)) folders_ << folder;
-    }
 
     void syncFolders() const {
         for (const QString& folder : folders_) syncFolderOf(QDir(folder).filePath("."));

@@ -70,7 +70,8 @@ bool isOwnerOnly(const QString& path);
 
 /// Holds a file that the program has just made and is about to fill, for as long as it stays open: until then no
 /// other program's `removeUnheld` removes it, and once the holder ends, a kill included, one may. False when another
-/// program took it first, between its making and this call, to remove it: the file is then not to be written.
+/// program took it first, between its making and this call, to remove it: the file is then not to be written. Where
+/// the disk gives no locks it is written unheld, and `removeUnheld` takes none there either.
 bool holdWhileWritten(QFileDevice& file);
 /// Removes the plain file `path` unless a program holds it (`holdWhileWritten`); whether it did.
 bool removeUnheld(const QString& path);

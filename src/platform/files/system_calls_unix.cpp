@@ -208,10 +208,12 @@ void FileLock::release() {
 bool holdWhileWritten(QFileDevice& file) {
     struct stat held {};
     struct stat named {};
-    // The lock of the open file, as the database's lock is; and the name still its own, which a remover that took
-    // the file first no longer leaves it.
-    return flock(file.handle(), LOCK_EX | LOCK_NB) == 0 && fstat(file.handle(), &held) == 0 &&
-           lstat(QFile::encodeName(file.fileName()).constData(), &named) == 0 && isOneFile(held, named);
+    // The lock of the open file, as the database's lock is. Where the disk gives no locks (a share without them),
+    // no remover can take one either.
+    if (flock(file.handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+    // And the name still its own, which a remover that took the file first no longer leaves it.
+    return fstat(file.handle(), &held) == 0 && lstat(QFile::encodeName(file.fileName()).constData(), &named) == 0 &&
+           isOneFile(held, named);
 }
 
 bool removeUnheld(const QString& path) {

@@ -253,11 +253,12 @@ void FileLock::release() {
 
 bool holdWhileWritten(QFileDevice& file) {
     // Opened without leave to delete it, the file can be neither removed nor renamed by another while it stays open;
-    // the lock tells a remover so before it asks.
+    // the lock tells a remover so before it asks. Where the disk gives no locks, none can be taken to remove it.
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
     OVERLAPPED region = lockedRegion();
     return handle != INVALID_HANDLE_VALUE &&
-           LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &region);
+           (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &region) ||
+            GetLastError() != ERROR_LOCK_VIOLATION);
 }
 
 bool removeUnheld(const QString& path) {
