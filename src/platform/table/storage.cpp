@@ -34,6 +34,18 @@ qint64 sizeAfter(const FileChange& change) {
     return size;
 }
 
+/// Whether the change writes a whole file that holds those very bytes already, as many tables are left by a
+/// calculation run again over the same figures: a write of it would change nothing.
+bool holdsAlready(const FileChange& change) {
+    const QFileInfo file(change.path);
+    if (!change.content || !file.isFile() || file.size() != change.content->size()) return false;
+    try {
+        return readFile(change.path) == *change.content;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
 void load(TableData& table, const std::function<CodePage(const QString&)>& askCodePage) {
     QByteArray content = readFile(table.path());
     const qint64 fileSize = content.size();
@@ -203,11 +215,17 @@ void Storage::commit() {
     if (state_->holdingChanges) return;
     std::vector<TableData*> changed;
     std::vector<FileChange> changes;
+    std::vector<std::pair<TableData*, qint64>> holdingAlready;
     for (const auto& [identity, table] : state_->tables) {
         if (!table->isChanged()) continue;
+        FileChange change = table->change();
+        change.path = state_->placeOf(table->path());
+        if (holdsAlready(change)) {
+            holdingAlready.emplace_back(table.get(), change.content->size());
+            continue;
+        }
         changed.push_back(table.get());
-        changes.push_back(table->change());
-        changes.back().path = state_->placeOf(table->path());
+        changes.push_back(std::move(change));
     }
     // The journal names the database folder's files only, and a start after a kill touches no other.
     QStringList elsewhere;
@@ -222,6 +240,7 @@ void Storage::commit() {
     if (!changes.empty()) state_->journal.apply(changes);
     state_->moves.clear();
     for (size_t i = 0; i < changed.size(); ++i) changed[i]->markCommitted(sizeAfter(changes[i]));
+    for (const auto& [table, size] : holdingAlready) table->markCommitted(size);
     state_->forgetUnusedTables();
     // Once the commit counts. One that cannot go, as from a write-protected diskette, stays and can be loaded again.
     for (const QString& file : elsewhere) QFile::remove(file);

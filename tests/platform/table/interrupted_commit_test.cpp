@@ -375,5 +375,28 @@ TEST(Commit, SavingOneRecordWritesThatRecordOnly) {
     EXPECT_EQ(disk.bytesWritten, 0);
 }
 
+// A calculation run again over the same figures rewrites many tables to the bytes that they hold: those need no write.
+TEST(Commit, RewritingATableToTheBytesItHoldsWritesNothing) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("rewritten");
+    Storage storage;
+    storage.acquire(folder.path());
+    const auto rewrite = [&](const QStringList& codes) {
+        Table table = storage.create(path, schema);
+        for (const QString& code : codes) table.append().set("code", code);
+        disk = {};
+        storage.commit();
+    };
+    rewrite({"a", "b"});
+    rewrite({"a", "b"});
+    EXPECT_EQ(disk.bytesWritten, 0);
+    rewrite({"a", "c"});
+    EXPECT_GT(disk.bytesWritten, 0);
+    storage.release();
+    QStringList codes;
+    for (const Record& record : Table::read(path).records()) codes << record.trimmed("code");
+    EXPECT_THAT(codes, testing::ElementsAre("a", "c"));
+}
+
 }  // namespace
 }  // namespace ezu
