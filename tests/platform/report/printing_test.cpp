@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "platform/files/files.h"
+#include "platform/files/system_calls.h"
 #include "platform/report/windows/page_making.h"
 #include "platform/report/windows/page_recorder.h"
 #include "platform/report/windows/pdf.h"
@@ -199,6 +200,23 @@ TEST_F(Printing, OfTheKeysOnlyEscCancelsAndItCancelsFromTheStart) {
     EXPECT_EQ(makePages(manyPages, [&](QWidget&, const QString&) { ++told; }), std::nullopt);
     EXPECT_EQ(told, 0);
     EXPECT_EQ(other.keys, 0);
+}
+
+// A print into a file that was killed in its write left its unfinished copy beside the user's file: the next print
+// into that folder takes it away, but not one that another print is writing, nor anything else.
+TEST_F(Printing, APrintIntoAFolderRemovesWhatAKilledPrintLeftThere) {
+    const QString left = path("report.pdf.0k3x9ab.ezu-unfinished");
+    const QStringList kept{path("report.pdf.1a2b.0123456789ab.ezu-unfinished"), path("notes.ezu-unfinished"),
+                           path("report.pdf.0k3x9ab")};
+    for (const QString& name : kept + QStringList{left}) writeFile(name, "x");
+    QFile underWay(path("other.pdf.00zz9a1.ezu-unfinished"));
+    ASSERT_TRUE(underWay.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    ASSERT_TRUE(holdWhileWritten(underWay));
+    ASSERT_TRUE(writePdf({{"first", "<p>Первый</p>"}}, path("second.pdf")));
+    EXPECT_FALSE(QFile::exists(left));
+    for (const QString& name : kept + QStringList{underWay.fileName()}) {
+        EXPECT_TRUE(fileExists(name)) << name.toStdString();
+    }
 }
 
 /// A long table takes seconds to lay out before its first page: meanwhile ezu-print says that it is alive, so that
