@@ -90,6 +90,10 @@ QString staffLogPath(const Session& session) {
     return session.dataPath("InStaff.log");
 }
 
+QString warningLogPath(const Session& session) {
+    return session.dataPath("QtWarnings.log");
+}
+
 bool writeToLog(const Session& session, const QString& event) {
     const QString path = staffLogPath(session);
     {

@@ -6,11 +6,15 @@
 
 namespace ezu {
 
-/// `InStaff.log` in the database folder, the program's log: sign-ins, and Qt's warnings.
+/// `InStaff.log` in the database folder, the program's log: starts, sign-ins and wrong passwords.
 QString staffLogPath(const Session& session);
 
-/// Years of sign-ins, and many thousands of Qt's warnings. Past it the log becomes the older log, `InStaff.old.log`
-/// in place of the one before, and a new one begins: the two together hold little more than twice this.
+/// `QtWarnings.log` beside it, Qt's warnings, which would push the sign-ins out of the program's log.
+QString warningLogPath(const Session& session);
+
+/// Years of sign-ins, or many thousands of Qt's warnings. Past it a log becomes its older log, `InStaff.old.log` or
+/// `QtWarnings.old.log` in place of the one before, and a new one begins: the two together hold little more than
+/// twice this.
 inline constexpr qint64 staffLogLimit = 1 << 20;
 
 /// Appends a line to the program's log, in UTF-8 (docs/administration.md). The log takes the access of its folder, so
@@ -18,7 +22,7 @@ inline constexpr qint64 staffLogLimit = 1 << 20;
 /// that it did not take is said as one of Qt's warnings, and it gives false.
 bool writeToLog(const Session& session, const QString& event);
 
-/// While it lives, Qt's warnings go to the log, for nobody reads the standard error of a program started from the
+/// While it lives, Qt's warnings go to a log, for nobody reads the standard error of a program started from the
 /// desktop. Those that come before the log is known wait for it; one that the log cannot take goes to standard error
 /// after all.
 class QtWarningsToLog {

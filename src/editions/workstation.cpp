@@ -26,7 +26,7 @@ int runOnWorkstation(int argc, char** argv, Edition edition, const std::function
     ScreenDialogs ui;
     PrinterOutput printer;
     Session session(edition, installationFolder(), ui, printer);
-    warnings.logInto(staffLogPath(session));
+    warnings.logInto(warningLogPath(session));
     return run(session) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -25,18 +25,21 @@ bool isRecordInWork(const Session& session, const Record& record, Side side) {
            record.text("mes_0").startsWith(session.mes0);
 }
 
-/// Each job is a chain of layouts behind one printer prompt; its last layout goes on with the page numbers.
-void print(Session& session, EntryForm form, const std::vector<QStringList>& jobs) {
+/// Each job is a chain of layouts behind one printer prompt; its last layout goes on with the page numbers. Of several
+/// jobs, each prompt says which it is and the sheets that it prints, in `sheets`.
+void print(Session& session, EntryForm form, const std::vector<QStringList>& jobs, const QStringList& sheets = {}) {
     const Variant& variant = variantOf(form);
     const Record record = variant.buffer(session.db).first();
     if (!mayPrint(session.ui, record)) return;
     // The layouts run all the same, over no record, and their pages say that there is no data.
     const bool isInWork = record && isRecordInWork(session, record, variant.side);
     const PrintedForm printed(variant.sheets, isInWork ? record : Record());
-    for (const QStringList& layouts : jobs) {
+    for (size_t job = 0; job < jobs.size(); ++job) {
         std::vector<Report> chain;
-        for (const QString& layout : layouts) chain.push_back(printed.report(layout));
+        for (const QString& layout : jobs[job]) chain.push_back(printed.report(layout));
         chain.back().continuesPageNumbers = true;
+        if (job < size_t(sheets.size()))
+            chain.front().job = QString("%1 из %2: %3").arg(job + 1).arg(jobs.size()).arg(sheets[job]);
         if (!session.reports.print(chain)) return;
     }
 }
@@ -46,7 +49,9 @@ void print(Session& session, EntryForm form, const std::vector<QStringList>& job
 void printCurrentForm(Session& session) {
     print(session, EntryForm::form25_n,
           {{"forma_f14_oms_00", "forma_f14_oms_01n", "forma_f14_oms_02n", "forma_f14_oms_03n"},
-           {"forma_f14_oms_04n", "forma_f14_oms_06n"}});
+           {"forma_f14_oms_04n", "forma_f14_oms_06n"}},
+          // As the form's tabs name the sheets; the last holds the totals and the signatures.
+          {"титульный лист – ДН.СТАЦИОНАР", "САНАТОРИЙ – Лист №6"});
 }
 
 void printOlderForm(Session& session) {

@@ -93,6 +93,25 @@ TEST_F(StaffLog, QtsWarningsWaitForTheLogAndGoToStandardErrorOnlyWhenItCannotTak
     EXPECT_THAT(onStandardError, ElementsAre("Not in the log", "Once more", "Never logged"));
 }
 
+// Qt's warnings, hundreds in a print, went into the sign-in log and pushed the sign-ins out of it: they have a log of
+// their own, which goes aside at its limit as the sign-in log does.
+TEST_F(StaffLog, QtsWarningsHaveALogOfTheirOwn) {
+    const QString warningsPath = warningLogPath(session);
+    const QString olderWarnings = session.dataPath("QtWarnings.old.log");
+    ASSERT_TRUE(writeToLog(session, "Запуск программы"));
+    writeFile(warningsPath, utf8FileMark() + QByteArray(staffLogLimit - 10, 'x'));
+    {
+        QtWarningsToLog warnings;
+        warnings.logInto(warningsPath);
+        qCWarning(qt) << "QPrinter::setPageLayout: Cannot be changed while printer is active";
+    }
+    EXPECT_THAT(logText(), MatchesPattern("[0-9.]{10} [0-9:]{8} [AP]M - Запуск программы\r\n"));
+    EXPECT_EQ(readFile(olderWarnings).size(), staffLogLimit - 10 + utf8FileMark().size());
+    EXPECT_THAT(logText(warningsPath),
+                MatchesPattern("[0-9.]{10} [0-9:]{8} [AP]M - Qt: QPrinter::setPageLayout: Cannot be changed while "
+                               "printer is active\r\n"));
+}
+
 // Nobody reads what the program writes to standard error: a line that the log does not take goes to Qt's warnings,
 // which may reach the log after all, and are never lost without a word.
 TEST_F(StaffLog, ALineThatTheLogCannotTakeIsSaidAsAWarning) {

@@ -14,7 +14,8 @@ struct Printing : FundTest {
         db.f14_med.append(summary).set("lpu_cod", QString("57"));
     }
 
-    /// The layouts of a print, with a "+" before those that go on with the page numbers.
+    /// The layouts of a print, with a "+" before those that go on with the page numbers, and before the first of a
+    /// job the name that its prompt gives it, if any.
     QString printed(const Action& print, const std::deque<Answer>& answers = {}) {
         output.documents.clear();
         ui.clear();
@@ -22,6 +23,7 @@ struct Printing : FundTest {
         run(print);
         QStringList layouts;
         for (const Document& document : output.documents) {
+            if (!document.job.isEmpty()) layouts << "«" + document.job + "»";
             layouts << (document.continuesPageNumbers ? "+" : "") + document.layout.mid(QString("forma_f14_").size());
         }
         return layouts.join(' ');
@@ -46,7 +48,9 @@ TEST_F(Printing, EveryChainPrintsAFormThatCanBeSigned) {
         std::deque<Answer> answers;
     };
     const std::vector<Case> cases{
-        {printCurrentForm, "oms_00 oms_01n oms_02n +oms_03n oms_04n +oms_06n"},
+        {printCurrentForm,
+         "«1 из 2: титульный лист – ДН.СТАЦИОНАР» oms_00 oms_01n oms_02n +oms_03n "
+         "«2 из 2: САНАТОРИЙ – Лист №6» oms_04n +oms_06n"},
         {printOlderForm, "oms_00 oms_01 oms_02 +oms_03"},
         {previewCurrentSummary, "oms_00f oms_01nf oms_02nf oms_03nf oms_04nf oms_06nf"},
         {older("forma_f14_oms_00f1"), "oms_00f1 oms_01f oms_02f +oms_03f", {Answer::Yes}},

@@ -389,7 +389,7 @@ Document fillLayout(const Report& report, const ReportSources& sources, const st
     try {
         const QString html = QString::fromStdString(Context(report, sources, working).render(readTemplate(path)));
         // What Qt then makes of it is bounded where it is laid out, apart from the windows.
-        return {report.layout, html, report.continuesPageNumbers};
+        return {report.layout, html, report.continuesPageNumbers, report.job};
     } catch (const Failure& failure) {
         // The fault may as well lie in a table that the layout reads.
         throw Failure("Не удалось заполнить макет отчета " + QDir::toNativeSeparators(path) + ": " + failure.text() +

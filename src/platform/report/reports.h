@@ -20,6 +20,9 @@ struct Report {
     std::map<QString, Value> parameters;
     /// In a chain: go on with the page numbers of the layout before.
     bool continuesPageNumbers = false;
+    /// Said of the first of a chain, where its layouts name it too little: what its print prompt calls it, such as
+    /// «1 из 2: титульный лист – ДН.СТАЦИОНАР».
+    QString job;
 };
 
 /// A layout filled with its data.
@@ -27,6 +30,7 @@ struct Document {
     QString layout;
     QString html;
     bool continuesPageNumbers = false;
+    QString job;
 };
 
 /// One print, from the click that asks for it, before its layouts are filled in, to its end: an action that a click

@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
@@ -145,7 +146,7 @@ TEST_F(Printing, TheBoxCountsThePagesDoneAndTheWindowsArePaintedMeanwhile) {
         return other.paints > paintsBefore && other.isVisible();
     });
     EXPECT_EQ(outcome.end, Ends::Cancelled);
-    EXPECT_THAT(outcome.progress, Contains(HasText("Подготовка к печати: страница ")));
+    EXPECT_THAT(outcome.progress, Contains(HasText("Подготовка к печати: готово страниц: ")));
     EXPECT_GT(other.paints, paintsBefore);
 }
 
@@ -181,6 +182,44 @@ TEST_F(Printing, APageThatPlaysLongIsNoSilenceOfThePrintProgram) {
     ASSERT_TRUE(pages);
     EXPECT_EQ(pages->count(), 1);
     EXPECT_TRUE(played);
+}
+
+/// The key that started the print, pressed again or held down, comes to its box: Enter and Space do nothing there. Esc
+/// cancels, also before the box shows, whichever window has the keyboard then, and that window never gets it.
+TEST_F(Printing, OfTheKeysOnlyEscCancelsAndItCancelsFromTheStart) {
+    const std::vector<Document> manyPages{
+        {"keys", QString(R"(<p style="page-break-after:always">Страница</p>)").repeated(30'000)}};
+    // As the keyboard sends them: to the part of the box that has the focus, else to the box.
+    const auto press = [](QWidget& box, Qt::Key key) {
+        QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, key);
+    };
+    int told = 0;
+    bool escaped = false;
+    EXPECT_EQ(makePages(manyPages,
+                        [&](QWidget& box, const QString&) {
+                            if (++told == 1) {
+                                for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) press(box, key);
+                            } else if (!std::exchange(escaped, true)) {
+                                // The work went on past the keys.
+                                press(box, Qt::Key_Escape);
+                            }
+                        }),
+              std::nullopt);
+    EXPECT_TRUE(escaped);
+
+    class Keyed : public QWidget {
+    public:
+        int keys = 0;
+
+    protected:
+        void keyPressEvent(QKeyEvent*) override { ++keys; }
+    } other;
+    other.show();
+    QTimer::singleShot(0, &other, [&] { QTest::keyClick(&other, Qt::Key_Escape); });
+    told = 0;
+    EXPECT_EQ(makePages(manyPages, [&](QWidget&, const QString&) { ++told; }), std::nullopt);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(other.keys, 0);
 }
 
 // A print into a file that was killed in its write left its unfinished copy beside the user's file: the next print
@@ -326,9 +365,9 @@ TEST_F(Printing, APreviewPlaysItsPagesUnderTheBoxAndEndsOnTheCancel) {
     });
     EXPECT_EQ(cancelled, std::nullopt);
     ASSERT_THAT(told, SizeIs(testing::Ge(1)));
-    EXPECT_THAT(told.front().toStdString(),
-                AllOf(testing::StartsWith("Отчет по макету first\nПодготовка просмотра: страница "),
-                      testing::EndsWith(" из 20000")));
+    EXPECT_THAT(
+        told.front().toStdString(),
+        AllOf(testing::StartsWith("Отчет по макету first\nВывод на экран: страница "), testing::EndsWith(" из 20000")));
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -528,10 +533,90 @@ TEST_F(Layouts, EachPromptNamesItsJobAndOffersTheLastFolder) {
     EXPECT_TRUE(reports.print({{"sample"}, {"sample"}}));
     answer({});
     EXPECT_FALSE(reports.print({{"sample"}}));
-    EXPECT_THAT(titles, ElementsAre("Печать: sample – sample", "Печать: sample"));
-    ASSERT_EQ(offered.size(), 2);
+    // A job that its layouts name too little says what it is.
+    answer({});
+    EXPECT_FALSE(reports.print({{"sample", {}, {}, false, "2 из 2: последние листы"}, {"sample"}}));
+    EXPECT_THAT(titles, ElementsAre("Печать: sample – sample", "Печать: sample", "Печать 2 из 2: последние листы"));
+    ASSERT_EQ(offered.size(), 3);
     EXPECT_NE(QFileInfo(offered[0]).absolutePath(), folder.filePath("chosen"));
     EXPECT_EQ(offered[1], folder.filePath("chosen/sample.pdf"));
+}
+
+/// Qt asks before it replaces the file that the prompt names, under a title of the question's own.
+TEST_F(Layouts, TheQuestionWhetherToReplaceAFileNamesItself) {
+    const NoPrintServer noPrinter;
+    if (!printPromptPrintsToFile()) GTEST_SKIP() << "the system's own prompt asks in its own words";
+    fill(paymentList);
+    RecordingDialogs ui;
+    PrinterOutput printer;
+    Reports reports(ui, printer, sources);
+    const QString earlier = folder.filePath("earlier.pdf");
+    writeFile(earlier, "the earlier print");
+    QString promptTitle, questionTitle;
+    whenShown<QPrintDialog>([&](QPrintDialog& prompt) {
+        promptTitle = prompt.windowTitle();
+        prompt.findChild<QLineEdit*>("filename")->setText(earlier);
+        whenShown<QMessageBox>([&](QMessageBox& question) {
+            questionTitle = question.windowTitle();
+            question.done(QMessageBox::Yes);
+        });
+        // As the user does: Qt asks only on its button.
+        prompt.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_TRUE(reports.print({{"sample"}}));
+    EXPECT_EQ(promptTitle, "Печать: sample");
+    EXPECT_EQ(questionTitle, "Заменить файл?");
+    EXPECT_THAT(runTool("pdftotext", {earlier, "-"}), HasText("Поликлиника"));
+}
+
+/// Qt's warnings, here those that a print may bring, which the tests otherwise keep quiet.
+class QtWarnings {
+public:
+    QtWarnings() : handler_(qInstallMessageHandler(keep)) {
+        said().clear();
+        rules() = QLoggingCategory::installFilter(heard);
+    }
+    QtWarnings(const QtWarnings&) = delete;
+    ~QtWarnings() {
+        QLoggingCategory::installFilter(rules());
+        qInstallMessageHandler(handler_);
+    }
+    static QStringList& said() {
+        static QStringList warnings;
+        return warnings;
+    }
+
+private:
+    static QLoggingCategory::CategoryFilter& rules() {
+        static QLoggingCategory::CategoryFilter kept = nullptr;
+        return kept;
+    }
+    static void heard(QLoggingCategory* category) {
+        if (rules()) rules()(category);
+        category->setEnabled(QtWarningMsg, true);
+    }
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& message) { said() << message; }
+
+    QtMessageHandler handler_;
+};
+
+/// A preview plays its pages onto a printer that is active from its first page on: a layout set at each page would
+/// only warn, once a page.
+TEST_F(Layouts, APreviewOfManyPagesBringsNoWarningOfThePrinter) {
+    fill(QString(R"(<p style="page-break-after:always">Страница</p>)").repeated(5));
+    RecordingDialogs ui;
+    PrinterOutput printer;
+    Reports reports(ui, printer, sources);
+    const QtWarnings warnings;
+    int pages = 0;
+    whenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& preview) {
+        pages = preview.findChild<QPrintPreviewWidget*>()->pageCount();
+        preview.reject();
+    });
+    reports.preview({"sample"});
+    EXPECT_EQ(pages, 5);
+    // The offscreen platform says a word of its own.
+    EXPECT_THAT(QtWarnings::said(), Each(Not(HasText("QPrinter"))));
 }
 
 /// The pages print in the orientation of their layouts: the preview offers no other.

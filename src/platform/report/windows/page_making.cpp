@@ -68,8 +68,9 @@ std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& devi
     PagePainter painter(device, Answering(progress.isCancelled()));
     for (int page = 0; page < pages.count() && !progress.isCancelled(); ++page) {
         painter.paint(pages[page], pages.images());
+        // Not the words of the making before, which counts other pages.
         const QString played = QString("%1: страница %2 из %3")
-                                   .arg(playing == Playing::Preview ? "Подготовка просмотра" : "Печать")
+                                   .arg(playing == Playing::Preview ? "Вывод на экран" : "Печать")
                                    .arg(page + 1)
                                    .arg(pages.count());
         progress.tell(layout, played);
@@ -112,7 +113,9 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
         child.kill();
     };
     const auto tell = [&] {
-        const QString done = pages.count() > 0 ? QString(": страница %1").arg(pages.count()) : QString();
+        // ezu-print lays the whole text out before its first page, seconds for a long one.
+        const QString done =
+            pages.count() > 0 ? QString(": готово страниц: %1").arg(pages.count()) : QString(": разметка страниц");
         progress.tell(documents[std::min(document, documents.size() - 1)].layout, progress.preparing() + done);
     };
     const auto added = [&](PaintedPages::Added added) {

@@ -1,5 +1,6 @@
 #include "platform/report/windows/painted_pages.h"
 
+#include <QPaintEngine>
 #include <QPrinter>
 
 #include "platform/report/windows/pages.h"
@@ -32,8 +33,8 @@ QPageLayout PaintedPages::pageLayout() const {
 void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
     ++number_;
     if (failed_ || (!ranges_.isEmpty() && !ranges_.contains(number_))) return;
-    device_.setPageSize(QPageSize(QPageSize::A4));
-    device_.setPageOrientation(page.orientation);
+    const QPageLayout layout = a4(page.orientation);
+    if (!device_.pageLayout().isEquivalentTo(layout) && takesLayoutNow()) device_.setPageLayout(layout);
     if (!(painter_.isActive() ? device_.newPage() : painter_.begin(&device_))) {
         failed_ = true;
         return;
@@ -43,6 +44,14 @@ void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
     painter_.scale(qreal(device_.logicalDpiX()) / dotsPerInch, qreal(device_.logicalDpiY()) / dotsPerInch);
     if (!playRecord(page.record, painter_, images, goOn_)) failed_ = true;
     painter_.restore();
+}
+
+bool PagePainter::takesLayoutNow() const {
+    // A printer that prints takes a new layout only into PDF, as Qt's own file and the printers of CUPS do: elsewhere,
+    // in the preview and on Windows, it keeps the job's and would only warn of it at each page.
+    const auto* printer = dynamic_cast<const QPrinter*>(&device_);
+    return !printer || printer->printerState() != QPrinter::Active ||
+           printer->paintEngine()->type() == QPaintEngine::Pdf;
 }
 
 bool PagePainter::end() {

@@ -63,6 +63,8 @@ public:
     void abort();
 
 private:
+    bool takesLayoutNow() const;
+
     QPagedPaintDevice& device_;
     QPageRanges ranges_;
     std::function<bool()> goOn_;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -79,10 +80,38 @@ void offerOnlyWhatPrints(QPrintPreviewDialog& dialog) {
 
 /// The prompt names its job: a print of several jobs, as the organisation form's, brings a prompt for each.
 QString promptTitle(const std::vector<Document>& documents) {
+    if (!documents.front().job.isEmpty()) return "Печать " + documents.front().job;
     QString title = "Печать: " + documents.front().layout;
     if (documents.size() > 1) title += " – " + documents.back().layout;
     return title;
 }
+
+/// Qt asks whether to replace the file that the prompt names under the prompt's title, which names the print: the
+/// question gets a title that names it.
+class ReplaceQuestionTitle : public QObject {
+public:
+    explicit ReplaceQuestionTitle(QWidget& prompt) : QObject(&prompt), prompt_(prompt) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* box = event->type() == QEvent::Polish ? qobject_cast<QMessageBox*>(object) : nullptr;
+        if (box && box->icon() == QMessageBox::Question && opensFromPrompt(*box)) {
+            box->setWindowTitle("Заменить файл?");
+        }
+        return false;
+    }
+
+private:
+    bool opensFromPrompt(const QWidget& box) const {
+        for (const QWidget* owner = box.parentWidget(); owner; owner = owner->parentWidget()) {
+            if (owner == &prompt_) return true;
+        }
+        return false;
+    }
+
+    QWidget& prompt_;
+};
 
 }  // namespace
 
@@ -149,6 +178,7 @@ bool PrinterOutput::print(Printing& printing, const std::vector<Document>& docum
     prompt.setMinMax(1, pages.count());
     centreOnOwner(prompt);
     centreWhatItOpens(prompt);
+    new ReplaceQuestionTitle(prompt);
     if (prompt.exec() != QDialog::Accepted) return false;
     keepDestination(printer);
     if (!printer.isValid()) throw printerFailure();

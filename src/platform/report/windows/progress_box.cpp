@@ -1,6 +1,7 @@
 #include "platform/report/windows/progress_box.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QWindow>
@@ -16,6 +17,10 @@ ProgressBox::ProgressBox() : QDialog(waitingWindow()), report_(new QLabel), page
     setWindowModality(Qt::ApplicationModal);
     auto* cancel = new QPushButton("Отмена");
     cancel->setObjectName("cancel");
+    // A second press of the key that started the print, or that key held down, comes to the box: Enter and Space do
+    // nothing here, and only a click, Esc and the close button cancel.
+    cancel->setAutoDefault(false);
+    cancel->setFocusPolicy(Qt::NoFocus);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     report_->setTextFormat(Qt::PlainText);
     pages_->setTextFormat(Qt::PlainText);
@@ -53,10 +58,16 @@ void ProgressShown::report() {
 }
 
 PrintProgress::PrintProgress(const QString& layout, bool isPreview, const ProgressWatch& watch)
-    : preparing_(isPreview ? "Подготовка просмотра" : "Подготовка к печати"), watch_(watch), shown_(box_, watch_) {
+    : layout_(layout),
+      preparing_(isPreview ? "Подготовка просмотра" : "Подготовка к печати"),
+      watch_(watch),
+      shown_(box_, watch_) {
     QApplication::setOverrideCursor(Qt::BusyCursor);
     qApp->installEventFilter(this);
-    connect(&box_, &QDialog::rejected, this, [this] { cancelled_ = true; });
+    connect(&box_, &QDialog::rejected, this, [this] {
+        cancelled_ = true;
+        showing_.stop();
+    });
     shown_.tell(layout, preparing_);
     showing_.setSingleShot(true);
     showing_.setTimerType(Qt::PreciseTimer);
@@ -69,8 +80,10 @@ PrintProgress::~PrintProgress() {
 }
 
 void PrintProgress::working() {
+    if (ended_) return;
+    if (!std::exchange(filling_, true)) tell(layout_, preparing_ + ": заполнение макета");
     // The box shows when it is due, and the windows under it stay painted.
-    if (!ended_) QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 
 void PrintProgress::end() {
@@ -89,7 +102,10 @@ bool PrintProgress::eventFilter(QObject* receiver, QEvent* event) {
     if (!isUsers) return false;
     if (receiver == box_.windowHandle()) return false;
     const auto* widget = receiver->isWidgetType() ? static_cast<QWidget*>(receiver) : nullptr;
-    return !widget || (widget != &box_ && !box_.isAncestorOf(widget));
+    if (widget && (widget == &box_ || box_.isAncestorOf(widget))) return false;
+    // Esc cancels from the click on, also before the box shows, whichever window has the keyboard then.
+    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) box_.reject();
+    return true;
 }
 
 }  // namespace ezu

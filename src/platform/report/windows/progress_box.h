@@ -17,7 +17,8 @@ using ProgressWatch = std::function<void(QWidget& box, const QString& text)>;
 /// The box shows a little after this, once the page that plays meanwhile has played: within half a second.
 constexpr int progressBoxAfterMs = 400;
 
-/// Over all windows while a print works; «Отмена», Esc and the close button end the work.
+/// Over all windows while a print works: a click on «Отмена», Esc and the close button end the work, Enter and Space
+/// do nothing.
 class ProgressBox : public QDialog {
 public:
     ProgressBox();
@@ -48,7 +49,7 @@ private:
 
 /// A print on the screen. From its start the windows take no click and no key but those of its box, which shows once
 /// the print has taken half a second and serves it whole: the filling in of its layouts, the making of its pages and
-/// their playing, until the print ends or waits for the user.
+/// their playing, until the print ends or waits for the user. Esc cancels it from its start, before the box shows too.
 class PrintProgress : public QObject, public Printing {
 public:
     PrintProgress(const QString& layout, bool isPreview, const ProgressWatch& watch = {});
@@ -61,7 +62,7 @@ public:
     /// «Подготовка просмотра» or «Подготовка к печати», which the box says of the pages.
     const QString& preparing() const { return preparing_; }
     void tell(const QString& layout, const QString& pages) { shown_.tell(layout, pages); }
-    /// Its «Отмена», Esc and close button reject it.
+    /// Its «Отмена», Esc and close button reject it, and so does Esc in any window before it shows.
     ProgressBox& box() { return box_; }
     /// Watched by a play, which ends when it turns true.
     const bool& isCancelled() const { return cancelled_; }
@@ -70,12 +71,14 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
+    QString layout_;
     QString preparing_;
     ProgressWatch watch_;
     ProgressBox box_;
     ProgressShown shown_;
     QTimer showing_;
     bool cancelled_ = false;
+    bool filling_ = false;
     bool ended_ = false;
 };
 
