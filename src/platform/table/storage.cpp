@@ -59,6 +59,10 @@ Failure refusal(FileLock::Outcome outcome, const FileLock& lock, const QDir& dat
             return fileFailure(lockPath, "не удалось создать: нет права создавать файлы в папке " +
                                              QDir::toNativeSeparators(database.path()) +
                                              ". Проверьте права доступа к папке.");
+        case FileLock::Outcome::Link:
+            return fileFailure(lockPath,
+                               "не удалось открыть: на месте файла ссылка, которая может вести в чужой файл. "
+                               "Удалите ее и повторите.");
         case FileLock::Outcome::NotAFile:
             return fileFailure(lockPath,
                                "не удалось открыть: на месте файла канал или устройство. Удалите или переименуйте "
@@ -132,12 +136,12 @@ Storage::~Storage() {
     if (!state_->folder.isEmpty()) markWritesAsOf({});
 }
 
-void Storage::acquire(const QString& folder) {
+void Storage::acquire(const QString& folder, const QStringList& readableAs) {
     release();
     const QDir database(identityOf(folder));
     const QString lockPath = database.filePath("ezu.lock");
     FileLock lock;
-    if (const FileLock::Outcome outcome = lock.take(lockPath); outcome != FileLock::Outcome::Taken) {
+    if (const FileLock::Outcome outcome = lock.take(lockPath, readableAs); outcome != FileLock::Outcome::Taken) {
         throw refusal(outcome, lock, database, folder);
     }
     // An earlier version took over the lock of a program that was killed through a second lock "ezu.lock.rmlock",

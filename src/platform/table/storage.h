@@ -14,8 +14,9 @@ public:
     Storage();
     ~Storage();
 
-    /// Takes the folder's lock, so that one program owns the database, and takes back an interrupted commit.
-    void acquire(const QString& folder);
+    /// Takes the folder's lock, so that one program owns the database, and takes back an interrupted commit. The lock
+    /// shows no more than the files `readableAs` do: readable by nobody whom one of them is closed to.
+    void acquire(const QString& folder, const QStringList& readableAs = {});
     /// The files that the last `acquire` found below the folder, left by writes of another installation that a link
     /// shares a folder with, maybe under way, or of an earlier version under the machine's former name: they stay.
     QStringList othersUnfinishedWrites() const;
