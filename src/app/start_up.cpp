@@ -75,6 +75,10 @@ void sayOthersUnfinishedWrites(const Session& session) {
     }
 }
 
+void sayPlantedFiles(const Session& session) {
+    for (const QString& planted : session.storage.plantedFiles()) writeToLog(session, planted);
+}
+
 }  // namespace
 
 bool startUp(Session& session) {
@@ -86,6 +90,7 @@ bool startUp(Session& session) {
             session.storage.acquire(session.dataPath(), {session.dataPath(accountsFile)});
             // The database is ours, and so are the root's own files, such as the settings.
             removeCutShortWritesHere(session.root.folder());
+            sayPlantedFiles(session);
             sayOthersUnfinishedWrites(session);
         }
         ready = hasRequiredFiles(session) && openCatalogue(session);

@@ -82,6 +82,32 @@ Failure refusal(FileLock::Outcome outcome, const FileLock& lock, const QDir& dat
                    " уже открыта в другом окне программы. Закройте его и повторите.");
 }
 
+/// The files of the program's own in the database folder, beside the lock, which holds no content and is refused.
+const QStringList ownFiles = {QString(installationIdentityFile), "ezu.journal", "ezu.journal.done"};
+
+/// Removes a link, a pipe or a device in the place of one of `ownFiles`, which the program writes as plain files only:
+/// a write would follow the link into another file, a read of a pipe would never end. Says what it found.
+QStringList removePlanted(const QDir& database) {
+    QStringList said;
+    for (const QString& name : ownFiles) {
+        const QString path = database.filePath(name);
+        const QFileInfo entry(path);
+        const QString native = QDir::toNativeSeparators(path);
+        if (entry.isDir() && !entry.isSymbolicLink() && !entry.isJunction()) {
+            said << "На месте файла " + native + " оказалась папка. Удалите или переименуйте ее.";
+        } else if (entry.isSymbolicLink() || entry.isJunction() || (entry.exists() && !entry.isFile())) {
+            try {
+                removeFile(path);
+                said << "На месте файла " + native +
+                            " оказалась ссылка, канал или устройство. Они удалены; выясните, кто их поставил.";
+            } catch (const Failure& failure) {
+                said << failure.text();
+            }
+        }
+    }
+    return said;
+}
+
 }  // namespace
 
 struct Storage::State {
@@ -97,6 +123,7 @@ struct Storage::State {
     bool holdingChanges = false;
     /// What writes of other marks left below the folder, as the start found it.
     QStringList othersUnfinished;
+    QStringList planted;
 
     /// So that their memory is freed, and the next `open` sees the file as it is then.
     void forgetUnusedTables() {
@@ -150,6 +177,7 @@ void Storage::acquire(const QString& folder, const QStringList& readableAs) {
     for (const QString& left : database.entryList({"ezu.lock.rmlock*"}, QDir::Files | QDir::Hidden)) {
         QLockFile(database.filePath(left)).removeStaleLockFile();
     }
+    state_->planted = removePlanted(database);
     markWritesAsOf(database.path());
     const Journal journal(database.filePath("ezu.journal"));
     journal.recover();
@@ -165,6 +193,10 @@ QStringList Storage::othersUnfinishedWrites() const {
     return state_->othersUnfinished;
 }
 
+QStringList Storage::plantedFiles() const {
+    return state_->planted;
+}
+
 void Storage::release() {
     rollback();
     state_->tables.clear();
@@ -173,6 +205,7 @@ void Storage::release() {
     state_->folder.clear();
     state_->reachedFolder.clear();
     state_->othersUnfinished.clear();
+    state_->planted.clear();
     state_->lock.release();
 }
 

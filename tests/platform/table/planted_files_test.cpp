@@ -110,7 +110,19 @@ TEST_F(PlantedFiles, TheIdentityTheJournalAndATableAreWrittenOnlyInTheFolder) {
                 codes.first().set("n4", codes.first().trimmed("n4") == "a" ? "b" : "a");
                 storage.commit();
             });
-            const QString journal = "Файл " + QDir::toNativeSeparators(in(name));
+            // Said in the log, but for a second name of another file, which is replaced by its name alone.
+            const QString native = QDir::toNativeSeparators(in(name));
+            const QString planted[] = {
+                "На месте файла " + native +
+                    " оказалась ссылка, канал или устройство. Они удалены; выясните, кто их поставил.",
+                "На месте файла " + native + " оказалась папка. Удалите или переименуйте ее.",
+            };
+            if (kind == Plant::HardLink) {
+                EXPECT_THAT(storage.plantedFiles(), testing::IsEmpty());
+            } else {
+                EXPECT_THAT(storage.plantedFiles(), testing::ElementsAre(planted[kind == Plant::Folder]));
+            }
+            const QString journal = "Файл " + native;
             if (kind == Plant::Folder) {
                 // The identity is then the machine's, as before it had one; the journal's folder is named.
                 EXPECT_EQ(failure, name == "ezu.journal" ? journal +
