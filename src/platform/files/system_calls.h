@@ -31,7 +31,7 @@ enum class Entry {
     Folder,
     /// A pipe, a device or a socket.
     Special,
-    /// It cannot be opened, for the reason that `openPlainFile` gives.
+    /// It cannot be opened: it is closed to this user, say.
     Closed,
 };
 
@@ -40,9 +40,8 @@ enum class LinkInPlace { Refused, Followed };
 
 /// Opens the file as `mode` says (one opened to write is made where it is missing, unless `ExistingOnly`), only where
 /// it is a plain file: never waiting on a pipe or a device, and checked on the open file, so that nothing can take the
-/// name in between. The file is open only for `Entry::File`; `cause` is the system's error for `Entry::Closed`. Qt then
-/// no longer tells the file's name.
-Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links, std::error_code* cause = nullptr);
+/// name in between. The file is open only for `Entry::File`. Qt then no longer tells the file's name.
+Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links);
 /// How many names the open file has on its disk: more than one when a hard link gives it another, maybe elsewhere.
 int linkCount(QFileDevice& file);
 

@@ -120,7 +120,7 @@ QString spellingOnDisk(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
-Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links, std::error_code* cause) {
+Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links) {
     const bool writes = mode.testFlag(QIODevice::WriteOnly) || mode.testFlag(QIODevice::Append);
     int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == LinkInPlace::Refused ? O_NOFOLLOW : 0);
     flags |= !writes ? O_RDONLY : mode.testFlag(QIODevice::ReadOnly) ? O_RDWR : O_WRONLY;
@@ -134,10 +134,9 @@ Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links, st
         const bool named = lstat(name.constData(), &entry) == 0;
         if (error == ENOENT && !named) return Entry::Absent;
         if (named && S_ISLNK(entry.st_mode) && links == LinkInPlace::Refused) return Entry::Link;
-        // A pipe that nobody reads refuses a writer that will not wait.
         if (error == EISDIR) return Entry::Folder;
+        // A pipe that nobody reads refuses a writer that will not wait.
         if (error == ENXIO || error == ENODEV) return Entry::Special;
-        if (cause) *cause = {error, std::generic_category()};
         return Entry::Closed;
     }
     struct stat opened {};
@@ -149,7 +148,6 @@ Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links, st
     fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(handle, mode, QFileDevice::AutoCloseHandle)) {
         close(handle);
-        if (cause) *cause = std::make_error_code(std::errc::io_error);
         return Entry::Closed;
     }
     return Entry::File;

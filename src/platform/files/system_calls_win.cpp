@@ -62,7 +62,7 @@ std::optional<Entry> kindOf(DWORD attributes, LinkInPlace links) {
 
 }  // namespace
 
-Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links, std::error_code* cause) {
+Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links) {
     const std::wstring name = nativePath(file.fileName());
     const bool writes = mode.testFlag(QIODevice::WriteOnly) || mode.testFlag(QIODevice::Append);
     DWORD access = FILE_READ_ATTRIBUTES | SYNCHRONIZE;
@@ -82,7 +82,6 @@ Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links, st
         if (attributes != INVALID_FILE_ATTRIBUTES) {
             if (const auto kind = kindOf(attributes, links)) return *kind;
         }
-        if (cause) *cause = {static_cast<int>(error), std::system_category()};
         return Entry::Closed;
     }
     BY_HANDLE_FILE_INFORMATION information;
@@ -96,16 +95,15 @@ Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links, st
         CloseHandle(handle);
         return *refused;
     }
-    const int crtFlags = (writes ? 0 : _O_RDONLY) | (mode.testFlag(QIODevice::Append) ? _O_APPEND : 0);
+    // Bytes as they are: the C library's text mode would turn line ends and stop at the end-of-file character.
+    const int crtFlags = _O_BINARY | (writes ? 0 : _O_RDONLY) | (mode.testFlag(QIODevice::Append) ? _O_APPEND : 0);
     const int handleOfCrt = _open_osfhandle(reinterpret_cast<intptr_t>(handle), crtFlags);
     if (handleOfCrt < 0) {
         CloseHandle(handle);
-        if (cause) *cause = std::make_error_code(std::errc::too_many_files_open);
         return Entry::Closed;
     }
     if (!file.open(handleOfCrt, mode, QFileDevice::AutoCloseHandle)) {
         _close(handleOfCrt);
-        if (cause) *cause = std::make_error_code(std::errc::io_error);
         return Entry::Closed;
     }
     return Entry::File;
