@@ -87,6 +87,10 @@ TEST_F(PlantedFiles, TheLockIsTakenOnlyInAPlainFileAndNoneIsMadeWhereALinkLeads)
     }
 }
 
+bool isLink(Plant plant) {
+    return plant == Plant::LinkOut || plant == Plant::DanglingLink;
+}
+
 // The identity, the journal and a table changed in place are the database's own files: whatever stood in their place,
 // the start goes on and the commit writes no byte elsewhere.
 TEST_F(PlantedFiles, TheIdentityTheJournalAndATableAreWrittenOnlyInTheFolder) {
@@ -117,14 +121,15 @@ TEST_F(PlantedFiles, TheIdentityTheJournalAndATableAreWrittenOnlyInTheFolder) {
                     " оказалась ссылка, канал или устройство. Они удалены; выясните, кто их поставил.",
                 "На месте файла " + native + " оказалась папка. Удалите или переименуйте ее.",
             };
-            if (kind == Plant::HardLink) {
+            // An earlier version's identity is only read, and never through a link.
+            if (kind == Plant::HardLink || name == installationIdentityFile) {
                 EXPECT_THAT(storage.plantedFiles(), testing::IsEmpty());
             } else {
                 EXPECT_THAT(storage.plantedFiles(), testing::ElementsAre(planted[kind == Plant::Folder]));
             }
             const QString journal = "Файл " + native;
             if (kind == Plant::Folder) {
-                // The identity is then the machine's, as before it had one; the journal's folder is named.
+                // An earlier version's identity is only read; a folder in the journal's place is named.
                 EXPECT_EQ(failure, name == "ezu.journal" ? journal +
                                                                " не удалось записать: на месте файла папка. "
                                                                "Удалите или переименуйте ее и повторите."
@@ -135,7 +140,7 @@ TEST_F(PlantedFiles, TheIdentityTheJournalAndATableAreWrittenOnlyInTheFolder) {
                 EXPECT_EQ(failure, journal + " поврежден. Восстановите базу данных из резервной копии.");
             } else {
                 EXPECT_EQ(failure, QString());
-                EXPECT_FALSE(QFileInfo(in(name)).isSymbolicLink());
+                EXPECT_EQ(QFileInfo(in(name)).isSymbolicLink(), name == installationIdentityFile && isLink(kind));
             }
             expectNothingWrittenOutside();
         }
@@ -190,7 +195,6 @@ TEST_F(PlantedFiles, AJournalThatNamesTheLockIsDamagedAndTheLockStays) {
                                 "). Ничего не изменено. Восстановите базу данных из резервной копии.";
         EXPECT_EQ(failureOf([&] { holder.open(in("codes.dbf")); }), damaged);
         EXPECT_TRUE(fileExists(in("ezu.lock")));
-        EXPECT_TRUE(fileExists(in("ezu.installation")));
         Storage second;
         EXPECT_THAT(failureOf([&] { second.acquire(database); }), HasText("уже открыта в другом окне программы"));
     }
