@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/accounts.h"
 #include "platform/files/files.h"
 #include "platform/files/system_calls.h"
 #include "platform/text/dates.h"
@@ -23,30 +24,79 @@ QString olderLogPath(const QString& path) {
     return pathIn(log.path(), log.completeBaseName() + ".old." + log.suffix());
 }
 
+/// Where something else that stood in the log's place goes: `InStaff.aside.log`.
+QString setAsidePath(const QString& path) {
+    const QFileInfo log(path);
+    return pathIn(log.path(), log.completeBaseName() + ".aside." + log.suffix());
+}
+
 /// A log that the line would take past the limit goes aside whole, and so does one of an earlier version, in code page
 /// 1251, whose Cyrillic is no UTF-8: no file mixes the two.
 bool goesAside(const QString& path, qint64 adding) {
     QFile log(path);
-    if (!log.open(QFile::ReadOnly) || log.size() == 0) return false;
+    if (openPlainFile(log, QFile::ReadOnly, LinkInPlace::Refused) != Entry::File || log.size() == 0) return false;
     if (log.size() + adding > staffLogLimit) return true;
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString head = utf8(log.read(256));
     return utf8.hasError();
 }
 
+/// Opens the log to add to it, where it is the log: a plain file of this one name. Any member of a shared database's
+/// group may put something else in its place, which would lead the lines into a file anywhere, or take none and
+/// keep every sign-in waiting.
+Entry openLog(QFile& log, const QString& path) {
+    log.setFileName(path);
+    const Entry opened = openPlainFile(log, QFile::Append, LinkInPlace::Refused);
+    if (opened != Entry::File || linkCount(log) == 1) return opened;
+    log.close();
+    return Entry::Closed;
+}
+
+/// What the log's first line says of what stood in its place and went aside, under the name `aside`.
+QString setAsideLine(Entry found, const QString& aside) {
+    const QString named = QDir::toNativeSeparators(aside);
+    switch (found) {
+        case Entry::Link:
+            return "На месте журнала оказалась ссылка на другой файл. Она переименована в " + named +
+                   ", а журнал начат заново. Выясните, кто ее поставил.";
+        case Entry::Folder:
+            return "На месте журнала оказалась папка. Она переименована в " + named +
+                   ", а журнал начат заново. Выясните, кто ее поставил.";
+        case Entry::Special:
+            return "На месте журнала оказался канал или устройство. Он переименован в " + named +
+                   ", а журнал начат заново. Выясните, кто его поставил.";
+        default:
+            return "У журнала оказались и другие имена (жесткие ссылки), возможно вне папки базы данных. Он "
+                   "переименован в " +
+                   named + ", а журнал начат заново. Выясните, кто их поставил.";
+    }
+}
+
+QByteArray logLine(const QDateTime& now, YearDigits yearDigits, const QString& event) {
+    return QString("%1 %2 - %3\r\n")
+        .arg(dateText(now.date(), yearDigits), QLocale::c().toString(now.time(), "hh:mm:ss AP"), event)
+        .toUtf8();
+}
+
 bool appendToLog(const QString& path, const QDateTime& now, YearDigits yearDigits, const QString& event) {
-    const QByteArray line =
-        QString("%1 %2 - %3\r\n")
-            .arg(dateText(now.date(), yearDigits), QLocale::c().toString(now.time(), "hh:mm:ss AP"), event)
-            .toUtf8();
+    QByteArray lines = logLine(now, yearDigits, event);
     // A log that cannot be put aside, being open elsewhere, grows until it can.
-    if (goesAside(path, line.size())) renameEntry(path, olderLogPath(path));
+    if (goesAside(path, lines.size())) renameEntry(path, olderLogPath(path));
     QFile log(path);
-    if (!log.open(QFile::Append)) return false;
+    if (const Entry found = openLog(log, path); found != Entry::File) {
+        // Only a name of the log's goes aside, and whatever it leads to stays as it is.
+        const bool planted = found == Entry::Link || found == Entry::Folder || found == Entry::Special ||
+                             (found == Entry::Closed && linkCount(path) > 1);
+        const QString aside = setAsidePath(path);
+        if (!planted || renameEntry(path, aside) || openLog(log, path) != Entry::File) return false;
+        lines.prepend(logLine(now, yearDigits, setAsideLine(found, aside)));
+    }
     // Users of a shared database write one log: made just now under this user's umask, or closed to the others by an
-    // earlier version, it takes the access of the folder.
-    openToFolder(log);
-    const QByteArray bytes = (log.size() == 0 ? utf8FileMark() : QByteArray()) + line;
+    // earlier version, it takes the access of the folder; but it says who signed in, and shows it to nobody who may
+    // not read the accounts.
+    openToFolder(log, path);
+    narrowReadingTo(log, {pathIn(QFileInfo(path).path(), accountsFile)});
+    const QByteArray bytes = (log.size() == 0 ? utf8FileMark() : QByteArray()) + lines;
     return log.write(bytes) == bytes.size();
 }
 

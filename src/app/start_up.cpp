@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/accounts.h"
 #include "app/catalogue.h"
 #include "app/required_files.h"
 #include "app/staff_log.h"
@@ -74,6 +75,10 @@ void sayOthersUnfinishedWrites(const Session& session) {
     }
 }
 
+void sayPlantedFiles(const Session& session) {
+    for (const QString& planted : session.storage.plantedFiles()) writeToLog(session, planted);
+}
+
 }  // namespace
 
 bool startUp(Session& session) {
@@ -81,9 +86,11 @@ bool startUp(Session& session) {
     const bool completed = session.desktop.run([&] {
         // First of all: a commit that was cut short may have left a table aside under another name.
         if (QDir(session.dataPath()).exists()) {
-            session.storage.acquire(session.dataPath());
+            // Its lock, as its log, is read by nobody who may not read who signs in.
+            session.storage.acquire(session.dataPath(), {session.dataPath(accountsFile)});
             // The database is ours, and so are the root's own files, such as the settings.
             removeCutShortWritesHere(session.root.folder());
+            sayPlantedFiles(session);
             sayOthersUnfinishedWrites(session);
         }
         ready = hasRequiredFiles(session) && openCatalogue(session);

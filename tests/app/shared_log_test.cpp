@@ -6,7 +6,9 @@
 #include <QFile>
 #include <array>
 
+#include "app/accounts.h"
 #include "app/staff_log.h"
+#include "app/start_up.h"
 #include "platform/files/files.h"
 #include "platform/text/text_files.h"
 #include "support/installation.h"
@@ -93,8 +95,8 @@ TEST_F(SharedLog, EveryUserWritesTheLogOnceItsOwnerHasStartedWhateverTheirUmasks
 }
 
 // A user of the group may give the log's name to a file of another's that the folder does not hold: a link, or a second
-// name of that file. Its owner's start writes to it as to the log, but leaves it closed.
-TEST_F(SharedLog, AFileThatTheLogNamesElsewhereStaysClosed) {
+// name of that file. Its owner's start sets that name aside and begins a new log: the file stays as it was, and closed.
+TEST_F(SharedLog, AFileThatTheLogNamesElsewhereStaysAsItWasAndClosed) {
     const QString elsewhere = root() + "/private.txt";
     writeFile(elsewhere, "x");
     runTool("/bin/chown", {QString::number(strict), elsewhere});
@@ -102,7 +104,38 @@ TEST_F(SharedLog, AFileThatTheLogNamesElsewhereStaysClosed) {
     for (const QString& link : {QString("-s"), QString("-P")}) {
         runTool("/bin/ln", {"-f", link, elsewhere, log});
         EXPECT_EQ(writtenAs(strict, 077, session), Outcome::Written) << link.toStdString();
+        EXPECT_EQ(readFile(elsewhere), "x") << link.toStdString();
         EXPECT_EQ(accessOf(elsewhere), "600") << link.toStdString();
+        EXPECT_EQ(lines(), 2) << link.toStdString();
+    }
+}
+
+// The log says who signed in and when, and the lock when a program held the database: neither is readable by anyone
+// who may not read the accounts, whatever the folder and the umask would give them. A shared database's stay open to
+// its group.
+TEST(PrivateInstallation, TheLogAndTheLockAreReadByNoneWhoCannotReadTheAccounts) {
+    struct Case {
+        const char* folder;
+        const char* accounts;
+        const char* expected;
+    };
+    for (const Case& installation :
+         {Case{"755", "600", "600"}, Case{"2770", "660", "660"}, Case{"755", "644", "644"}}) {
+        SCOPED_TRACE(installation.folder + std::string(" ") + installation.accounts);
+        RunningEdition edition(Edition::Organisation);
+        Session& session = edition.session;
+        session.storage.release();
+        QFile::remove(session.dataPath("ezu.lock"));
+        QFile::remove(staffLogPath(session));
+        runTool("/bin/chmod", {installation.folder, session.dataPath()});
+        runTool("/bin/chmod", {installation.accounts, session.dataPath(accountsFile)});
+        const mode_t before = umask(077);
+        const bool started = startUp(session);
+        const bool logged = writeToLog(session, "Запуск программы");
+        umask(before);
+        ASSERT_TRUE(started && logged);
+        EXPECT_EQ(accessOf(staffLogPath(session)), installation.expected);
+        EXPECT_EQ(accessOf(session.dataPath("ezu.lock")), installation.expected);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "app/staff_log.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "platform/files/files.h"
@@ -37,8 +40,15 @@ struct StaffLog : OrganisationTest {
     }
     QString logText() const { return logText(logPath); }
 
+    /// A folder in the log's place, which cannot go aside either: the name that it would take holds another folder.
+    void makeLogUnwritable() const {
+        makeFolder(logPath);
+        makeFolder(asidePath + "/kept");
+    }
+
     const QString logPath = session.dataPath("InStaff.log");
     const QString olderPath = session.dataPath("InStaff.old.log");
+    const QString asidePath = session.dataPath("InStaff.aside.log");
 };
 
 TEST_F(StaffLog, AFullLogBecomesTheOlderOneAndSoDoesOneInTheEarlierCodePage) {
@@ -82,7 +92,7 @@ TEST_F(StaffLog, QtsWarningsWaitForTheLogAndGoToStandardErrorOnlyWhenItCannotTak
                                               time + "Broken filename passed to function\r\n[0-9.]{10}" + time +
                                               "Не найден файл «Ελλάδα.dbf»\r\n"));
         removeFile(logPath);
-        makeFolder(logPath);
+        makeLogUnwritable();
         qCWarning(qt) << "Not in the log";
     }
     qCWarning(qt) << "Once more";
@@ -115,9 +125,44 @@ TEST_F(StaffLog, QtsWarningsHaveALogOfTheirOwn) {
 // Nobody reads what the program writes to standard error: a line that the log does not take goes to Qt's warnings,
 // which may reach the log after all, and are never lost without a word.
 TEST_F(StaffLog, ALineThatTheLogCannotTakeIsSaidAsAWarning) {
-    makeFolder(logPath);
+    makeLogUnwritable();
     EXPECT_FALSE(writeToLog(session, "Ошибочный пароль"));
     EXPECT_THAT(onStandardError, ElementsAre(HasText("не удалось записать строку «Ошибочный пароль»")));
+}
+
+// Any member of a shared database's group may put something else in the log's place: a link, or another name of a
+// file, would lead the lines into a file anywhere, and a pipe would keep every sign-in waiting for ever. It goes aside
+// under another name, and the new log says so first.
+TEST_F(StaffLog, WhatStandsInTheLogsPlaceGoesAsideAndTheNewLogSaysSo) {
+    const QTemporaryDir outside;
+    const QString theirs = outside.filePath("theirs.txt"), missing = outside.filePath("missing.txt");
+    writeFile(theirs, "theirs");
+    const QString said[] = {
+        "На месте журнала оказалась ссылка на другой файл. Она переименована в ",
+        "На месте журнала оказалась ссылка на другой файл. Она переименована в ",
+        "У журнала оказались и другие имена (жесткие ссылки), возможно вне папки базы данных. Он переименован в ",
+        "На месте журнала оказался канал или устройство. Он переименован в ",
+        "На месте журнала оказалась папка. Она переименована в ",
+    };
+    const QString time = "15\\.07\\.2020 [0-9:]{8} [AP]M - ";
+    for (const Plant kind : allPlants) {
+        SCOPED_TRACE(nameOf(kind));
+        removeFile(logPath);
+        QDir(asidePath).removeRecursively();
+        removeFile(asidePath);
+        const bool made = plantAt(kind, logPath, theirs, missing);
+        EXPECT_TRUE(made || QDir::separator() == '\\');
+        if (!made) continue;
+        ASSERT_TRUE(writeToLog(session, "Запуск программы"));
+        EXPECT_THAT(
+            logText(),
+            MatchesPattern(time + QRegularExpression::escape(said[int(kind)] + QDir::toNativeSeparators(asidePath)) +
+                           ", а журнал начат заново\\. Выясните, кто [а-я]+ поставил\\.\r\n" + time +
+                           "Запуск программы\r\n"));
+        EXPECT_EQ(readFile(theirs), "theirs");
+        EXPECT_FALSE(QFileInfo::exists(missing));
+        EXPECT_EQ(QFileInfo(asidePath).isDir(), kind == Plant::Folder);
+    }
 }
 
 /// In the place of Qt's handler, which on Windows writes where the test cannot see it.

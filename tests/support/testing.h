@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <ostream>
 
@@ -59,6 +60,14 @@ public:
 private:
     QString path_;
 };
+
+/// What another user who may write a folder can put in the place of a file of the program's.
+enum class Plant { LinkOut, DanglingLink, HardLink, Pipe, Folder };
+inline constexpr std::array allPlants{Plant::LinkOut, Plant::DanglingLink, Plant::HardLink, Plant::Pipe, Plant::Folder};
+const char* nameOf(Plant plant);
+/// Puts the plant at `path`: a link to the file `outside`, or another name of it; a link to `missing`, which does not
+/// exist; a pipe; a folder. False where this system makes none: Windows no pipe, and Wine shows a link as a plain file.
+bool plantAt(Plant plant, const QString& path, const QString& outside, const QString& missing);
 
 /// Matches a text that `pattern`, a regular expression of Qt's, matches whole: GoogleTest's own are poorer on Windows.
 MATCHER_P(MatchesPattern, pattern, "") {

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <filesystem>
 
 #include "platform/files/files.h"
 #include "platform/process/process.h"
@@ -134,6 +135,28 @@ QString failureOf(const std::function<void()>& work) {
         return failure.text();
     }
     return {};
+}
+
+const char* nameOf(Plant plant) {
+    return std::array{"a link to a file outside", "a dangling link", "another name of a file outside", "a pipe",
+                      "a folder"}[int(plant)];
+}
+
+bool plantAt(Plant plant, const QString& path, const QString& outside, const QString& missing) {
+    const auto systemPath = [](const QString& name) { return QFileInfo(name).filesystemFilePath(); };
+    std::error_code failed;
+    switch (plant) {
+        case Plant::LinkOut: std::filesystem::create_symlink(systemPath(outside), systemPath(path), failed); break;
+        case Plant::DanglingLink: std::filesystem::create_symlink(systemPath(missing), systemPath(path), failed); break;
+        case Plant::HardLink: std::filesystem::create_hard_link(systemPath(outside), systemPath(path), failed); break;
+        case Plant::Pipe:
+            if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows) return false;
+            runTool("/usr/bin/mkfifo", {path});
+            break;
+        case Plant::Folder: std::filesystem::create_directory(systemPath(path), failed); break;
+    }
+    const bool isLink = plant == Plant::LinkOut || plant == Plant::DanglingLink;
+    return !failed && (!isLink || QFileInfo(path).isSymbolicLink());
 }
 
 UnwritableFile::UnwritableFile(const QString& path) : path_(path) {

@@ -99,7 +99,9 @@ QString openPartial(QFile& file, const QString& path) {
 }
 
 /// The file that a link of that name leads to, so that a write replaces what the link points to and keeps the link.
+/// Not in the held database, where any member of its group may put a link in a file's place, which may lead anywhere.
 QString targetOf(const QString& path) {
+    if (isInHeldDatabase(path)) return path;
     QFileInfo file(path);
     for (int depth = 0; depth < 64 && file.isSymbolicLink(); ++depth) file.setFile(file.symLinkTarget());
     return file.isSymbolicLink() ? path : file.filePath();
@@ -108,7 +110,8 @@ QString targetOf(const QString& path) {
 /// The access of the file that the partial one replaces, else of a new file in its folder; and no reader of its bytes
 /// whom their files are closed to.
 bool settleAccess(QFile& partial, const QString& target, const QStringList& bytesOf) {
-    if (QFileInfo::exists(target)) {
+    const QFileInfo replaced(target);
+    if (replaced.exists() && !replaced.isSymbolicLink()) {
         if (!partial.setPermissions(QFile::permissions(target))) return false;
     } else if (isInHeldDatabase(target)) {
         giveFolderAccess(partial.fileName());
@@ -188,7 +191,17 @@ void requireFile(const QString& path) {
 QByteArray readFile(const QString& path, qint64 sizeLimit) {
     requireFile(path);
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    // What took the file's name meanwhile may be a pipe, which would never give a byte. The program's own resources
+    // are no files of the disk.
+    constexpr auto reading = QIODevice::ReadOnly | QIODevice::Unbuffered;
+    const Entry opened = path.startsWith(':') ? (file.open(reading) ? Entry::File : Entry::Closed)
+                                              : openPlainFile(file, reading, LinkInPlace::Followed);
+    if (opened == Entry::Special) {
+        throw fileFailure(path,
+                          "не удалось прочитать: на месте файла канал или устройство. Удалите или переименуйте "
+                          "его и повторите.");
+    }
+    if (opened == Entry::File) {
         if (file.size() > sizeLimit) throw fileFailure(path, "слишком велик. Проверьте, тот ли это файл.");
         QByteArray content(file.size(), Qt::Uninitialized);
         preferLargePages(content);
@@ -272,7 +285,8 @@ void renameFile(const QString& from, const QString& to) {
 }
 
 void removeFile(const QString& path) {
-    if (QFile::exists(path) && !QFile::remove(path)) {
+    // A link that leads nowhere is there all the same.
+    if ((QFile::exists(path) || QFileInfo(path).isSymbolicLink()) && !QFile::remove(path)) {
         throw fileFailure(path, "не удалось удалить. Проверьте права доступа и закройте его в других программах.");
     }
 }

@@ -33,8 +33,9 @@ inline constexpr qint64 largestInputFile = qint64{1} << 30;
 QByteArray readFile(const QString& path, qint64 sizeLimit = largestInputFile);
 
 /// Replaces the file in one step: a reader, or a restart after a power cut, finds the old content or the new. A link
-/// stays, and what it points to is replaced. A new file in the held database takes the access of its folder
-/// (`holdWritesOf`). One that holds bytes of the files `bytesOf` shows them to nobody whom one of those is closed to
+/// stays, and what it points to is replaced; but in the held database, where a link in a file's place may lead into
+/// any file, the link itself is. A new file in the held database takes the access of its folder (`holdWritesOf`). One
+/// that holds bytes of the files `bytesOf` shows them to nobody whom one of those is closed to
 /// (`narrowReadingTo`). The file that it fills on the way has that access before it holds a byte.
 void writeFile(const QString& path, const QByteArray& content, const QStringList& bytesOf = {});
 /// A write of `writeFile` in two steps, so that several files can be filled before any of them takes its place. The

@@ -57,9 +57,18 @@ bool hasOtherNames(const QString& path) {
     return QFileInfo(path).isFile() && linkCount(path) > 1;
 }
 
+/// Opens a file to be changed in place: only the plain file of that name and no other, not a link, a pipe or a name
+/// of a file that has others, which another user may have put in its place since it was checked.
+bool openInPlace(QFile& file, QIODevice::OpenMode mode) {
+    if (openPlainFile(file, mode | QIODevice::ExistingOnly, LinkInPlace::Refused) != Entry::File) return false;
+    if (linkCount(file) == 1) return true;
+    file.close();
+    return false;
+}
+
 void patchFile(const QString& path, const std::vector<Patch>& patches, std::optional<qint64> cutTo = {}) {
     QFile file(path);
-    bool written = file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+    bool written = openInPlace(file, QIODevice::ReadWrite | QIODevice::Unbuffered);
     if (cutTo) written = written && file.resize(*cutTo);
     for (const Patch& patch : patches) {
         written = written && file.seek(patch.offset) && file.write(patch.bytes) == patch.bytes.size();
@@ -98,7 +107,7 @@ FileChange asWholeFile(const FileChange& change) {
 
 Undo preparePatching(const FileChange& change) {
     QFile file(change.path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) throw writeFailure(change.path);
+    if (!openInPlace(file, QIODevice::ReadWrite)) throw writeFailure(change.path);
     if (file.size() != change.knownSize) throw changedElsewhere(change.path);
     Undo undo{change.path, Undo::Step::RestoreBytes, file.size()};
     for (const Patch& patch : change.patches) {
@@ -251,12 +260,28 @@ Failure namesNoFile(const QString& journal, const QString& named) {
                                     "). Ничего не изменено. Восстановите базу данных из резервной копии.");
 }
 
+/// Whether the path is one of the program's own files beside the journal (`ezu.lock`, `ezu.installation`, the
+/// journal itself), which hold no table of the database: a change to the lock would let a second program in.
+bool isProgramsOwn(const QString& journal, const QString& path) {
+    const QFileInfo file(path);
+    // Also through a folder below that leads back to this one.
+    return file.fileName().startsWith("ezu.", Qt::CaseInsensitive) &&
+           isSameFile(file.absolutePath(), QFileInfo(journal).absolutePath());
+}
+
+Failure namesProgramsOwn(const QString& journal, const QString& path) {
+    return fileFailure(journal, "поврежден: в нем назван не файл базы данных, а служебный файл программы (" +
+                                    QDir::toNativeSeparators(path) +
+                                    "). Ничего не изменено. Восстановите базу данных из резервной копии.");
+}
+
 /// The journal's folder holds every file that it names, and a journal that names another is not followed.
 QString pathInFolder(const QString& journal, const QString& named) {
     if (namesDeviceOrStream(named)) throw namesNoFile(journal, named);
     const QString folder = QDir::cleanPath(QFileInfo(journal).absolutePath());
     const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(named));
     if (!isInFolder(journal, path)) throw outsideFolder(journal, path);
+    if (isProgramsOwn(journal, path)) throw namesProgramsOwn(journal, path);
     return path;
 }
 
@@ -286,6 +311,9 @@ void checkChangeable(const QString& journal, const QString& path) {
         throw fileFailure(path, "лежит вне папки базы данных " +
                                     QDir::toNativeSeparators(QFileInfo(journal).absolutePath()) +
                                     " и не может быть изменен вместе с ней. Ничего не изменено.");
+    }
+    if (isProgramsOwn(journal, path)) {
+        throw fileFailure(path, "служебный файл программы, а не файл базы данных. Ничего не изменено.");
     }
     if (QFileInfo(path).isSymbolicLink()) {
         throw fileFailure(path,
@@ -392,6 +420,14 @@ void Journal::apply(const std::vector<FileChange>& requested) const {
 
 void Journal::recover() const {
     if (path_.isEmpty()) return;
+    // A commit writes its journal as a plain file of its own: a link, a pipe or a device in its place is none, and
+    // reading it would follow the link into another file, or never end.
+    if (const QFileInfo entry(path_); entry.isSymbolicLink() || (entry.exists() && !entry.isFile() && !entry.isDir())) {
+        removeFile(path_);
+    }
+    if (QFileInfo(path_).isDir()) {
+        throw fileFailure(path_, "не удалось записать: " + causeOf(std::make_error_code(std::errc::is_a_directory)));
+    }
     if (fileExists(path_)) {
         const std::vector<Undo> undos = readJournal(path_);
         checkWayBack(path_, undos);

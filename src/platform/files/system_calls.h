@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFileDevice>
+#include <QFile>
 #include <QString>
 #include <system_error>
 
@@ -31,6 +31,29 @@ std::error_code renameHeld(QFileDevice& file, const QString& target);
 /// have been given.
 QString spellingOnDisk(const QString& path);
 
+/// What stands at a path that the program opens as a file, as `openPlainFile` found it.
+enum class Entry {
+    File,
+    Absent,
+    /// A symbolic link, or on Windows a junction or another reparse point.
+    Link,
+    Folder,
+    /// A pipe, a device or a socket.
+    Special,
+    /// It cannot be opened: it is closed to this user, say.
+    Closed,
+};
+
+/// Whether `openPlainFile` follows a link in the file's own place. One in the path's folders is always followed.
+enum class LinkInPlace { Refused, Followed };
+
+/// Opens the file as `mode` says (one opened to write is made where it is missing, unless `ExistingOnly`), only where
+/// it is a plain file: never waiting on a pipe or a device, and checked on the open file, so that nothing can take the
+/// name in between. The file is open only for `Entry::File`. Qt then no longer tells the file's name.
+Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links);
+/// How many names the open file has on its disk: more than one when a hard link gives it another, maybe elsewhere.
+int linkCount(QFileDevice& file);
+
 /// How many names the file has on its disk: more than one when it is a hard link, or has one elsewhere. None when it
 /// cannot be read.
 int linkCount(const QString& path);
@@ -42,11 +65,11 @@ int linkCount(const QString& path);
 /// Windows passes a folder's access list down by itself.
 void giveFolderAccess(const QString& path);
 
-/// Gives an open file of the current user's the access of its folder where it has other, as `giveFolderAccess` gives
-/// it to a new one: a file that a strict umask closed to the others, this user's or an earlier version's, opens to them
-/// again. Another user's file, and one that a link leads to, are left as they are. Windows passes a folder's access
-/// list down by itself.
-void openToFolder(QFileDevice& file);
+/// Gives the open file of the name `path`, where it is the current user's, the access of its folder where it has other,
+/// as `giveFolderAccess` gives it to a new one: a file that a strict umask closed to the others, this user's or an
+/// earlier version's, opens to them again. Another user's file, and one that a link leads to, are left as they are.
+/// Windows passes a folder's access list down by itself.
+void openToFolder(QFileDevice& file, const QString& path);
 
 /// Takes from a file that the program has just opened and is about to fill with bytes of `sources` the others' right to
 /// read it where one of them does not grant it: the file shows their bytes to nobody whom they are closed to. Its
@@ -92,6 +115,8 @@ public:
         CannotMake,
         /// Its name leads to a pipe or a device, not to a file.
         NotAFile,
+        /// A link stands in its place, which may lead anywhere: into a file of another program's, or to none yet.
+        Link,
         /// The file cannot be opened, for the reason of `cause()`.
         Failed,
     };
@@ -102,7 +127,8 @@ public:
     ~FileLock();
 
     /// Gives up the lock held so far, if any, and takes the one on `path`.
-    Outcome take(const QString& path);
+    /// The lock is then readable by nobody whom one of `readableAs` is closed to, as `narrowReadingTo` leaves a file.
+    Outcome take(const QString& path, const QStringList& readableAs = {});
     void release();
     /// Why the last `take` failed, as the system said it.
     std::error_code cause() const { return cause_; }

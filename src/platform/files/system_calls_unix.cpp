@@ -69,14 +69,17 @@ void openOwnFileToFolder(int handle, const QString& path) {
 
 }  // namespace
 
-void openToFolder(QFileDevice& file) {
-    if (file.isOpen()) openOwnFileToFolder(file.handle(), file.fileName());
+void openToFolder(QFileDevice& file, const QString& path) {
+    if (file.isOpen()) openOwnFileToFolder(file.handle(), path);
 }
 
-void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
+namespace {
+
+/// What `narrowReadingTo` does, for the open file `handle`.
+void narrowReadingOf(int handle, const QStringList& sources) {
     constexpr mode_t othersReading = S_IRGRP | S_IROTH;
     struct stat made {};
-    if (sources.isEmpty() || fstat(file.handle(), &made) != 0) return;
+    if (sources.isEmpty() || fstat(handle, &made) != 0) return;
     mode_t readers = othersReading;
     for (const QString& source : sources) {
         struct stat read {};
@@ -84,9 +87,13 @@ void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
         readers &= stat(QFile::encodeName(source).constData(), &read) == 0 ? read.st_mode : 0;
     }
     const mode_t access = made.st_mode & 07777;
-    if (const mode_t narrowed = access & ~(othersReading & ~readers); narrowed != access) {
-        fchmod(file.handle(), narrowed);
-    }
+    if (const mode_t narrowed = access & ~(othersReading & ~readers); narrowed != access) fchmod(handle, narrowed);
+}
+
+}  // namespace
+
+void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
+    narrowReadingOf(file.handle(), sources);
 }
 
 void giveFolderAccess(const QString& path) {
@@ -118,6 +125,44 @@ QString comparableSpelling(const QString& path) {
 
 QString spellingOnDisk(const QString& path) {
     return QFileInfo(path).fileName();
+}
+
+Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links) {
+    const bool writes = mode.testFlag(QIODevice::WriteOnly) || mode.testFlag(QIODevice::Append);
+    int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == LinkInPlace::Refused ? O_NOFOLLOW : 0);
+    flags |= !writes ? O_RDONLY : mode.testFlag(QIODevice::ReadOnly) ? O_RDWR : O_WRONLY;
+    if (mode.testFlag(QIODevice::Append)) flags |= O_APPEND;
+    if (writes && !mode.testFlag(QIODevice::ExistingOnly)) flags |= O_CREAT;
+    const QByteArray name = QFile::encodeName(file.fileName());
+    const int handle = open(name.constData(), flags, 0666);
+    if (handle < 0) {
+        const int error = errno;
+        struct stat entry {};
+        const bool named = lstat(name.constData(), &entry) == 0;
+        if (error == ENOENT && !named) return Entry::Absent;
+        if (named && S_ISLNK(entry.st_mode) && links == LinkInPlace::Refused) return Entry::Link;
+        if (error == EISDIR) return Entry::Folder;
+        // A pipe that nobody reads refuses a writer that will not wait.
+        if (error == ENXIO || error == ENODEV) return Entry::Special;
+        return Entry::Closed;
+    }
+    struct stat opened {};
+    if (fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        close(handle);
+        return S_ISDIR(opened.st_mode) ? Entry::Folder : Entry::Special;
+    }
+    // A plain file's reads and writes wait for the disk as usual.
+    fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(handle, mode, QFileDevice::AutoCloseHandle)) {
+        close(handle);
+        return Entry::Closed;
+    }
+    return Entry::File;
+}
+
+int linkCount(QFileDevice& file) {
+    struct stat opened {};
+    return fstat(file.handle(), &opened) == 0 ? int(opened.st_nlink) : 0;
 }
 
 int linkCount(const QString& path) {
@@ -152,19 +197,21 @@ std::error_code lastError() {
 
 }  // namespace
 
-FileLock::Outcome FileLock::take(const QString& path) {
+FileLock::Outcome FileLock::take(const QString& path, const QStringList& readableAs) {
     release();
     cause_ = {};
     const QByteArray name = QFile::encodeName(path);
     // An earlier version removed its lock by name when taking it over after a kill. If one does so while this one
     // is on its way, the lock taken is that of a file that nobody else will open: then the new file is tried.
     for (int attempt = 0; attempt < 10; ++attempt) {
-        // Not blocking, and taking no terminal, should the name lead to a pipe or a device.
-        int file = open(name.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        // Not blocking, and taking no terminal, should the name lead to a pipe or a device; never through a link, which
+        // may lead to a file of another program's, or make one wherever it points.
+        constexpr int opening = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
+        int file = open(name.constData(), O_RDWR | O_CREAT | opening, 0666);
         if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
             // Another user's lock, or a read-only one: a lock needs no more than reading.
             const std::error_code refusal = lastError();
-            file = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            file = open(name.constData(), O_RDONLY | opening);
             if (file < 0 && errno == ENOENT) {
                 cause_ = refusal;
                 return Outcome::CannotMake;
@@ -172,6 +219,8 @@ FileLock::Outcome FileLock::take(const QString& path) {
         }
         if (file < 0) {
             cause_ = lastError();
+            struct stat entry {};
+            if (lstat(name.constData(), &entry) == 0 && S_ISLNK(entry.st_mode)) return Outcome::Link;
             return Outcome::Failed;
         }
         struct stat locked {};
@@ -193,6 +242,7 @@ FileLock::Outcome FileLock::take(const QString& path) {
         if (stat(name.constData(), &named) == 0 && isOneFile(locked, named)) {
             // Made just now under the umask of this user, or under a strict one by an earlier version.
             openOwnFileToFolder(file, path);
+            narrowReadingOf(file, readableAs);
             handle_ = file;
             return Outcome::Taken;
         }

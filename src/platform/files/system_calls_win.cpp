@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <aclapi.h>
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -54,6 +55,70 @@ std::error_code renameEntry(const QString& from, const QString& to) {
     return {static_cast<int>(error), std::system_category()};
 }
 
+namespace {
+
+/// What stands at the path, as its attributes tell without following a link in its place.
+std::optional<Entry> kindOf(DWORD attributes, LinkInPlace links) {
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT && links == LinkInPlace::Refused) return Entry::Link;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Entry::Folder;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links) {
+    const std::wstring name = nativePath(file.fileName());
+    const bool writes = mode.testFlag(QIODevice::WriteOnly) || mode.testFlag(QIODevice::Append);
+    DWORD access = FILE_READ_ATTRIBUTES | SYNCHRONIZE;
+    if (mode.testFlag(QIODevice::ReadOnly)) access |= GENERIC_READ;
+    // Appending only: every write goes to the end, also beside a writer in another program.
+    if (writes) access |= mode.testFlag(QIODevice::Append) ? FILE_APPEND_DATA : GENERIC_WRITE;
+    const DWORD creation = writes && !mode.testFlag(QIODevice::ExistingOnly) ? OPEN_ALWAYS : OPEN_EXISTING;
+    const DWORD flags = FILE_ATTRIBUTE_NORMAL | (links == LinkInPlace::Refused ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+    const HANDLE handle = CreateFileW(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, creation, flags, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        const DWORD attributes = GetFileAttributesW(name.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES && (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)) {
+            return Entry::Absent;
+        }
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            if (const auto kind = kindOf(attributes, links)) return *kind;
+        }
+        return Entry::Closed;
+    }
+    BY_HANDLE_FILE_INFORMATION information;
+    std::optional<Entry> refused;
+    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &information)) {
+        refused = Entry::Special;
+    } else {
+        refused = kindOf(information.dwFileAttributes, links);
+    }
+    if (refused) {
+        CloseHandle(handle);
+        return *refused;
+    }
+    // Bytes as they are: the C library's text mode would turn line ends and stop at the end-of-file character.
+    const int crtFlags = _O_BINARY | (writes ? 0 : _O_RDONLY) | (mode.testFlag(QIODevice::Append) ? _O_APPEND : 0);
+    const int handleOfCrt = _open_osfhandle(reinterpret_cast<intptr_t>(handle), crtFlags);
+    if (handleOfCrt < 0) {
+        CloseHandle(handle);
+        return Entry::Closed;
+    }
+    if (!file.open(handleOfCrt, mode, QFileDevice::AutoCloseHandle)) {
+        _close(handleOfCrt);
+        return Entry::Closed;
+    }
+    return Entry::File;
+}
+
+int linkCount(QFileDevice& file) {
+    BY_HANDLE_FILE_INFORMATION information;
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    return GetFileInformationByHandle(handle, &information) ? int(information.nNumberOfLinks) : 0;
+}
+
 std::error_code renameHeld(QFileDevice& file, const QString& target) {
     file.close();
     return renameEntry(file.fileName(), target);
@@ -81,10 +146,19 @@ QString spellingOnDisk(const QString& path) {
 // A new file takes the access list that its folder passes down.
 void giveFolderAccess(const QString&) {}
 
-void openToFolder(QFileDevice&) {}
+void openToFolder(QFileDevice&, const QString&) {}
+
+/// The name of the open file: Qt forgets that of one that it was handed open.
+QString nameOf(QFileDevice& file) {
+    if (!file.fileName().isEmpty()) return file.fileName();
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    std::wstring name(32768, L'\0');
+    const DWORD size = GetFinalPathNameByHandleW(handle, name.data(), DWORD(name.size()), FILE_NAME_NORMALIZED);
+    return size == 0 || size >= name.size() ? QString() : QString::fromStdWString(name.substr(0, size));
+}
 
 void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
-    if (std::any_of(sources.begin(), sources.end(), isOwnerOnly)) makeOwnerOnly(file.fileName());
+    if (std::any_of(sources.begin(), sources.end(), isOwnerOnly)) makeOwnerOnly(nameOf(file));
 }
 
 QString ownerOf(const QString&) {
@@ -197,21 +271,22 @@ std::error_code systemError(DWORD error) {
 
 }  // namespace
 
-FileLock::Outcome FileLock::take(const QString& path) {
+FileLock::Outcome FileLock::take(const QString& path, const QStringList& readableAs) {
     release();
     cause_ = {};
     const std::wstring name = nativePath(path);
     // Shared with readers and writers, which the lock below keeps out, so that a program that merely reads it (a
     // backup, an indexer, an antivirus) stands in nobody's way. An earlier version holds it open for writing and lets
     // others only read: then this open fails, as that version's open fails while this one holds it.
+    // Never through a link or a junction, which may lead to a file of another program's, or make one where it points.
+    constexpr DWORD flags = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
     HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+                              OPEN_ALWAYS, flags, nullptr);
     DWORD error = file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
     if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_WRITE_PROTECT) {
         // A read-only lock, another user's, or one that another program reads without letting others write: it is
         // read only, and others may then only read it, which a program that holds it open for writing refuses.
-        file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
+        file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, flags, nullptr);
         const DWORD reading = file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
         if (reading == ERROR_SHARING_VIOLATION) return Outcome::HeldElsewhere;
         if (reading == ERROR_FILE_NOT_FOUND && error == ERROR_ACCESS_DENIED) {
@@ -222,13 +297,21 @@ FileLock::Outcome FileLock::take(const QString& path) {
     }
     if (error != ERROR_SUCCESS) {
         const DWORD attributes = GetFileAttributesW(name.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return Outcome::Link;
         const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
         cause_ = folder ? std::make_error_code(std::errc::is_a_directory) : systemError(error);
         return Outcome::Failed;
     }
-    if (GetFileType(file) != FILE_TYPE_DISK) {
+    BY_HANDLE_FILE_INFORMATION information;
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &information)) {
         CloseHandle(file);
         return Outcome::NotAFile;
+    }
+    if (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(file);
+        if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return Outcome::Link;
+        cause_ = std::make_error_code(std::errc::is_a_directory);
+        return Outcome::Failed;
     }
     OVERLAPPED region = lockedRegion();
     if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &region)) {
@@ -239,6 +322,7 @@ FileLock::Outcome FileLock::take(const QString& path) {
         return Outcome::Failed;
     }
     handle_ = reinterpret_cast<qintptr>(file);
+    if (std::any_of(readableAs.begin(), readableAs.end(), isOwnerOnly)) makeOwnerOnly(path);
     return Outcome::Taken;
 }
 

@@ -71,6 +71,10 @@ Failure refusal(FileLock::Outcome outcome, const FileLock& lock, const QDir& dat
             return fileFailure(lockPath, "не удалось создать: нет права создавать файлы в папке " +
                                              QDir::toNativeSeparators(database.path()) +
                                              ". Проверьте права доступа к папке.");
+        case FileLock::Outcome::Link:
+            return fileFailure(lockPath,
+                               "не удалось открыть: на месте файла ссылка, которая может вести в чужой файл. "
+                               "Удалите ее и повторите.");
         case FileLock::Outcome::NotAFile:
             return fileFailure(lockPath,
                                "не удалось открыть: на месте файла канал или устройство. Удалите или переименуйте "
@@ -90,6 +94,32 @@ Failure refusal(FileLock::Outcome outcome, const FileLock& lock, const QDir& dat
                    " уже открыта в другом окне программы. Закройте его и повторите.");
 }
 
+/// The files that the program writes in the database folder besides the tables and the lock, which is refused.
+const QStringList ownFiles = {"ezu.journal", "ezu.journal.done"};
+
+/// Removes a link, a pipe or a device in the place of one of `ownFiles`, which the program writes as plain files only:
+/// a write would follow the link into another file, a read of a pipe would never end. Says what it found.
+QStringList removePlanted(const QDir& database) {
+    QStringList said;
+    for (const QString& name : ownFiles) {
+        const QString path = database.filePath(name);
+        const QFileInfo entry(path);
+        const QString native = QDir::toNativeSeparators(path);
+        if (entry.isDir() && !entry.isSymbolicLink() && !entry.isJunction()) {
+            said << "На месте файла " + native + " оказалась папка. Удалите или переименуйте ее.";
+        } else if (entry.isSymbolicLink() || entry.isJunction() || (entry.exists() && !entry.isFile())) {
+            try {
+                removeFile(path);
+                said << "На месте файла " + native +
+                            " оказалась ссылка, канал или устройство. Они удалены; выясните, кто их поставил.";
+            } catch (const Failure& failure) {
+                said << failure.text();
+            }
+        }
+    }
+    return said;
+}
+
 }  // namespace
 
 struct Storage::State {
@@ -105,6 +135,7 @@ struct Storage::State {
     bool holdingChanges = false;
     /// What writes of other marks left below the folder, as the start found it.
     QStringList othersUnfinished;
+    QStringList planted;
 
     /// So that their memory is freed, and the next `open` sees the file as it is then.
     void forgetUnusedTables() {
@@ -144,12 +175,12 @@ Storage::~Storage() {
     if (!state_->folder.isEmpty()) holdWritesOf({});
 }
 
-void Storage::acquire(const QString& folder) {
+void Storage::acquire(const QString& folder, const QStringList& readableAs) {
     release();
     const QDir database(identityOf(folder));
     const QString lockPath = database.filePath("ezu.lock");
     FileLock lock;
-    if (const FileLock::Outcome outcome = lock.take(lockPath); outcome != FileLock::Outcome::Taken) {
+    if (const FileLock::Outcome outcome = lock.take(lockPath, readableAs); outcome != FileLock::Outcome::Taken) {
         throw refusal(outcome, lock, database, folder);
     }
     // An earlier version took over the lock of a program that was killed through a second lock "ezu.lock.rmlock",
@@ -158,6 +189,7 @@ void Storage::acquire(const QString& folder) {
     for (const QString& left : database.entryList({"ezu.lock.rmlock*"}, QDir::Files | QDir::Hidden)) {
         QLockFile(database.filePath(left)).removeStaleLockFile();
     }
+    state_->planted = removePlanted(database);
     holdWritesOf(database.path());
     const Journal journal(database.filePath("ezu.journal"));
     journal.recover();
@@ -173,6 +205,10 @@ QStringList Storage::othersUnfinishedWrites() const {
     return state_->othersUnfinished;
 }
 
+QStringList Storage::plantedFiles() const {
+    return state_->planted;
+}
+
 void Storage::release() {
     rollback();
     state_->tables.clear();
@@ -181,6 +217,7 @@ void Storage::release() {
     state_->folder.clear();
     state_->reachedFolder.clear();
     state_->othersUnfinished.clear();
+    state_->planted.clear();
     state_->lock.release();
 }
 

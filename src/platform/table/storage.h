@@ -14,11 +14,16 @@ public:
     Storage();
     ~Storage();
 
-    /// Takes the folder's lock, so that one program owns the database, and takes back an interrupted commit.
-    void acquire(const QString& folder);
+    /// Takes the folder's lock, so that one program owns the database, and takes back an interrupted commit. The lock
+    /// shows no more than the files `readableAs` do: readable by nobody whom one of them is closed to.
+    void acquire(const QString& folder, const QStringList& readableAs = {});
     /// The files that the last `acquire` found below the folder, left by writes of another installation that a link
     /// shares a folder with, maybe under way, or of an earlier version under the machine's former name: they stay.
     QStringList othersUnfinishedWrites() const;
+    /// What the last `acquire` found in the place of the program's own files of the folder and removed, a link, a
+    /// pipe or a device, or left, a folder, in words for the log: any member of a shared database's group may put
+    /// one there.
+    QStringList plantedFiles() const;
     /// Gives up the lock and whatever is not committed.
     void release();
 

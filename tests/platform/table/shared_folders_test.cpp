@@ -223,13 +223,14 @@ TEST_F(SharedMachine, ALockClosedToOthersNamesItsOwnerUntilTheOwnersStartOpensIt
     EXPECT_EQ(Start(as(relaxed, at("db"))).answer(), "taken");
 }
 
-// A pipe or a device has no lock of a file to give; it is named, as a folder in the lock's place is.
-TEST(LockOfADatabase, APipeOrADeviceInPlaceOfTheLockIsSaidPlainly) {
+// A pipe or a device has no lock of a file to give, and a link may lead anywhere: each is named, as a folder in the
+// lock's place is.
+TEST(LockOfADatabase, APipeADeviceOrALinkInPlaceOfTheLockIsSaidPlainly) {
     if (isWindows()) GTEST_SKIP() << "a folder of Windows holds no pipe, and a link to a device is made by no user";
     const QTemporaryDir folder;
     const QString lock = folder.filePath("ezu.lock");
     for (const bool pipe : {true, false}) {
-        SCOPED_TRACE(pipe ? "pipe" : "/dev/null");
+        SCOPED_TRACE(pipe ? "pipe" : "link to /dev/null");
         QFile::remove(lock);
         if (pipe) {
             runTool("/usr/bin/mkfifo", {lock});
@@ -239,25 +240,11 @@ TEST(LockOfADatabase, APipeOrADeviceInPlaceOfTheLockIsSaidPlainly) {
         Storage storage;
         EXPECT_EQ(failureOf([&] { storage.acquire(folder.path()); }),
                   "Файл " + lock +
-                      " не удалось открыть: на месте файла канал или устройство. Удалите или переименуйте его и "
-                      "повторите.");
+                      (pipe ? " не удалось открыть: на месте файла канал или устройство. Удалите или переименуйте его "
+                              "и повторите."
+                            : " не удалось открыть: на месте файла ссылка, которая может вести в чужой файл. Удалите "
+                              "ее и повторите."));
     }
-}
-
-// A lock that is a link leads to a file that may be anywhere: its owner's start takes the lock but leaves that file's
-// access as it was, though it differs from the folder's.
-TEST(LockOfADatabase, ALockThatIsALinkLeavesTheAccessOfWhatItLeadsTo) {
-    if (isWindows()) GTEST_SKIP() << "no user makes a link in a Windows folder";
-    const QTemporaryDir folder;
-    makeFolder(folder.filePath("db"));
-    runTool("/bin/chmod", {"770", folder.filePath("db")});
-    const QString outside = folder.filePath("private.txt");
-    writeFile(outside, "mine");
-    runTool("/bin/chmod", {"600", outside});
-    ASSERT_TRUE(QFile::link(outside, folder.filePath("db/ezu.lock")));
-    Storage storage;
-    storage.acquire(folder.filePath("db"));
-    EXPECT_EQ(runTool("/usr/bin/stat", {"-c", "%a", outside}).trimmed(), "600");
 }
 
 // Two installations whose INP is one folder, linked into each: while one loads a package after another, moving each
