@@ -81,6 +81,19 @@ void expectWithin(const QWidget& window, const QScreen* screen) {
     }
 }
 
+/// More organisations than the panel's list has room for.
+void addOrganisations(Database& db) {
+    for (int code = 1; code <= 30; ++code) addRow(db.f14_lpu, {{"lpu_cod", QString::number(code)}});
+}
+
+/// A list shows whole rows only, as a list box does: none cut at its foot.
+void expectWholeRows(const QTableView& list) {
+    const int row = list.rowHeight(0);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(list.viewport()->height() % row, 0)
+        << list.viewport()->height() << " pixels: " << list.viewport()->height() / double(row) << " rows";
+}
+
 using OrganisationScreens = OrganisationTest;
 using FundScreens = FundTest;
 
@@ -290,9 +303,10 @@ TEST_F(OrganisationScreens, TheEntryFormsShowTheirNormsWholeInTheFirstViewAt1024
 }
 
 /// On the smallest screen the fund's panel shows the whole of its content, the list of organisations, «пароль входа»
-/// and «ВЫХОД» too, with nothing to scroll: Tab reaches every control in view, and a click into the list leaves the
-/// panel where it was.
+/// and «ВЫХОД» too, with nothing to scroll: Tab reaches every control in view, the list shows whole rows, and a click
+/// into the list leaves the panel where it was.
 TEST_F(FundScreens, ThePanelFitsAWorkAreaOf1024By768) {
+    addOrganisations(db);
     const Opener opener(small());
     run(panels::openPanel);
     QWidget* panel = shownForm("fezu2_f14_tfoms");
@@ -323,10 +337,11 @@ TEST_F(FundScreens, ThePanelFitsAWorkAreaOf1024By768) {
         EXPECT_TRUE(reached.count(control)) << control->objectName().toStdString() << " is not reached by Tab";
     }
 
-    auto* list = panel->findChild<QAbstractScrollArea*>("List2");
+    auto* list = panel->findChild<QTableView*>("List2");
     ASSERT_TRUE(list);
     // A few rows of names in view, and the list's right edge with them.
     EXPECT_GE(list->viewport()->height(), 4 * list->fontMetrics().height());
+    expectWholeRows(*list);
     const QRect shown(list->mapTo(area->viewport(), QPoint()), list->size());
     EXPECT_TRUE(area->viewport()->rect().contains(shown));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->viewport()->rect().center());
@@ -344,6 +359,7 @@ TEST_F(FundScreens, ThePanelFitsAWorkAreaOf1024By768) {
 /// spare, so that one rounded in keeps its content whole, without a scroll bar.
 TEST_F(FundScreens, AtAScaleOf150PercentThePanelScrollsNotForAPixelLost) {
     ASSERT_EQ(scaled()->devicePixelRatio(), 1.5);
+    addOrganisations(db);
     const Opener opener(scaled());
     run(panels::openPanel);
     QWidget* panel = shownForm("fezu2_f14_tfoms");
@@ -359,6 +375,9 @@ TEST_F(FundScreens, AtAScaleOf150PercentThePanelScrollsNotForAPixelLost) {
     EXPECT_TRUE(area->viewport()->rect().contains({{}, content})) << content.width() << 'x' << content.height();
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    const auto* list = panel->findChild<QTableView*>("List2");
+    ASSERT_TRUE(list);
+    expectWholeRows(*list);
 }
 
 }  // namespace
