@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "checks/windows/error_list_form.h"
@@ -352,6 +354,47 @@ TEST_F(FundScreens, ThePanelFitsAWorkAreaOf1024By768) {
         ASSERT_TRUE(control) << name;
         EXPECT_TRUE(area->viewport()->rect().contains({control->mapTo(area->viewport(), QPoint()), control->size()}))
             << name;
+    }
+}
+
+/// Notes the control that has the focus within each window as the window shows.
+class FocusAtShow : public QObject {
+public:
+    FocusAtShow() { qApp->installEventFilter(this); }
+    ~FocusAtShow() override { qApp->removeEventFilter(this); }
+
+    std::map<QString, QPointer<QWidget>> seen;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* window = object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+        if (event->type() == QEvent::Show && window && window->isWindow())
+            seen[window->objectName()] = window->focusWidget();
+        return false;
+    }
+};
+
+/// Keys typed as a window opens go where they would go a moment later: the cursor that a window places stands there
+/// from the moment the window shows, before the window system hands it the keyboard.
+TEST_F(FundScreens, AWindowShowsWithTheCursorWhereItStays) {
+    // A form with a record to enter, whose boxes are open.
+    addRow(db.f14_med_foms, {{"lpu_cod", "57"}});
+    addRow(db.f14_med_str, {});
+    const FocusAtShow focus;
+    for (const QString module : {"fezu2_f14_tfoms", "stryk_lpu_f14_tfoms", "form25_tfoms"}) {
+        openFrom(*this, wide(), module, [&](QWidget& window) {
+            const std::string name = window.objectName().toStdString();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, patienceMs)) << name;
+            QApplication::processEvents();
+            ASSERT_TRUE(focus.seen.count(window.objectName())) << name;
+            const QWidget* atShow = focus.seen.at(window.objectName());
+            EXPECT_TRUE(atShow) << name << " showed with no cursor";
+            EXPECT_EQ(atShow, QApplication::focusWidget())
+                << name << ": " << (atShow ? atShow->objectName().toStdString() : "none") << " as it showed, "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none")
+                << " then";
+        });
     }
 }
 
