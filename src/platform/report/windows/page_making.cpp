@@ -16,6 +16,7 @@
 namespace ezu {
 namespace {
 
+/// Of the print program's own work: on a busy machine it may wait longer for its turn.
 constexpr int longestSilenceMs = 60'000;
 
 /// Beside the program, never from the search path.
@@ -101,6 +102,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     Answering answering(ended);
     QProcess child;
     QTimer silence;
+    qint64 workedAtLastWord = 0;
     QEventLoop loop;
     const auto end = [&](Outcome why) {
         if (outcome == Outcome::Running) outcome = why;
@@ -120,8 +122,11 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     const auto hear = [&] {
         std::vector<printing::Message> messages;
         const printing::Words::Heard heard = words.hear(child.readAllStandardOutput(), messages);
-        // Any word of it: the minute counts its silence, not its work.
-        if (!messages.empty()) silence.start();
+        // Any word of it starts the minute of silence anew.
+        if (!messages.empty()) {
+            workedAtLastWord = workedMs(child.processId());
+            silence.start();
+        }
         for (auto& message : messages) {
             if (outcome != Outcome::Running) return;
             if (const auto* begun = std::get_if<printing::Begun>(&message)) {
@@ -159,7 +164,11 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&progress.box(), &QDialog::rejected, &child, [&] { end(Outcome::Cancelled); });
     silence.setSingleShot(true);
-    QObject::connect(&silence, &QTimer::timeout, [&] { end(Outcome::Silent); });
+    // A minute in which it has worked less than a minute has gone mostly to other programs of the machine.
+    QObject::connect(&silence, &QTimer::timeout, [&] {
+        if (workedMs(child.processId()) - workedAtLastWord < longestSilenceMs) return silence.start();
+        end(Outcome::Silent);
+    });
 
     // Its messages, which Qt would otherwise keep without end, go nowhere.
     child.setStandardErrorFile(QProcess::nullDevice());
