@@ -1,13 +1,26 @@
 // A stand-in for ezu-print that a broken build, a foreign file or memory gone bad could be: it says what the name of
-// its first layout asks for, each word well made but the whole far past what a real page holds.
+// its first layout asks for, each word well made but the whole far past what a real page holds, or it falls silent,
+// grows or lies about its pages as a real ezu-print never does.
 #include <QApplication>
 #include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <vector>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#include <csignal>
+#endif
 
 #include "platform/process/process.h"
 #include "platform/report/windows/page_format.h"
@@ -89,6 +102,10 @@ QByteArray filledPolygon(const std::vector<QPointF>& points, bool smooth) {
     return filled.chopped(1) + polygon.bytes + filled.back();
 }
 
+[[noreturn]] void waitForEver() {
+    for (;;) QThread::sleep(60);
+}
+
 /// What it says, until the program ends it or its output is gone.
 void say(QFile& output, const QString& layout) {
     if (layout == "other-format") {
@@ -102,7 +119,43 @@ void say(QFile& output, const QString& layout) {
         return;
     }
     output.write(printing::greeting());
-    if (layout == "empty-pages") {
+    if (layout == "garbled-after-greeting") {
+        output.write(QByteArray(64, '\xee'));
+        return;
+    }
+    if (layout == "stopped") {
+#ifdef Q_OS_WIN
+        SuspendThread(GetCurrentThread());
+#else
+        raise(SIGSTOP);
+#endif
+        waitForEver();
+    }
+    if (layout == "closed-output") {
+#ifdef Q_OS_WIN
+        _close(fileno(stdout));
+#else
+        close(fileno(stdout));
+#endif
+        waitForEver();
+    }
+    if (layout == "alive") {
+        while (output.write(printing::message(printing::Alive{})) > 0) QThread::msleep(100);
+        return;
+    }
+    if (layout == "grows") {
+        // Without a bound of its own, until the program's watch ends it; past twice what any watch allows it waits.
+        std::vector<std::unique_ptr<char[]>> taken;
+        constexpr qint64 step = 10 << 20;
+        for (qint64 holds = 0; holds < 4 * printing::memoryLimit; holds += step) {
+            taken.push_back(std::make_unique<char[]>(size_t(step)));
+            std::memset(taken.back().get(), 1, size_t(step));
+        }
+        waitForEver();
+    }
+    // Far more pages than any layout makes, but one for the stand-in that sends more than it said.
+    output.write(printing::message(printing::Counted{layout == "empty-pages" ? 1u : 1'000'000u}));
+    if (layout == "empty-pages" || layout == "million-pages") {
         const QByteArray empty = page(recordOf([](QPainter&) {}));
         while (output.write(empty) == empty.size()) {
         }

@@ -22,8 +22,8 @@ inline constexpr int startAttempts = 3;
 /// Wine beside a build, may take that long for what takes a second alone.
 inline constexpr int patienceMs = 300'000;
 
-/// Waits until `condition` holds, and gives false if it still does not after `patienceMs`.
-bool waitUntil(const std::function<bool()>& condition);
+/// Waits until `condition` holds, and gives false if it still does not after `waitMs`.
+bool waitUntil(const std::function<bool()>& condition, int waitMs = patienceMs);
 
 /// Starts another program as `startProcess` does, trying again where the system failed to create it, and waits until it
 /// runs; false, after a failure of the test that says why, if it never does.

@@ -76,8 +76,8 @@ QString runLinuxProgram(const QString& program, const QStringList& arguments, co
 
 }  // namespace
 
-bool waitUntil(const std::function<bool()>& condition) {
-    const QDeadlineTimer patience(patienceMs);
+bool waitUntil(const std::function<bool()>& condition, int waitMs) {
+    const QDeadlineTimer patience(waitMs);
     while (!condition()) {
         if (patience.hasExpired()) return false;
         QThread::msleep(10);

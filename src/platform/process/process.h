@@ -36,6 +36,12 @@ QString readInputLine(const QString& prompt);
 /// nothing: there a `MemoryWatch` of the program that started this one keeps the bound.
 bool limitMemory(qint64 bytes);
 
+/// Whether a child's own `limitMemory` keeps it within a `MemoryWatch` of the same bound, so that the watch ends only a
+/// child that did not bound itself. On Linux the limit is on the address space, which holds every resident page; not
+/// under the address sanitizer, where it limits nothing, nor on Windows, where the watch also counts resident pages
+/// that the job does not, and Wine keeps no limit.
+bool ownLimitKeepsWithinWatch();
+
 /// Starts `program` and waits until it runs; false when it did not. The system now and then fails to create a process
 /// that it creates at the next attempt, as Wine does under load: the program has not run then, so another attempt
 /// repeats nothing.

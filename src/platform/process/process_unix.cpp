@@ -95,6 +95,14 @@ bool limitMemory([[maybe_unused]] qint64 bytes) {
 #endif
 }
 
+bool ownLimitKeepsWithinWatch() {
+#ifdef __SANITIZE_ADDRESS__
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool startChild(QProcess& child, const QString& program, const QStringList& arguments) {
     const pid_t parent = getpid();
     // In the child, before it runs the program.

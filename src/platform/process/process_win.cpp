@@ -85,6 +85,10 @@ bool limitMemory(qint64 bytes) {
            AssignProcessToJobObject(job, GetCurrentProcess());
 }
 
+bool ownLimitKeepsWithinWatch() {
+    return false;
+}
+
 std::function<void()> startWithoutConsole(QProcess& process) {
     // After what the caller asked of the start.
     const auto given = process.createProcessArgumentsModifier();

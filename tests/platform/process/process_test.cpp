@@ -1,6 +1,5 @@
 // The children of the program end with it, and their memory keeps its bound: the system's own, or a watch's.
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 
 #include "platform/process/process.h"
@@ -8,6 +7,12 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
 #endif
 
 namespace ezu {
@@ -17,22 +22,56 @@ QString child() {
     return QCoreApplication::applicationDirPath() + "/ezu-child";
 }
 
-/// Whether the process has ended. On Linux one that nobody has reaped yet has ended too.
-bool hasEnded(qint64 processId) {
+/// A process held from now on, while its number is still its own, so that it is the same process whatever the
+/// system numbers later: the test ends it if nothing else did.
+class Held {
+public:
+    explicit Held(qint64 processId)
 #ifdef Q_OS_WIN
-    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, DWORD(processId));
-    if (!process) return true;
-    const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
-    CloseHandle(process);
-    return ended;
+        : process_(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, DWORD(processId))){}
 #else
-    QFile state(QString("/proc/%1/stat").arg(processId));
-    if (!state.open(QIODevice::ReadOnly)) return true;
-    // Its name, in parentheses, may hold any character; its state follows it.
-    const QByteArray line = state.readAll();
-    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+        : process_(int(syscall(SYS_pidfd_open, pid_t(processId), 0))) {
+    }
 #endif
-}
+          Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+    ~Held() {
+        if (!isHeld()) return;
+#ifdef Q_OS_WIN
+        TerminateProcess(process_, 1);
+        CloseHandle(process_);
+#else
+        syscall(SYS_pidfd_send_signal, process_, SIGKILL, nullptr, 0);
+        close(process_);
+#endif
+    }
+
+    bool isHeld() const {
+#ifdef Q_OS_WIN
+        return process_ != nullptr;
+#else
+        return process_ >= 0;
+#endif
+    }
+
+    /// Whether it has ended; one that nobody has reaped yet has ended too.
+    bool hasEnded() const {
+#ifdef Q_OS_WIN
+        return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
+#else
+        pollfd ended{process_, POLLIN, 0};
+        return poll(&ended, 1, 0) == 1;
+#endif
+    }
+
+private:
+#ifdef Q_OS_WIN
+    HANDLE process_;
+#else
+    int process_;
+#endif
+};
 
 /// Wine accepts the limit of a job and keeps none.
 bool systemKeepsNoLimit() {
@@ -52,10 +91,15 @@ TEST(Children, AChildEndsWithTheProgramThatStartedItWhenThatIsKilled) {
     }));
     const qint64 started = parent.readLine().trimmed().toLongLong();
     ASSERT_GT(started, 0);
-    EXPECT_FALSE(hasEnded(started));
+    // Its parent waits for ever without reaping it: the number is still the child's.
+    const Held child(started);
+    ASSERT_TRUE(child.isHeld());
+    EXPECT_FALSE(child.hasEnded());
     parent.kill();
     ASSERT_TRUE(parent.waitForFinished(patienceMs));
-    EXPECT_TRUE(waitUntil([&] { return hasEnded(started); })) << "the child " << started << " lives on";
+    // The system ends it at once; a few seconds allow for a machine under load.
+    constexpr int endsWithinMs = 10'000;
+    EXPECT_TRUE(waitUntil([&] { return child.hasEnded(); }, endsWithinMs)) << "the child " << started << " lives on";
 }
 
 /// What a process has worked is its own work on the processors: a child that waits adds none, one that spins adds its

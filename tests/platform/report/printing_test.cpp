@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 #include <algorithm>
@@ -163,6 +165,24 @@ TEST_F(Printing, AFileIsWrittenOnlyWithAllItsPages) {
     EXPECT_FALSE(fileExists(cancelled));
 }
 
+/// The silence after which a print ends is ezu-print's: a page that plays long here, while ezu-print waits to be
+/// heard, is none of it.
+TEST_F(Printing, APageThatPlaysLongIsNoSilenceOfThePrintProgram) {
+    constexpr int silenceMs = 5'000;
+    bool played = false;
+    const auto playsLong = [&](const PaintedPages&, const std::function<bool()>& goOn) {
+        // Answering meanwhile, as a page's play does.
+        QElapsedTimer playing;
+        playing.start();
+        while (playing.elapsed() < silenceMs + 1'000 && goOn()) QThread::msleep(10);
+        played = playing.elapsed() >= silenceMs;
+    };
+    const auto pages = makePages({{"plays-long", "<p>Страница</p>"}}, {}, playsLong, {silenceMs, 300'000});
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->count(), 1);
+    EXPECT_TRUE(played);
+}
+
 // A print into a file that was killed in its write left its unfinished copy beside the user's file: the next print
 // into that folder takes it away, but not one that another print is writing, nor anything else.
 TEST_F(Printing, APrintIntoAFolderRemovesWhatAKilledPrintLeftThere) {
@@ -257,7 +277,9 @@ TEST_F(Printing, OnlyWholeMessagesThatReadToTheirLengthAreTaken) {
     };
     QByteArray unknownKind = begun;
     unknownKind[4] = 9;
-    for (const QByteArray& lie : {lengthened(begun, 1), lengthened(begun, -1) + "x", unknownKind})
+    // Garbage: a length that no ezu-print could fill, known before it comes.
+    const QByteArray garbage(16, '\xee');
+    for (const QByteArray& lie : {lengthened(begun, 1), lengthened(begun, -1) + "x", unknownKind, garbage})
         EXPECT_EQ(verdict(greeting + lie), printing::Words::Heard::Garbled) << lie.toHex().toStdString();
     // Without the greeting, or of another format.
     EXPECT_EQ(verdict(begun + page), printing::Words::Heard::Garbled);

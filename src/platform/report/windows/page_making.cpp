@@ -16,9 +16,6 @@
 namespace ezu {
 namespace {
 
-/// Of the print program's own work: on a busy machine it may wait longer for its turn.
-constexpr int longestSilenceMs = 60'000;
-
 /// Beside the program, never from the search path.
 QString printProgram() {
 #ifdef Q_OS_WIN
@@ -28,13 +25,16 @@ QString printProgram() {
 #endif
 }
 
-enum class Outcome { Running, Cancelled, Silent, PageTooLarge, TooLarge, Garbled, OtherBuild };
+enum class Outcome { Running, Cancelled, Silent, Pageless, PageTooLarge, TooLarge, Garbled, OtherBuild };
 
 /// Of the layout, which is then at fault.
 Failure notPrinted(const QString& layout, const QString& why) {
     return Failure("Отчет по макету " + layout + " не подготовлен к печати: " + why +
                    ". Ничего не напечатано. Упростите макет или восстановите его из поставки программы.");
 }
+
+/// What to do where ezu-print failed in a way that may not come again.
+constexpr char tryAgain[] = "Повторите печать; если это повторится, восстановите ее из поставки программы.";
 
 /// Of ezu-print, which is then at fault, not the layout.
 Failure printProgramFailed(const QString& layout, const QString& why, const QString& remedy) {
@@ -90,7 +90,7 @@ std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& devi
 }
 
 std::optional<PaintedPages> makePages(const std::vector<Document>& documents, PrintProgress& progress,
-                                      const Arrived& arrived) {
+                                      const Arrived& arrived, const Patience& patience) {
     if (progress.isCancelled()) return std::nullopt;
     if (documents.empty()) return PaintedPages();
 
@@ -100,9 +100,13 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     Outcome outcome = Outcome::Running;
     bool ended = false;
     Answering answering(ended);
+    // How many pages ezu-print said the documents took, which it has to send.
+    std::optional<quint32> counted;
     QProcess child;
     QTimer silence;
-    qint64 workedAtLastWord = 0;
+    QTimer pageless;
+    // Of ezu-print's own work on the processors, at its last word and where the present wait for a word began.
+    qint64 workedAtLastWord = 0, workedAtWait = 0;
     QEventLoop loop;
     const auto end = [&](Outcome why) {
         if (outcome == Outcome::Running) outcome = why;
@@ -122,20 +126,33 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     const auto hear = [&] {
         std::vector<printing::Message> messages;
         const printing::Words::Heard heard = words.hear(child.readAllStandardOutput(), messages);
-        // Any word of it starts the minute of silence anew.
-        if (!messages.empty()) {
-            workedAtLastWord = workedMs(child.processId());
-            silence.start();
-        }
+        // Any word of it: the minute counts its silence, not the time that its pages take to play here, while it may
+        // wait to be heard.
+        if (!messages.empty()) silence.stop();
         for (auto& message : messages) {
             if (outcome != Outcome::Running) return;
             if (const auto* begun = std::get_if<printing::Begun>(&message)) {
                 document = begun->document;
+            } else if (const auto* count = std::get_if<printing::Counted>(&message)) {
+                if (counted) end(Outcome::Garbled);
+                counted = count->pages;
+            } else if (std::holds_alternative<printing::Alive>(message)) {
+                // Heard, which is all it says.
+            } else if (!counted ||
+                       (std::holds_alternative<PaintedPage>(message) && quint32(pages.count()) >= *counted)) {
+                // A page or an image before the count, or a page past it: ezu-print sends no more than it laid out.
+                end(Outcome::Garbled);
             } else if (auto* image = std::get_if<QImage>(&message)) {
                 added(pages.add(std::move(*image)));
             } else if (auto* page = std::get_if<PaintedPage>(&message)) {
-                if (added(pages.add(std::move(*page))) && arrived) arrived(pages, answering);
+                if (!added(pages.add(std::move(*page)))) continue;
+                pageless.start();
+                if (arrived) arrived(pages, answering);
             }
+        }
+        if (!messages.empty()) {
+            workedAtLastWord = workedAtWait = workedMs(child.processId());
+            silence.start();
         }
         if (heard == printing::Words::Heard::OtherFormat) end(Outcome::OtherBuild);
         if (heard == printing::Words::Heard::Garbled) end(Outcome::Garbled);
@@ -164,11 +181,19 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&progress.box(), &QDialog::rejected, &child, [&] { end(Outcome::Cancelled); });
     silence.setSingleShot(true);
-    // A minute in which it has worked less than a minute has gone mostly to other programs of the machine.
+    // A busy machine may keep it waiting for its turn longer than that: it has stopped answering only once it has not
+    // worked in the wait, a hundredth of it, or has worked the whole patience since its last word without a word.
     QObject::connect(&silence, &QTimer::timeout, [&] {
-        if (workedMs(child.processId()) - workedAtLastWord < longestSilenceMs) return silence.start();
+        const qint64 worked = workedMs(child.processId());
+        const bool works = worked - workedAtWait >= patience.silenceMs / 100;
+        if (works && worked - workedAtLastWord < patience.silenceMs) {
+            workedAtWait = worked;
+            return silence.start();
+        }
         end(Outcome::Silent);
     });
+    pageless.setSingleShot(true);
+    QObject::connect(&pageless, &QTimer::timeout, [&] { end(Outcome::Pageless); });
 
     // Its messages, which Qt would otherwise keep without end, go nowhere.
     child.setStandardErrorFile(QProcess::nullDevice());
@@ -186,7 +211,8 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     child.write(printing::documentsMessage(documents));
     child.closeWriteChannel();
     tell();
-    silence.start(longestSilenceMs);
+    silence.start(patience.silenceMs);
+    pageless.start(patience.pagelessMs);
     if (child.state() != QProcess::NotRunning) loop.exec();
     if (outcome == Outcome::Running) take();
 
@@ -194,7 +220,11 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     const bool endedItself = child.exitStatus() == QProcess::NormalExit;
     switch (outcome) {
         case Outcome::Cancelled: return std::nullopt;
-        case Outcome::Silent: throw notPrinted(layout, "за минуту не подготовлено ни одной новой страницы");
+        // ezu-print speaks at least once a second while it lays out, and paints any page within its bounds in far less
+        // than a minute: silent so long, it has hung or been stopped, whatever the layout.
+        case Outcome::Silent: throw printProgramFailed(layout, "перестала отвечать", tryAgain);
+        // It is alive only while it lays out, and lays out no shipped layout in more than seconds.
+        case Outcome::Pageless: throw notPrinted(layout, "за пять минут не подготовлено ни одной новой страницы");
         case Outcome::PageTooLarge:
             throw notPrinted(layout,
                              QString("одна его страница заняла бы больше %1 МБ").arg(PaintedPages::largestPage >> 20));
@@ -207,6 +237,12 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
             throw printProgramFailed(layout, "ответила неверно", "Восстановите ее из поставки программы.");
         case Outcome::Running: break;
     }
+    // Where its own bound keeps it below the watch, the watch ends only an ezu-print that did not bound itself: a
+    // broken one, whatever the layout. Elsewhere the watch is the bound that the layout met.
+    if (memory.endedChild() && ownLimitKeepsWithinWatch()) {
+        throw printProgramFailed(
+            layout, QString("заняла больше отведенных ей %1 МБ памяти").arg(printing::memoryLimit >> 20), tryAgain);
+    }
     if (memory.endedChild() || (endedItself && child.exitCode() == printing::outOfMemory)) {
         throw notPrinted(layout, QString("ему не хватило %1 МБ памяти").arg(printing::memoryLimit >> 20));
     }
@@ -215,19 +251,20 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     }
     // Killed, crashed or cut off from outside, or ended before its last page. Past its bound of memory Qt may fault
     // where an allocation failed unchecked, which looks the same from here.
-    if (!endedItself || child.exitCode() != 0 || words.pending() > 0 || pages.count() == 0) {
+    if (!endedItself || child.exitCode() != 0 || words.pending() > 0 || pages.count() == 0 ||
+        quint32(pages.count()) != counted) {
         throw printProgramFailed(
             layout, QString("прервала работу (возможно, ей не хватило %1 МБ памяти)").arg(printing::memoryLimit >> 20),
-            "Повторите печать; если это повторится, восстановите ее из поставки программы.");
+            tryAgain);
     }
     return pages;
 }
 
 std::optional<PaintedPages> makePages(const std::vector<Document>& documents, const ProgressWatch& watch,
-                                      const Arrived& arrived) {
+                                      const Arrived& arrived, const Patience& patience) {
     if (documents.empty()) return PaintedPages();
     PrintProgress progress(documents.front().layout, false, watch);
-    return makePages(documents, progress, arrived);
+    return makePages(documents, progress, arrived, patience);
 }
 
 }  // namespace ezu

@@ -14,16 +14,24 @@ namespace ezu {
 /// operations whether the play goes on.
 using Arrived = std::function<void(const PaintedPages& pages, const std::function<bool()>& goOn)>;
 
+/// How long a print waits on ezu-print: for any word of it, and for its next page. A test may wait less; the boxes
+/// still name the usual times.
+struct Patience {
+    int silenceMs = 60'000;
+    int pagelessMs = 300'000;
+};
+
 /// Lays the documents out and paints their pages apart from the windows, in ezu-print beside the program, which may
 /// take only so much memory. The box of the print names the report and the pages done, with «Отмена»; the windows
-/// under it stay painted. Nothing when the user cancels. A Failure when the layout took too much memory, or its pages
-/// would cost the program too much, or ezu-print said nothing for a minute, failed or spoke wrongly: no page then
-/// comes of it. A print into a file may paint each page as it comes.
+/// under it stay painted. Nothing when the user cancels. A Failure when the layout took too much memory or time, or its
+/// pages would cost the program too much, or ezu-print stopped answering, failed or spoke wrongly: no page then comes
+/// of it, and the box blames the layout only where the layout is at fault. A print into a file may paint each page as
+/// it comes.
 std::optional<PaintedPages> makePages(const std::vector<Document>& documents, PrintProgress& progress,
-                                      const Arrived& arrived = {});
+                                      const Arrived& arrived = {}, const Patience& patience = {});
 /// The same as a print of its own.
 std::optional<PaintedPages> makePages(const std::vector<Document>& documents, const ProgressWatch& watch = {},
-                                      const Arrived& arrived = {});
+                                      const Arrived& arrived = {}, const Patience& patience = {});
 
 /// What the pages are played for, which the box names.
 enum class Playing { Preview, Print };

@@ -41,7 +41,8 @@ bool writePdf(const PaintedPages& pages, const QString& path, const QPrinter& se
     return true;
 }
 
-bool writePdf(const std::vector<Document>& documents, const QString& path, const ProgressWatch& watch) {
+bool writePdf(const std::vector<Document>& documents, const QString& path, const ProgressWatch& watch,
+              const Patience& patience) {
     QBuffer content;
     content.open(QIODevice::WriteOnly);
     QPdfWriter writer(&content);
@@ -53,7 +54,7 @@ bool writePdf(const std::vector<Document>& documents, const QString& path, const
         goOn = answering;
         painter.paint(pages[pages.count() - 1], pages.images());
     };
-    if (!makePages(documents, watch, paint)) return false;
+    if (!makePages(documents, watch, paint, patience)) return false;
     if (!painter.end()) throw unwritten(path);
     writeInto(path, content.data());
     return true;

@@ -17,6 +17,7 @@ bool writePdf(const PaintedPages& pages, const QString& path, const QPrinter& se
 
 /// Makes the pages, with the progress of `makePages`, and paints each into the file's content as it comes; the file is
 /// written once all are made. False when the user cancelled, and no file is written.
-bool writePdf(const std::vector<Document>& documents, const QString& path, const ProgressWatch& watch = {});
+bool writePdf(const std::vector<Document>& documents, const QString& path, const ProgressWatch& watch = {},
+              const Patience& patience = {});
 
 }  // namespace ezu

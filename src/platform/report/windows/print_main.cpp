@@ -72,6 +72,7 @@ bool makePages(QFile& output) {
         *documents,
         [&](size_t document) { speaker.say(ezu::printing::message(ezu::printing::Begun{quint32(document)})); },
         [&] { speaker.working(); });
+    speaker.say(ezu::printing::message(ezu::printing::Counted{quint32(pages.count())}));
     ezu::SentImages images;
     for (int i = 0; i < pages.count(); ++i) {
         ezu::PageRecorder recorder(ezu::a4(pages.orientation(i)).fullRectPixels(ezu::dotsPerInch).size(),

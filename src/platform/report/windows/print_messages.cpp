@@ -13,7 +13,22 @@ namespace {
 constexpr QDataStream::Version version = QDataStream::Qt_6_4;
 constexpr char mark[] = "ezu-print words";
 constexpr qsizetype markLength = sizeof(mark) - 1;
-enum class Kind : quint8 { Begun, Alive, Image, Page };
+enum class Kind : quint8 { Begun, Alive, Image, Page, Counted };
+
+/// Whether a message may be as long as it says, once its kind has come: nothing that ezu-print sends is longer than
+/// its memory holds, and its short messages have one length each. A length past this is garbage, not a large page.
+bool mayBeOfLength(qsizetype length, std::optional<quint8> kind) {
+    if (length == 0 || length > memoryLimit) return false;
+    if (!kind) return true;
+    switch (Kind(*kind)) {
+        case Kind::Begun:
+        case Kind::Counted: return length == 1 + qsizetype(sizeof(quint32));
+        case Kind::Alive: return length == 1;
+        case Kind::Image:
+        case Kind::Page: return true;
+    }
+    return false;
+}
 
 /// Its length before it, so that the reader knows when a message has come whole.
 QByteArray framed(const QByteArray& content) {
@@ -80,6 +95,12 @@ QByteArray message(const Alive&) {
     return framed(Kind::Alive);
 }
 
+QByteArray message(const Counted& counted) {
+    records::Writer out;
+    out.put(counted.pages);
+    return framed(Kind::Counted, out.bytes);
+}
+
 QByteArray message(const QImage& image) {
     records::Writer out;
     out.put(image);
@@ -93,7 +114,7 @@ QByteArray message(const PaintedPage& page) {
 }
 
 qsizetype Words::pendingLength() const {
-    if (!greeted_ || received_.size() < qsizetype(sizeof(quint32))) return 0;
+    if (!greeted_ || received_.size() <= qsizetype(sizeof(quint32))) return 0;
     return qFromBigEndian<quint32>(received_.constData());
 }
 
@@ -112,15 +133,20 @@ Words::Heard Words::hear(const QByteArray& more, std::vector<Message>& messages)
     qsizetype at = 0;
     while (received_.size() - at >= qsizetype(sizeof(quint32))) {
         const qsizetype length = qFromBigEndian<quint32>(received_.constData() + at);
-        if (received_.size() - at - qsizetype(sizeof(quint32)) < length) break;
+        const qsizetype come = received_.size() - at - qsizetype(sizeof(quint32));
+        const auto said = come > 0 ? std::optional(quint8(received_[at + qsizetype(sizeof(quint32))])) : std::nullopt;
+        if (!mayBeOfLength(length, said)) return Heard::Garbled;
+        if (come < length) break;
         // Read where it stands: a record is copied once, as the page's own.
         const QByteArray content = QByteArray::fromRawData(received_.constData() + at + sizeof(quint32), length);
         at += sizeof(quint32) + length;
         // Only the bytes of the content: what it costs is the pages' to count.
         records::Reader in(content, std::numeric_limits<qint64>::max());
-        const auto kind = in.choice<Kind>(quint8(Kind::Page));
+        const auto kind = in.choice<Kind>(quint8(Kind::Counted));
         if (kind == Kind::Begun) {
             messages.emplace_back(Begun{in.number<quint32>()});
+        } else if (kind == Kind::Counted) {
+            messages.emplace_back(Counted{in.number<quint32>()});
         } else if (kind == Kind::Alive) {
             messages.emplace_back(Alive{});
         } else if (kind == Kind::Image) {

@@ -10,9 +10,10 @@
 #include "platform/report/windows/painted_pages.h"
 
 // What the program and ezu-print say to each other through ezu-print's standard input and output: the documents
-// come in whole, and ezu-print greets, tells which document it lays out, that it is alive while it lays out, and sends
-// each image once and each page as it is painted. Both begin with the mark and the number of their format, which every
-// build writes the same, so that a program and an ezu-print of other builds know each other for what they are.
+// come in whole, and ezu-print greets, tells which document it lays out, that it is alive while it lays out, how many
+// pages the documents took, and sends each image once and each page as it is painted. Both begin with the mark and the
+// number of their format, which every build writes the same, so that a program and an ezu-print of other builds know
+// each other for what they are.
 namespace ezu::printing {
 
 /// What ezu-print may take, its program and the libraries included; the box of a report that needs more names it.
@@ -23,7 +24,7 @@ constexpr int outOfMemory = 83;
 /// The status with which it ends at once when the system would not bound its memory.
 constexpr int unbounded = 84;
 /// Of what is said in one direction or the other, the page record included: another number is another format.
-constexpr quint32 formatNumber = 2;
+constexpr quint32 formatNumber = 3;
 
 /// The mark and the format number.
 QByteArray greeting();
@@ -37,14 +38,19 @@ struct Begun {
 };
 /// ezu-print lays out on.
 struct Alive {};
+/// ezu-print has laid the documents out into so many pages, which it sends next, with their images.
+struct Counted {
+    quint32 pages = 0;
+};
 
 QByteArray message(const Begun& begun);
 QByteArray message(const Alive& alive);
+QByteArray message(const Counted& counted);
 /// The next image of the print, which the pages after it may show.
 QByteArray message(const QImage& image);
 QByteArray message(const PaintedPage& page);
 
-using Message = std::variant<Begun, Alive, QImage, PaintedPage>;
+using Message = std::variant<Begun, Alive, Counted, QImage, PaintedPage>;
 
 /// ezu-print's words as they come: its greeting, then whole messages.
 class Words {
@@ -62,7 +68,7 @@ public:
     Heard hear(const QByteArray& more, std::vector<Message>& messages);
     /// What has come of a message that is not yet whole.
     qsizetype pending() const { return received_.size(); }
-    /// The length that the message not yet whole says it has, once its length has come.
+    /// The length that the message not yet whole says it has, once its length and its kind have come.
     qsizetype pendingLength() const;
 
 private:
