@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "checks/windows/error_list_form.h"
@@ -79,6 +81,19 @@ void expectWithin(const QWidget& window, const QScreen* screen) {
         EXPECT_TRUE(part != &window || window.rect().contains({control->mapTo(&window, QPoint()), control->size()}))
             << control->objectName().toStdString() << " of " << name << " is out of reach";
     }
+}
+
+/// More organisations than the panel's list has room for.
+void addOrganisations(Database& db) {
+    for (int code = 1; code <= 30; ++code) addRow(db.f14_lpu, {{"lpu_cod", QString::number(code)}});
+}
+
+/// A list shows whole rows only, as a list box does: none cut at its foot.
+void expectWholeRows(const QTableView& list) {
+    const int row = list.rowHeight(0);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(list.viewport()->height() % row, 0)
+        << list.viewport()->height() << " pixels: " << list.viewport()->height() / double(row) << " rows";
 }
 
 using OrganisationScreens = OrganisationTest;
@@ -290,9 +305,10 @@ TEST_F(OrganisationScreens, TheEntryFormsShowTheirNormsWholeInTheFirstViewAt1024
 }
 
 /// On the smallest screen the fund's panel shows the whole of its content, the list of organisations, «пароль входа»
-/// and «ВЫХОД» too, with nothing to scroll: Tab reaches every control in view, and a click into the list leaves the
-/// panel where it was.
+/// and «ВЫХОД» too, with nothing to scroll: Tab reaches every control in view, the list shows whole rows, and a click
+/// into the list leaves the panel where it was.
 TEST_F(FundScreens, ThePanelFitsAWorkAreaOf1024By768) {
+    addOrganisations(db);
     const Opener opener(small());
     run(panels::openPanel);
     QWidget* panel = shownForm("fezu2_f14_tfoms");
@@ -323,10 +339,11 @@ TEST_F(FundScreens, ThePanelFitsAWorkAreaOf1024By768) {
         EXPECT_TRUE(reached.count(control)) << control->objectName().toStdString() << " is not reached by Tab";
     }
 
-    auto* list = panel->findChild<QAbstractScrollArea*>("List2");
+    auto* list = panel->findChild<QTableView*>("List2");
     ASSERT_TRUE(list);
     // A few rows of names in view, and the list's right edge with them.
     EXPECT_GE(list->viewport()->height(), 4 * list->fontMetrics().height());
+    expectWholeRows(*list);
     const QRect shown(list->mapTo(area->viewport(), QPoint()), list->size());
     EXPECT_TRUE(area->viewport()->rect().contains(shown));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->viewport()->rect().center());
@@ -340,10 +357,52 @@ TEST_F(FundScreens, ThePanelFitsAWorkAreaOf1024By768) {
     }
 }
 
+/// Notes the control that has the focus within each window as the window shows.
+class FocusAtShow : public QObject {
+public:
+    FocusAtShow() { qApp->installEventFilter(this); }
+    ~FocusAtShow() override { qApp->removeEventFilter(this); }
+
+    std::map<QString, QPointer<QWidget>> seen;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* window = object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+        if (event->type() == QEvent::Show && window && window->isWindow())
+            seen[window->objectName()] = window->focusWidget();
+        return false;
+    }
+};
+
+/// Keys typed as a window opens go where they would go a moment later: the cursor that a window places stands there
+/// from the moment the window shows, before the window system hands it the keyboard.
+TEST_F(FundScreens, AWindowShowsWithTheCursorWhereItStays) {
+    // A form with a record to enter, whose boxes are open.
+    addRow(db.f14_med_foms, {{"lpu_cod", "57"}});
+    addRow(db.f14_med_str, {});
+    const FocusAtShow focus;
+    for (const QString module : {"fezu2_f14_tfoms", "stryk_lpu_f14_tfoms", "form25_tfoms"}) {
+        openFrom(*this, wide(), module, [&](QWidget& window) {
+            const std::string name = window.objectName().toStdString();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, patienceMs)) << name;
+            QApplication::processEvents();
+            ASSERT_TRUE(focus.seen.count(window.objectName())) << name;
+            const QWidget* atShow = focus.seen.at(window.objectName());
+            EXPECT_TRUE(atShow) << name << " showed with no cursor";
+            EXPECT_EQ(atShow, QApplication::focusWidget())
+                << name << ": " << (atShow ? atShow->objectName().toStdString() : "none") << " as it showed, "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none")
+                << " then";
+        });
+    }
+}
+
 /// At 150 % the window system rounds a window's edges to its own pixels, either way: the panel opens with a pixel to
 /// spare, so that one rounded in keeps its content whole, without a scroll bar.
 TEST_F(FundScreens, AtAScaleOf150PercentThePanelScrollsNotForAPixelLost) {
     ASSERT_EQ(scaled()->devicePixelRatio(), 1.5);
+    addOrganisations(db);
     const Opener opener(scaled());
     run(panels::openPanel);
     QWidget* panel = shownForm("fezu2_f14_tfoms");
@@ -359,6 +418,9 @@ TEST_F(FundScreens, AtAScaleOf150PercentThePanelScrollsNotForAPixelLost) {
     EXPECT_TRUE(area->viewport()->rect().contains({{}, content})) << content.width() << 'x' << content.height();
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    const auto* list = panel->findChild<QTableView*>("List2");
+    ASSERT_TRUE(list);
+    expectWholeRows(*list);
 }
 
 }  // namespace

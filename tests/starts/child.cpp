@@ -5,7 +5,8 @@
 //   waits           waits for ever, whatever its input does;
 //   limited B T     bounds its memory to B bytes, then takes T: ends with 0 when it got them, 3 when it did not, 2
 //                   when the bound was refused;
-//   grows T         takes 10 MB more every few milliseconds until it holds T bytes, then ends with 0.
+//   grows T         takes 10 MB more every few milliseconds until it holds T bytes, then ends with 0;
+//   spins           works on a processor for ever.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
         waitForEver();
     }
     if (work == "waits") waitForEver();
+    if (work == "spins") {
+        volatile quint64 turns = 0;
+        for (;;) turns = turns + 1;
+    }
     if (work == "limited" && words.size() == 3) {
         if (!ezu::limitMemory(words[1].toLongLong())) return 2;
         try {
@@ -61,6 +66,6 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    std::cerr << "usage: ezu-child parent|waits|limited BOUND TAKE|grows TAKE\n";
+    std::cerr << "usage: ezu-child parent|waits|limited BOUND TAKE|grows TAKE|spins\n";
     return 2;
 }

@@ -38,10 +38,8 @@ public:
     }
 
 private:
-    void opened() override {
-        focusSheet();
-        panel_.sheetActivated(hospitalPage);
-    }
+    void placeCursor() override { focusSheet(); }
+    void opened() override { panel_.sheetActivated(hospitalPage); }
 
     void activated() override { panel_.formActivated(); }
 

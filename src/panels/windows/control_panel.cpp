@@ -138,7 +138,7 @@ QPushButton* ControlPanel::exitButton() {
     return button("Commandgroup1.Command2", "ВЫХОД", [this] { desktop().requestEnd(); });
 }
 
-void ControlPanel::opened() {
+void ControlPanel::placeCursor() {
     yearBox_->setFocus(Qt::TabFocusReason);
 }
 

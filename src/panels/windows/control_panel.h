@@ -23,7 +23,7 @@ protected:
     QPushButton* exitButton();
 
     void updateMonthName();
-    void opened() override;
+    void placeCursor() override;
 
     Session& session_;
     TextBox* monthBox_ = nullptr;

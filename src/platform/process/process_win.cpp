@@ -143,6 +143,19 @@ qint64 memoryHeldBy(qint64 processId) {
     return read ? qint64(std::max(counters.PrivateUsage, counters.WorkingSetSize)) : 0;
 }
 
+qint64 workedMs(qint64 processId) {
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(processId));
+    if (!process) return 0;
+    FILETIME created, ended, kernel, user;
+    const bool read = GetProcessTimes(process, &created, &ended, &kernel, &user);
+    CloseHandle(process);
+    // In hundreds of nanoseconds.
+    const auto ms = [](const FILETIME& time) {
+        return qint64((quint64(time.dwHighDateTime) << 32 | time.dwLowDateTime) / 10'000);
+    };
+    return read ? ms(kernel) + ms(user) : 0;
+}
+
 void makeStandardStreamsBinary() {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);

@@ -48,7 +48,7 @@ protected:
     TextBox* countBox(FieldName field) { return box(boundTo(db_.f14_med_str, field)); }
 
     /// Typing replaces the first count, as it does any that the cursor is moved to.
-    void opened() override {
+    void placeCursor() override {
         auto* first = findChild<QLineEdit*>(structureLines().front().count.text());
         if (first->isReadOnly()) return;
         first->setFocus();

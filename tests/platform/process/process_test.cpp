@@ -102,6 +102,22 @@ TEST(Children, AChildEndsWithTheProgramThatStartedItWhenThatIsKilled) {
     EXPECT_TRUE(waitUntil([&] { return child.hasEnded(); }, endsWithinMs)) << "the child " << started << " lives on";
 }
 
+/// What a process has worked is its own work on the processors: a child that waits adds none, one that spins adds its
+/// time, however long the machine makes it wait for its turn, and one that has ended has none to tell.
+TEST(Children, TheTimeWorkedIsAProcesssOwnWork) {
+    QProcess waiting, spinning;
+    ASSERT_TRUE(startProgram(waiting, child(), {"waits"}));
+    ASSERT_TRUE(startProgram(spinning, child(), {"spins"}));
+    EXPECT_TRUE(waitUntil([&] { return workedMs(spinning.processId()) >= 2000; }));
+    EXPECT_LT(workedMs(waiting.processId()), workedMs(spinning.processId()) / 2);
+    const qint64 ended = spinning.processId();
+    spinning.kill();
+    ASSERT_TRUE(spinning.waitForFinished(patienceMs));
+    EXPECT_EQ(workedMs(ended), 0);
+    waiting.kill();
+    waiting.waitForFinished(patienceMs);
+}
+
 TEST(Memory, AProcessGetsNoMoreThanItsBound) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "Under the address sanitizer the bound is the watch's";

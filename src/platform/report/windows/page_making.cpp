@@ -106,6 +106,8 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     QProcess child;
     QTimer silence;
     QTimer pageless;
+    // Of ezu-print's own work on the processors, at its last word and where the present wait for a word began.
+    qint64 workedAtLastWord = 0, workedAtWait = 0;
     QEventLoop loop;
     const auto end = [&](Outcome why) {
         if (outcome == Outcome::Running) outcome = why;
@@ -127,8 +129,8 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     const auto hear = [&] {
         std::vector<printing::Message> messages;
         const printing::Words::Heard heard = words.hear(child.readAllStandardOutput(), messages);
-        // Any word of it: the minute counts its silence, not its work, nor the time that its pages take to play here,
-        // while it may wait to be heard.
+        // Any word of it: the minute counts its silence, not the time that its pages take to play here, while it may
+        // wait to be heard.
         if (!messages.empty()) silence.stop();
         for (auto& message : messages) {
             if (outcome != Outcome::Running) return;
@@ -151,7 +153,10 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
                 if (arrived) arrived(pages, answering);
             }
         }
-        if (!messages.empty()) silence.start();
+        if (!messages.empty()) {
+            workedAtLastWord = workedAtWait = workedMs(child.processId());
+            silence.start();
+        }
         if (heard == printing::Words::Heard::OtherFormat) end(Outcome::OtherBuild);
         if (heard == printing::Words::Heard::Garbled) end(Outcome::Garbled);
         // With what has come, or is said to come, of a message not yet whole, which is refused before it comes.
@@ -179,7 +184,17 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&progress.box(), &QDialog::rejected, &child, [&] { end(Outcome::Cancelled); });
     silence.setSingleShot(true);
-    QObject::connect(&silence, &QTimer::timeout, [&] { end(Outcome::Silent); });
+    // A busy machine may keep it waiting for its turn longer than that: it has stopped answering only once it has not
+    // worked in the wait, a hundredth of it, or has worked the whole patience since its last word without a word.
+    QObject::connect(&silence, &QTimer::timeout, [&] {
+        const qint64 worked = workedMs(child.processId());
+        const bool works = worked - workedAtWait >= patience.silenceMs / 100;
+        if (works && worked - workedAtLastWord < patience.silenceMs) {
+            workedAtWait = worked;
+            return silence.start();
+        }
+        end(Outcome::Silent);
+    });
     pageless.setSingleShot(true);
     QObject::connect(&pageless, &QTimer::timeout, [&] { end(Outcome::Pageless); });
 

@@ -118,6 +118,7 @@ void Form::open(std::optional<QPoint> place) {
     } else {
         dependOn(*this, waitingWindow());
     }
+    placeCursor();
     show();
     activateWindow();
     state_ = State::Open;

@@ -88,6 +88,9 @@ protected:
     /// neither to minimise nor to maximise.
     void stayAboveOpener();
 
+    /// Just before the form shows: the cursor is put where the keys are to go, so that those typed as the form opens
+    /// go there, not to where Qt would put it as the form takes the keyboard.
+    virtual void placeCursor() {}
     /// The form is on the screen; `activated` follows.
     virtual void opened() {}
 

@@ -150,7 +150,19 @@ Grid* Grid::asList() {
     setColumnWidth(0, 0);  // the last column stretches
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setShowGrid(false);
+    // The room beneath the last whole row stays blank, as the list's own.
+    wholeRows_ = true;
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
     return this;
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+    if (wholeRows_) {
+        const int row = verticalHeader()->defaultSectionSize();
+        setViewportMargins(0, 0, 0, row > 0 ? contentsRect().height() % row : 0);
+    }
+    QTableView::resizeEvent(event);
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {

@@ -36,11 +36,12 @@ public:
     /// A key that acts while the cursor stands in the first column.
     void onKey(Qt::Key key, const Handler& handler) { keys_.emplace_back(key, handler); }
     void setTextColour(const std::function<QColor(const Record&)>& colour);
-    /// One column without its heading, as a list box shows it.
+    /// One column without its heading, as a list box shows it: whole rows only.
     Grid* asList();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -52,6 +53,7 @@ private:
     GridModel* model_;
     std::vector<std::pair<Qt::Key, Handler>> keys_;
     bool reloading_ = false;
+    bool wholeRows_ = false;
 };
 
 }  // namespace ezu
