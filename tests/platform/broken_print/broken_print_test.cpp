@@ -1,6 +1,14 @@
 // In place of ezu-print stands a program that is broken as the layout's name asks: whatever it says, the print ends in
 // a box that names what is at fault, at once, and the program stays within its bounds meanwhile.
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsView>
+#include <QPrintPreviewDialog>
+#include <QTimer>
+
+#include "platform/process/process.h"
 #include "platform/report/windows/page_making.h"
+#include "platform/report/windows/printer_output.h"
 #include "platform/text/failure.h"
 #include "support/testing.h"
 
@@ -29,6 +37,9 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         {"smooth-crossing-polygon", spokeWrongly},
         {"many-families", pageTooLarge},
         {"large-images", pageTooLarge},
+        {"wide-bitmap", pageTooLarge},
+        {"filled-rectangles", spokeWrongly},
+        {"filled-ellipses", spokeWrongly},
         {"other-format", "другой сборки, чем эта программа. Ничего не напечатано. Установите программы заново"},
         {"garbled", spokeWrongly},
         {"garbled-page", spokeWrongly},
@@ -42,6 +53,54 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         if (!why.contains("МБ")) {
             EXPECT_THAT(box, testing::Not(HasText("Упростите макет"))) << layout.toStdString();
         }
+    }
+}
+
+/// Pages that each keep every bound, shown in a preview as the user sees it: they show, and the program holds little
+/// more meanwhile than what they are charged, or they end in the box once they overrun their play.
+TEST(BrokenPrint, APreviewHoldsOnlyWhatItsPagesAreChargedOrEndsInABox) {
+    // Far more than the pages are charged, far less than the gigabytes that each case once took.
+    constexpr qint64 mostMore = qint64(250) << 20;
+    const struct {
+        QString layout;
+        bool shown;
+    } cases[]{
+        // One image drawn again and again, which the preview once copied at each draw.
+        {"transparent-image-pages", true},
+        {"image-drawn-often", true},
+        // A font that the preview once kept again, with its hundred long families, at each run.
+        {"runs-in-long-families", true},
+        // Nothing past any bound, but seconds to play a page.
+        {"every-bound", false},
+    };
+    for (const auto& [layout, shown] : cases) {
+        const qint64 before = memoryHeldByThisProgram();
+        qint64 held = 0;
+        bool painted = false;
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!preview) return;
+            timer->stop();
+            timer->deleteLater();
+            // As the screen would show it.
+            preview->findChild<QGraphicsView*>()->viewport()->grab();
+            painted = true;
+            held = memoryHeldByThisProgram();
+            preview->reject();
+        });
+        timer->start(10);
+        PrinterOutput output;
+        const auto printing = output.start(layout, true);
+        const QString box = failureOf([&] { output.preview(*printing, {layout, "<p>x</p>"}, [] { return false; }); });
+        if (!painted) delete timer;
+        EXPECT_EQ(painted, shown) << layout.toStdString();
+        EXPECT_LT(held - before, mostMore * sanitizerShare) << layout.toStdString();
+        EXPECT_EQ(box, shown ? ""
+                             : "Отчет по макету " + layout + " не подготовлен к печати: программа подготовки печати " +
+                                   QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/ezu-print") +
+                                   " ответила неверно. Ничего не напечатано. Восстановите ее из поставки программы.")
+            << layout.toStdString();
     }
 }
 

@@ -62,10 +62,14 @@ private:
 
 }  // namespace
 
+Failure answeredWrongly(const QString& layout) {
+    return printProgramFailed(layout, "ответила неверно", "Восстановите ее из поставки программы.");
+}
+
 std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
                               Playing playing, PrintProgress& progress) {
     PagePainter painter(device, Answering(progress.isCancelled()));
-    for (int page = 0; page < pages.count() && !progress.isCancelled(); ++page) {
+    for (int page = 0; page < pages.count() && !progress.isCancelled() && !painter.overran(); ++page) {
         painter.paint(pages[page], pages.images());
         const QString played = QString("%1: страница %2 из %3")
                                    .arg(playing == Playing::Preview ? "Подготовка просмотра" : "Печать")
@@ -75,8 +79,9 @@ std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& devi
         // The windows stay painted, the box shows when it is due and «Отмена» is heard.
         QCoreApplication::processEvents();
     }
-    if (progress.isCancelled()) {
+    if (progress.isCancelled() || painter.overran()) {
         painter.abort();
+        if (painter.overran()) throw answeredWrongly(layout);
         return std::nullopt;
     }
     return painter.end();
@@ -99,6 +104,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     Outcome outcome = Outcome::Running;
     bool ended = false;
     Answering answering(ended);
+    MemoryBound memoryBound;
     QProcess child;
     QTimer silence;
     QEventLoop loop;
@@ -129,8 +135,9 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
             } else if (auto* image = std::get_if<QImage>(&message)) {
                 added(pages.add(std::move(*image)));
             } else if (auto* page = std::get_if<PaintedPage>(&message)) {
-                if (added(pages.add(std::move(*page))) && arrived) arrived(pages, answering);
+                if (added(pages.add(std::move(*page))) && arrived && !arrived(pages, answering)) end(Outcome::Garbled);
             }
+            if (memoryBound.passed()) end(Outcome::Garbled);
         }
         if (heard == printing::Words::Heard::OtherFormat) end(Outcome::OtherBuild);
         if (heard == printing::Words::Heard::Garbled) end(Outcome::Garbled);
@@ -194,8 +201,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
         case Outcome::OtherBuild:
             throw printProgramFailed(layout, "другой сборки, чем эта программа",
                                      "Установите программы заново из одной поставки.");
-        case Outcome::Garbled:
-            throw printProgramFailed(layout, "ответила неверно", "Восстановите ее из поставки программы.");
+        case Outcome::Garbled: throw answeredWrongly(layout);
         case Outcome::Running: break;
     }
     if (memory.endedChild() || (endedItself && child.exitCode() == printing::outOfMemory)) {

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -77,6 +79,39 @@ void offerOnlyWhatPrints(QPrintPreviewDialog& dialog) {
     }
 }
 
+/// The preview paints its pages inside Qt's own paint events, where no play of the program's can end them: a paint that
+/// takes longer than a page may take to play, or leaves the program holding more memory than it may, closes the preview
+/// as one of pages that a broken ezu-print sent, and nothing of it is painted again.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QDialog& preview, QWidget& pages) : preview_(preview) { pages.installEventFilter(this); }
+
+    bool overran() const { return overran_; }
+
+protected:
+    bool eventFilter(QObject* pages, QEvent* event) override {
+        if (event->type() != QEvent::Paint || painting_) return false;
+        if (overran_) return true;
+        // The paint itself, timed, within the one that Qt delivers.
+        painting_ = true;
+        QElapsedTimer clock;
+        clock.start();
+        QCoreApplication::sendEvent(pages, event);
+        painting_ = false;
+        if (clock.elapsed() > PagePainter::longestPageMs || memory_.passed()) {
+            overran_ = true;
+            QTimer::singleShot(0, &preview_, &QDialog::reject);
+        }
+        return true;
+    }
+
+private:
+    QDialog& preview_;
+    MemoryBound memory_;
+    bool painting_ = false;
+    bool overran_ = false;
+};
+
 /// The prompt names its job: a print of several jobs, as the organisation form's, brings a prompt for each.
 QString promptTitle(const std::vector<Document>& documents) {
     QString title = "Печать: " + documents.front().layout;
@@ -104,17 +139,25 @@ void PrinterOutput::preview(Printing& printing, const Document& document, const 
     dialog.resize(dialog.screen()->availableSize() * 0.9);
     centreOnOwner(dialog);
     if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    std::optional<PaintWatch> paintWatch;
+    if (auto* pages = dialog.findChild<QGraphicsView*>()) paintWatch.emplace(dialog, *pages->viewport());
     printThrough(dialog, print);
     offerOnlyWhatPrints(dialog);
 
     // An exception must not pass through Qt's event loop.
     bool painted = true;
+    std::optional<Failure> overran;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
         // The preview plays every page at once, a few seconds for hundreds of them; «Отмена» closes it. It plays them
         // first as it shows, which ends the print that the click began; a later play is a print of its own.
         std::optional<PrintProgress> again;
         PrintProgress& playing = progress.hasEnded() ? again.emplace(document.layout, true) : progress;
-        const std::optional<bool> played = playPages(*pages, *target, document.layout, Playing::Preview, playing);
+        std::optional<bool> played;
+        try {
+            played = playPages(*pages, *target, document.layout, Playing::Preview, playing);
+        } catch (const Failure& failure) {
+            overran = failure;
+        }
         playing.end();
         if (!played) QTimer::singleShot(0, &dialog, &QDialog::reject);
         painted = painted && played.value_or(true);
@@ -123,6 +166,8 @@ void PrinterOutput::preview(Printing& printing, const Document& document, const 
     previewed_ = {&document, &*pages};
     const auto forget = qScopeGuard([this] { previewed_ = {}; });
     dialog.exec();
+    if (paintWatch && paintWatch->overran()) overran = answeredWrongly(document.layout);
+    if (overran) throw *overran;
     if (!painted) throw printerFailure();
 }
 
