@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGraphicsView>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTimer>
 
 #include "platform/process/process.h"
@@ -64,27 +65,40 @@ TEST(BrokenPrint, APreviewHoldsOnlyWhatItsPagesAreChargedOrEndsInABox) {
     const struct {
         QString layout;
         bool shown;
+        /// Of the image on the first page, which the preview shows.
+        int hue;
     } cases[]{
         // One image drawn again and again, which the preview once copied at each draw.
-        {"transparent-image-pages", true},
-        {"image-drawn-often", true},
+        {"transparent-image-pages", true, 240},
+        {"image-drawn-often", true, 0},
         // A font that the preview once kept again, with its hundred long families, at each run.
-        {"runs-in-long-families", true},
+        {"runs-in-long-families", true, -1},
         // Nothing past any bound, but seconds to play a page.
-        {"every-bound", false},
+        {"every-bound", false, -1},
     };
-    for (const auto& [layout, shown] : cases) {
+    for (const auto& [layout, shown, hue] : cases) {
         const qint64 before = memoryHeldByThisProgram();
         qint64 held = 0;
         bool painted = false;
+        bool inHue = false;
+        int page = 0;
         auto* timer = new QTimer;
         QObject::connect(timer, &QTimer::timeout, [&, timer] {
             auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
             if (!preview) return;
             timer->stop();
             timer->deleteLater();
-            // As the screen would show it.
-            preview->findChild<QGraphicsView*>()->viewport()->grab();
+            // As the screen would show it, larger.
+            auto* pages = preview->findChild<QPrintPreviewWidget*>();
+            pages->setZoomFactor(2);
+            const QImage screen = preview->findChild<QGraphicsView*>()->viewport()->grab().toImage();
+            for (int y = 0; y < screen.height() && !inHue; ++y) {
+                for (int x = 0; x < screen.width() && !inHue; ++x) {
+                    const QColor colour = screen.pixelColor(x, y);
+                    inHue = colour.hsvSaturation() > 50 && colour.hsvHue() == hue;
+                }
+            }
+            page = pages->currentPage();
             painted = true;
             held = memoryHeldByThisProgram();
             preview->reject();
@@ -95,6 +109,8 @@ TEST(BrokenPrint, APreviewHoldsOnlyWhatItsPagesAreChargedOrEndsInABox) {
         const QString box = failureOf([&] { output.preview(*printing, {layout, "<p>x</p>"}, [] { return false; }); });
         if (!painted) delete timer;
         EXPECT_EQ(painted, shown) << layout.toStdString();
+        EXPECT_EQ(inHue, hue >= 0) << layout.toStdString();
+        EXPECT_EQ(page, painted ? 1 : 0) << layout.toStdString();
         EXPECT_LT(held - before, mostMore * sanitizerShare) << layout.toStdString();
         EXPECT_EQ(box, shown ? ""
                              : "Отчет по макету " + layout + " не подготовлен к печати: программа подготовки печати " +
