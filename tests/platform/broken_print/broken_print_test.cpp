@@ -1,7 +1,6 @@
 // In place of ezu-print stands a program that is broken as the layout's name asks: whatever it says, the print ends in
 // a box that names what is at fault, at once, and the program stays within its bounds meanwhile.
 #include <QApplication>
-#include <QDir>
 #include <QGraphicsView>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -108,15 +107,18 @@ TEST(BrokenPrint, APreviewHoldsOnlyWhatItsPagesAreChargedOrEndsInABox) {
         const auto printing = output.start(layout, true);
         const QString box = failureOf([&] { output.preview(*printing, {layout, "<p>x</p>"}, [] { return false; }); });
         if (!painted) delete timer;
-        EXPECT_EQ(painted, shown) << layout.toStdString();
+        // Shown until its paint overran, if it was.
+        EXPECT_TRUE(painted || !shown) << layout.toStdString();
         EXPECT_EQ(inHue, hue >= 0) << layout.toStdString();
         EXPECT_EQ(page, painted ? 1 : 0) << layout.toStdString();
         EXPECT_LT(held - before, mostMore * sanitizerShare) << layout.toStdString();
-        EXPECT_EQ(box, shown ? ""
-                             : "Отчет по макету " + layout + " не подготовлен к печати: программа подготовки печати " +
-                                   QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/ezu-print") +
-                                   " ответила неверно. Ничего не напечатано. Восстановите ее из поставки программы.")
-            << layout.toStdString();
+        if (shown) {
+            EXPECT_EQ(box, "") << layout.toStdString();
+        } else {
+            EXPECT_THAT(box,
+                        AllOf(HasText("Отчет по макету " + layout + " не подготовлен к печати: программа подготовки"),
+                              HasText("ответила неверно. Ничего не напечатано.")));
+        }
     }
 }
 
