@@ -4,7 +4,6 @@
 #include <QPrinter>
 
 #include "platform/process/process.h"
-
 #include "platform/report/windows/pages.h"
 #include "platform/report/windows/print_jobs.h"
 
@@ -60,21 +59,20 @@ void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
     QElapsedTimer painting;
     painting.start();
     qint64 answeringMs = 0;
-    const auto overran = [&] {
-        overran_ = overran_ || painting.elapsed() - answeringMs > longestPageMs || memory_.passed();
+    const auto overran = [&](qint64 nowMs) {
+        overran_ = overran_ || nowMs - answeringMs > longestPageMs || memory_.passed();
         return overran_;
     };
     const auto goOn = [&] {
-        if (overran()) return false;
+        const qint64 nowMs = painting.elapsed();
+        if (overran(nowMs)) return false;
         if (!goOn_) return true;
-        QElapsedTimer answering;
-        answering.start();
         const bool goesOn = goOn_();
-        answeringMs += answering.elapsed();
+        answeringMs += painting.elapsed() - nowMs;
         return goesOn;
     };
     // One operation may overrun alone.
-    if (!playRecord(page.record, painter_, images, goOn) || overran()) failed_ = true;
+    if (!playRecord(page.record, painter_, images, goOn) || overran(painting.elapsed())) failed_ = true;
     painter_.restore();
 }
 
