@@ -12,19 +12,12 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "steps.h"
+
 namespace {
 
 bool isTheLock(int file) {
     return QFileInfo(QString("/proc/self/fd/%1").arg(file)).symLinkTarget().endsWith("/ezu.lock");
-}
-
-/// Until a whole line or the end of the input: the line is read a character at a time, so that nothing of what
-/// follows it is taken from the program.
-void awaitNextStep() {
-    constexpr char said[] = "locking\n";
-    if (write(STDOUT_FILENO, said, sizeof said - 1) != sizeof said - 1) return;
-    for (char typed = 0; typed != '\n' && read(STDIN_FILENO, &typed, 1) == 1;) {
-    }
 }
 
 }  // namespace
@@ -34,7 +27,7 @@ extern "C" int flock(int file, int operation) {
     const bool inSteps = qEnvironmentVariableIsSet("EZU_TEST_LOCK_STEPS");
     if ((delayMs > 0 || inSteps) && isTheLock(file)) {
         if (delayMs > 0) QThread::msleep(delayMs);
-        if (inSteps) awaitNextStep();
+        if (inSteps) awaitNextStep("locking\n");
     }
     return static_cast<int>(syscall(SYS_flock, file, operation));
 }

@@ -31,13 +31,12 @@ QString entryIn(const QDir& folder, const QString& name) {
     return folder.filePath(name);
 }
 
-/// Whose writes are under way while the program holds a database: a mark of that installation and the database
-/// folder, all empty while it holds none. An earlier version marked them by the machine's name and the database's path
-/// instead, the former mark.
+/// The database that the program holds, while it holds one, and the marks by which earlier versions named what this
+/// installation's writes there left: by its identity, and before that by the machine's name and the database's path.
 struct Writer {
-    QString mark;
-    QString formerMark;
     QString database;
+    QString earlierMark;
+    QString formerMark;
 };
 
 /// Reports are written in threads of their own.
@@ -57,10 +56,6 @@ Writer currentWriter() {
     return writer.writer;
 }
 
-QString currentMark() {
-    return currentWriter().mark;
-}
-
 /// Whether a file or folder made at `path` is the held database's, where it takes the folder's access: elsewhere (an
 /// installation that is being laid out, an export to the user's own folder) the umask of the user decides.
 bool isInHeldDatabase(const QString& path) {
@@ -74,25 +69,33 @@ bool isInHeldDatabase(const QString& path) {
     return false;
 }
 
-/// The ending of the file that an atomic write of a marked installation fills before it takes the place of the file it
-/// writes, after the mark: `NAME.NUMBER.MARK.ezu-unfinished`. Nothing else ends so, and a cut-short write leaves
-/// nothing else behind. An earlier version, whose start removes every file that ends in `unmarkedEnding`, leaves these.
-constexpr QLatin1StringView markedEnding(".ezu-unfinished");
-/// The ending of a write that no installation marked, as of an earlier version: `NAME.NUMBER.ezu-partial`.
+/// The ending of the file that a write fills before it takes the place of the file it writes:
+/// `NAME.NUMBER.ezu-unfinished`, the number of 7 digits in base 36. Its writer holds it (`holdWhileWritten`) from its
+/// making to its renaming, so whoever finds one that nobody holds may remove it: a kill cut that write short.
+constexpr QLatin1StringView unfinishedEnding(".ezu-unfinished");
+constexpr int numberDigits = 7;
+/// An earlier version held none, and marked its writes by their installation instead:
+/// `NAME.NUMBER.MARK.ezu-unfinished`, the mark of 12 hexadecimal digits; an older one `NAME.NUMBER.ezu-partial`.
 constexpr QLatin1StringView unmarkedEnding(".ezu-partial");
 
-/// A new file beside `path`, whose name no other write takes meanwhile. It is made with the permissions that a new
-/// file gets in its folder.
+/// A new file beside `path`, held, whose name no other write takes meanwhile. It is made with the permissions that a
+/// new file gets in its folder. Empty when none can be made.
 QString openPartial(QFile& file, const QString& path) {
-    const QString mark = currentMark();
-    const QString ending = mark.isEmpty() ? QString(unmarkedEnding) : '.' + mark + markedEnding;
-    for (;;) {
-        const QString name = path + '.' + QString::number(QRandomGenerator::global()->generate(), 36) + ending;
+    // Another name is tried where one exists already, or where a start took the new file away to remove it before
+    // it was held: a bound, should the disk keep doing so.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString number =
+            QString::number(QRandomGenerator::global()->generate(), 36).rightJustified(numberDigits, '0');
+        const QString name = path + '.' + number + unfinishedEnding;
         file.setFileName(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return name;
-        if (QFile::exists(name)) continue;
-        return {};
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (holdWhileWritten(file)) return name;
+            file.close();
+        } else if (!QFile::exists(name)) {
+            return {};
+        }
     }
+    return {};
 }
 
 /// The file that a link of that name leads to, so that a write replaces what the link points to and keeps the link.
@@ -194,19 +197,63 @@ QByteArray readFile(const QString& path, qint64 sizeLimit) {
     throw fileFailure(path, "не удалось прочитать. Проверьте права доступа и закройте его в других программах.");
 }
 
-void writeFile(const QString& path, const QByteArray& content, const QStringList& bytesOf) {
-    const QString target = targetOf(path);
-    QFile file;
-    const QString partial = openPartial(file, target);
+FilledFile::FilledFile(const QString& path, const QByteArray& content, const QStringList& bytesOf)
+    : path_(path), target_(targetOf(path)), content_(content), bytesOf_(bytesOf) {
+    fill();
+}
+
+FilledFile::FilledFile(FilledFile&&) noexcept = default;
+
+FilledFile::~FilledFile() {
+    if (!file_) return;
+    file_->close();
+    QFile::remove(file_->fileName());
+}
+
+void FilledFile::fill() {
+    file_ = std::make_unique<QFile>();
+    const QString partial = openPartial(*file_, target_);
     // Before its first byte: a kill may leave it behind.
-    bool written = !partial.isEmpty() && settleAccess(file, target, bytesOf) && file.write(content) == content.size() &&
-                   syncFile(file);
-    file.close();
-    if (!written || renameEntry(partial, target)) {
-        if (!partial.isEmpty()) QFile::remove(partial);
-        throw writeFailure(path);
+    const bool written = !partial.isEmpty() && settleAccess(*file_, target_, bytesOf_) &&
+                         file_->write(content_) == content_.size() && startSyncing(*file_);
+    synced_ = false;
+    if (written) return;
+    file_->close();
+    if (!partial.isEmpty()) QFile::remove(partial);
+    file_.reset();
+    throw writeFailure(path_);
+}
+
+void FilledFile::sync() {
+    if (synced_) return;
+    if (!syncFile(*file_)) throw writeFailure(path_);
+    synced_ = true;
+}
+
+void FilledFile::place() {
+    sync();
+    // Where the system renames no open file (Windows), it is closed first, and a start may then find it unheld and
+    // remove it: it is filled again.
+    for (int attempt = 0;; ++attempt) {
+        const QString partial = file_->fileName();
+        const std::error_code renamed = renameHeld(*file_, target_);
+        if (!renamed) {
+            file_.reset();
+            return;
+        }
+        if (attempt == 2 || renamed != std::errc::no_such_file_or_directory || QFile::exists(partial)) {
+            throw writeFailure(path_);
+        }
+        file_.reset();
+        fill();
+        sync();
     }
-    syncFolderOf(target);
+}
+
+void writeFile(const QString& path, const QByteArray& content, const QStringList& bytesOf) {
+    FilledFile filled(path, content, bytesOf);
+    filled.place();
+    syncFolderOf(filled.target());
 }
 
 void copyFile(const QString& source, const QString& target) {
@@ -242,24 +289,16 @@ QString markOf(const QString& owner) {
     return QCryptographicHash::hash(owner.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
 }
 
-/// The identity of the installation whose database folder this is, which it keeps there: made at random at its first
-/// start, and the same at each start after, whatever the machine's name and the folder's path. Empty where it can be
-/// neither read nor made, as in a database folder on a disc.
-QString identityOf(const QString& database) {
+/// The identity that an earlier version made at random at the installation's first start and kept in its database
+/// folder; empty where there is none. Only read: a link in its place is not this folder's, and is left.
+QString earlierIdentityOf(const QString& database) {
     const QString path = pathIn(database, installationIdentityFile);
     constexpr qint64 largestIdentity = 1024;
+    const QFileInfo kept(path);
+    if (kept.isSymbolicLink() || !kept.isFile() || kept.size() > largestIdentity) return {};
     try {
-        const QFileInfo kept(path);
-        // A link in its place is not this folder's identity, and what it leads to, anywhere, is no file to replace.
-        if (kept.isSymbolicLink()) removeFile(path);
-        // One too big to be an identity is garbled, as one that is empty or holds anything else.
-        if (!kept.isSymbolicLink() && kept.isFile() && kept.size() <= largestIdentity) {
-            const QUuid read = QUuid::fromString(QString::fromLatin1(readFile(path, largestIdentity).trimmed()));
-            if (!read.isNull()) return read.toString(QUuid::WithoutBraces);
-        }
-        const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        writeFile(path, made.toLatin1() + '\n');
-        return made;
+        const QUuid read = QUuid::fromString(QString::fromLatin1(readFile(path, largestIdentity).trimmed()));
+        return read.isNull() ? QString() : read.toString(QUuid::WithoutBraces);
     } catch (const Failure&) {
         return {};
     }
@@ -267,42 +306,57 @@ QString identityOf(const QString& database) {
 
 }  // namespace
 
-void markWritesAsOf(const QString& database) {
-    // The identity is the database's file, and its own write has no mark yet.
-    setWriter({.database = database});
-    if (database.isEmpty()) return;
-    const QString identity = identityOf(database);
-    const QString former = markOf(QSysInfo::machineHostName() + '\n' + comparableSpelling(database));
-    setWriter({identity.isEmpty() ? former : markOf(identity), former, database});
+void holdWritesOf(const QString& database) {
+    if (database.isEmpty()) return setWriter({});
+    const QString identity = earlierIdentityOf(database);
+    setWriter({database, identity.isEmpty() ? QString() : markOf(identity),
+               markOf(QSysInfo::machineHostName() + '\n' + comparableSpelling(database))});
 }
 
 namespace {
 
-/// Removes the files that this installation's writes left in `folder`, those that it marked as an earlier version did
-/// too; where `onlyOurs` says that no other installation writes there, those of any mark or of none. Gives the paths of
-/// those of other marks that stay: another installation's writes, maybe under way, or an earlier version's under the
-/// machine's former name.
-QStringList removeLeftIn(const QString& folder, bool onlyOurs) {
-    const Writer writer = currentWriter();
-    if (!onlyOurs && writer.mark.isEmpty()) return {};
-    // As `openPartial` names them: the name of the file, a number, the mark and the ending.
-    static const QRegularExpression marked("^.+\\.[0-9a-z]+\\.([0-9a-f]{12})" +
-                                           QRegularExpression::escape(QString(markedEnding)) + '$');
+/// Which leftovers a removal in a folder takes besides those that nobody holds.
+enum class Earlier {
+    /// None of an earlier version's: a folder of the user's.
+    None,
+    /// Those that an earlier version of this installation marked: below the database folder, which a link may share
+    /// with another installation.
+    Ours,
+    /// Those of any mark or none: a folder that only this installation writes.
+    All,
+};
+
+/// Removes in `folder` what cut-short writes left, as `earlier` says. Gives the paths of those of an earlier version of
+/// other marks that stay: another installation's writes, maybe under way, or an earlier version's under the machine's
+/// former name.
+QStringList removeLeftIn(const QString& folder, Earlier earlier) {
+    // As `openPartial` names them: the name of the file, a number and the ending; an earlier version put a mark before
+    // the ending, which no number is as long as.
+    static const QString ending = QRegularExpression::escape(QString(unfinishedEnding));
+    static const QRegularExpression held("^.+\\.[0-9a-z]{" + QString::number(numberDigits) + "}" + ending + '$');
+    static const QRegularExpression marked("^.+\\.[0-9a-z]+\\.([0-9a-f]{12})" + ending + '$');
     static const QRegularExpression unmarked("^.+\\.[0-9a-z]+" + QRegularExpression::escape(QString(unmarkedEnding)) +
                                              '$');
+    const Writer writer = currentWriter();
     const QDir here(folder);
     QStringList others;
-    for (const QString& name : here.entryList({"*" + markedEnding}, QDir::Files | QDir::Hidden)) {
+    for (const QString& name : here.entryList({"*" + unfinishedEnding}, QDir::Files | QDir::Hidden)) {
+        if (held.match(name).hasMatch()) {
+            removeUnheld(here.filePath(name));
+            continue;
+        }
         const QRegularExpressionMatch match = marked.match(name);
-        if (!match.hasMatch()) continue;
-        const bool ours = onlyOurs || match.captured(1) == writer.mark || match.captured(1) == writer.formerMark;
+        if (earlier == Earlier::None || !match.hasMatch()) continue;
+        const QString mark = match.captured(1);
+        const bool ours = earlier == Earlier::All || (!writer.earlierMark.isEmpty() && mark == writer.earlierMark) ||
+                          (!writer.formerMark.isEmpty() && mark == writer.formerMark);
         if (ours) {
             QFile::remove(here.filePath(name));
         } else {
             others << here.filePath(name);
         }
     }
-    if (!onlyOurs) return others;
+    if (earlier != Earlier::All) return others;
     for (const QString& name : here.entryList({"*" + unmarkedEnding}, QDir::Files | QDir::Hidden)) {
         if (unmarked.match(name).hasMatch()) QFile::remove(here.filePath(name));
     }
@@ -316,8 +370,8 @@ void removeCutShortWritesIn(const QString& folder, const QString& database, QSet
     if (real.isEmpty() || seen.contains(real) || (real != database && liesWithin(database, real))) return;
     seen.insert(real);
     // Below the database folder itself another installation may write too, where a link shares a folder between
-    // them: what no installation marked may be its write under way.
-    others << removeLeftIn(folder, real == database);
+    // them: what an earlier version of it left there unmarked may be its write under way.
+    others << removeLeftIn(folder, real == database ? Earlier::All : Earlier::Ours);
     const QDir here(folder);
     for (const QString& name : here.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         removeCutShortWritesIn(here.filePath(name), database, seen, others);
@@ -334,7 +388,11 @@ QStringList removeCutShortWrites(const QString& folder) {
 }
 
 void removeCutShortWritesHere(const QString& folder) {
-    removeLeftIn(folder, true);
+    removeLeftIn(folder, Earlier::All);
+}
+
+void removeAbandonedWritesIn(const QString& folder) {
+    removeLeftIn(folder, Earlier::None);
 }
 
 void makeFolder(const QString& path) {

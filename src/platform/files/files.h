@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <system_error>
+
+class QFile;
 
 // Every operation here either succeeds or throws a Failure that names the file.
 namespace ezu {
@@ -31,29 +34,60 @@ QByteArray readFile(const QString& path, qint64 sizeLimit = largestInputFile);
 
 /// Replaces the file in one step: a reader, or a restart after a power cut, finds the old content or the new. A link
 /// stays, and what it points to is replaced. A new file in the held database takes the access of its folder
-/// (`markWritesAsOf`). One that holds bytes of the files `bytesOf` shows them to nobody whom one of those is closed to
+/// (`holdWritesOf`). One that holds bytes of the files `bytesOf` shows them to nobody whom one of those is closed to
 /// (`narrowReadingTo`). The file that it fills on the way has that access before it holds a byte.
 void writeFile(const QString& path, const QByteArray& content, const QStringList& bytesOf = {});
-/// The file in a database folder that keeps the identity of its installation (`markWritesAsOf`).
+/// A write of `writeFile` in two steps, so that several files can be filled before any of them takes its place. The
+/// file that it fills beside the one it writes stays held until then, so that no start removes it, and is removed
+/// should it never take that place.
+class FilledFile {
+public:
+    /// Fills the new file; throws when that failed.
+    FilledFile(const QString& path, const QByteArray& content, const QStringList& bytesOf = {});
+    FilledFile(FilledFile&&) noexcept;
+    ~FilledFile();
+
+    /// Returns once the new file is on the disk; throws when that failed. Several files filled first and synced
+    /// after wait for the disk about once.
+    void sync();
+    /// Takes the place of the file in one step, synced first. Its new name is on the disk once
+    /// `syncFolderOf(target())` returns.
+    void place();
+    /// The file that it replaces: what a link of that name leads to.
+    const QString& target() const { return target_; }
+
+private:
+    void fill();
+
+    QString path_;
+    QString target_;
+    QByteArray content_;
+    QStringList bytesOf_;
+    std::unique_ptr<QFile> file_;
+    bool synced_ = false;
+};
+
+/// The file in a database folder that kept the identity of its installation, by which an earlier version marked its
+/// writes there.
 inline constexpr QLatin1StringView installationIdentityFile("ezu.installation");
 
-/// Marks what the writes of `writeFile` leave while they are under way as those of the installation whose database
-/// folder is `database` (its real path), held by this program, until another or an empty one is given. The mark comes
-/// from the installation's identity, which is made at random once and kept in that folder: no other installation has
-/// it, whatever its machine's name and its database's path, and a renamed machine keeps it; where the folder lets none
-/// be made (a disc), the writes are marked as an earlier version marked them. Meanwhile the files and folders made in
-/// that folder or below take the access of their folder (`giveFolderAccess`).
-void markWritesAsOf(const QString& database);
-/// Removes, in the database folder and below, through links too, what this installation's writes of `writeFile` left
-/// when they were cut short, also those that an earlier version marked by the machine's name and the database's path;
-/// in the folder itself, also what writes of another mark or of none (an earlier version's) left. Only while the
-/// program holds the database: no write of this installation can be under way then. What another mark left below the
-/// folder, where a link may share a folder with another installation, stays, and its paths are given: another
-/// installation's write, maybe under way, or an earlier version's under the machine's former name.
+/// Tells the writes of `writeFile` that the program holds the database whose folder is `database` (its real path),
+/// until another or an empty one is given: meanwhile the files and folders made in that folder or below take the
+/// access of their folder (`giveFolderAccess`).
+void holdWritesOf(const QString& database);
+/// Removes, in the database folder and below, through links too, what writes of `writeFile` left when they were cut
+/// short, unless a program writes them still; in the folder itself, also what an earlier version's writes left, and
+/// below it those that an earlier version of this installation marked, by the identity that it kept in the folder or
+/// by the machine's name and the database's path. Only while the program holds the database. What an earlier
+/// version's write of another mark left below the folder, where a link may share a folder with another installation,
+/// stays, and its paths are given: maybe that installation's write under way.
 QStringList removeCutShortWrites(const QString& database);
 /// The same in `folder` itself only, none below, of any mark or none: a folder that only this installation writes, as
 /// its root.
 void removeCutShortWritesHere(const QString& folder);
+/// Removes in `folder` itself what writes of `writeFile` left when they were cut short, unless a program writes them
+/// still: a folder of the user's, where no earlier version's leftover is touched.
+void removeAbandonedWritesIn(const QString& folder);
 /// Replaces `target` as `writeFile` does. A copy onto itself does nothing.
 void copyFile(const QString& source, const QString& target);
 void renameFile(const QString& from, const QString& to);

@@ -109,17 +109,73 @@ Undo preparePatching(const FileChange& change) {
     return undo;
 }
 
-void make(const FileChange& change, const Undo& undo) {
-    // A removed file waits aside as a replaced one does.
-    if (change.removes) return renameFile(change.path, asidePath(change.path));
-    if (undo.step == Undo::Step::RemoveMarked) writeFile(asidePath(change.path), {});
-    if (!change.content) return patchFile(change.path, change.patches);
-    const QStringList copied = change.copyOf.isEmpty() ? QStringList() : QStringList{change.copyOf};
-    if (!fileExists(change.path)) return writeFile(change.path, *change.content, copied);
-    renameFile(change.path, asidePath(change.path));
-    // Readable by no more than the file that it replaces, from its first byte on.
-    writeFile(change.path, *change.content, copied + QStringList{asidePath(change.path)});
-    QFile::setPermissions(change.path, QFile::permissions(asidePath(change.path)));
+/// Puts a file aside under its `.undo` name. Its new name is on the disk once its folder is synced.
+void putAside(const QString& path) {
+    if (const std::error_code error = renameEntry(path, asidePath(path))) {
+        throw fileFailure(
+            path, "не удалось переименовать в " + QDir::toNativeSeparators(asidePath(path)) + ": " + causeOf(error));
+    }
+}
+
+/// The changes that a commit makes to the names in a few folders at a time, so that each folder's names go to the disk
+/// in one step rather than one at each name: first what puts the old files aside and marks the new, then the files
+/// that take their places.
+class Changing {
+public:
+    /// A change's first step: the old file aside, or the mark of a new file beside it, or its patches made. A new
+    /// content is filled meanwhile, and waits for `placeAll`.
+    void begin(const FileChange& change, const Undo& undo) {
+        // Patches change no name.
+        if (!change.content && !change.removes) return patchFile(change.path, change.patches);
+        const QString folder = QFileInfo(change.path).path();
+        if (!folders_.contains(folder)) folders_ << folder;
+        if (change.removes) return putAside(change.path);
+        if (undo.step == Undo::Step::RemoveMarked) FilledFile(asidePath(change.path), {}).place();
+        const QStringList copied = change.copyOf.isEmpty() ? QStringList() : QStringList{change.copyOf};
+        if (!fileExists(change.path)) {
+            filled_.emplace_back(FilledFile(change.path, *change.content, copied), QString());
+            return;
+        }
+        putAside(change.path);
+        // Readable by no more than the file that it replaces, from its first byte on.
+        filled_.emplace_back(FilledFile(change.path, *change.content, copied + QStringList{asidePath(change.path)}),
+                             asidePath(change.path));
+    }
+
+    /// Once every first step's names are on the disk: the new contents take their places.
+    void placeAll() {
+        for (auto& waiting : filled_) waiting.first.sync();
+        syncFolders();
+        for (auto& [file, aside] : filled_) {
+            file.place();
+            if (!aside.isEmpty()) QFile::setPermissions(file.target(), QFile::permissions(aside));
+        }
+        filled_.clear();
+        syncFolders();
+        folders_.clear();
+    }
+
+    bool isFull() const { return filled_.size() >= filesAtOnce; }
+
+private:
+    /// The open files that wait are held, and the system lets a program keep only so many open.
+    static constexpr size_t filesAtOnce = 64;
+
+    void syncFolders() const {
+        for (const QString& folder : folders_) syncFolderOf(QDir(folder).filePath("."));
+    }
+
+    std::vector<std::pair<FilledFile, QString>> filled_;
+    QStringList folders_;
+};
+
+void makeAll(const std::vector<FileChange>& changes, const std::vector<Undo>& undos) {
+    Changing changing;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        changing.begin(changes[i], undos[i]);
+        if (changing.isFull()) changing.placeAll();
+    }
+    changing.placeAll();
 }
 
 /// Harmless for a change that was never made or is taken back already.
@@ -323,7 +379,7 @@ void Journal::apply(const std::vector<FileChange>& requested) const {
     }
     if (!path_.isEmpty()) writeJournal(path_, undos);
     try {
-        for (size_t i = 0; i < changes.size(); ++i) make(changes[i], undos[i]);
+        makeAll(changes, undos);
         markCommitted(path_);
     } catch (...) {
         // Should this fail too, the journal stays for the next commit or the next start.

@@ -11,12 +11,21 @@ namespace ezu {
 /// Returns once what was written to the open file is on the disk; false when that failed.
 bool syncFile(QFileDevice& file);
 
-/// Does the same for the names in the folder of `path`, where the system needs and allows it.
+/// Hands what was written to the open file to the system and starts it on its way to the disk, without waiting:
+/// `syncFile` of several files in turn then waits for the disk about once rather than once each. False when the
+/// system did not take it.
+bool startSyncing(QFileDevice& file);
+
+/// Does the same as `syncFile` for the names in the folder of `path`, where the system needs and allows it.
 void syncFolderOf(const QString& path);
 
 /// Gives a file another name, in place of any file of that name; the system's error, which names the cause, if that
 /// failed. A move to another drive fails with `std::errc::cross_device_link`.
 std::error_code renameEntry(const QString& from, const QString& to);
+
+/// Gives the open file `file` the name `target` as `renameEntry` does, and closes it: on Linux while it is still open
+/// and held (`holdWhileWritten`), on Windows, which renames no file that is open without leave to, just before.
+std::error_code renameHeld(QFileDevice& file, const QString& target);
 
 /// The name of an existing file or folder as the disk spells it, which a file system that ignores case may not
 /// have been given.
@@ -58,6 +67,14 @@ QString comparableSpelling(const QString& path);
 bool makeOwnerOnly(const QString& path);
 /// Whether nobody but the current user is granted any access to the existing file.
 bool isOwnerOnly(const QString& path);
+
+/// Holds a file that the program has just made and is about to fill, for as long as it stays open: until then no
+/// other program's `removeUnheld` removes it, and once the holder ends, a kill included, one may. False when another
+/// program took it first, between its making and this call, to remove it: the file is then not to be written. Where
+/// the disk gives no locks it is written unheld, and `removeUnheld` takes none there either.
+bool holdWhileWritten(QFileDevice& file);
+/// Removes the plain file `path` unless a program holds it (`holdWhileWritten`); whether it did.
+bool removeUnheld(const QString& path);
 
 /// The system's lock on a file, which is made where it is missing and never removed: a program that removed it could
 /// not know whether another had opened it meanwhile. One holder at a time, in this program or any other; the end of

@@ -31,6 +31,13 @@ bool syncFile(QFileDevice& file) {
     return file.flush() && fsync(file.handle()) == 0;
 }
 
+bool startSyncing(QFileDevice& file) {
+    // Its blocks are then laid out at once, all in the file system's one next step.
+    if (!file.flush()) return false;
+    sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
+}
+
 namespace {
 
 /// The access that a file made in the folder of `path` takes: the folder's rights to read and write, and for a folder
@@ -124,6 +131,12 @@ std::error_code renameEntry(const QString& from, const QString& to) {
     return {errno, std::generic_category()};
 }
 
+std::error_code renameHeld(QFileDevice& file, const QString& target) {
+    const std::error_code renamed = renameEntry(file.fileName(), target);
+    file.close();
+    return renamed;
+}
+
 void syncFolderOf(const QString& path) {
     const int folder = open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_CLOEXEC);
     if (folder < 0) return;
@@ -190,6 +203,36 @@ FileLock::Outcome FileLock::take(const QString& path) {
 
 void FileLock::release() {
     if (handle_ != -1) close(int(std::exchange(handle_, -1)));
+}
+
+bool holdWhileWritten(QFileDevice& file) {
+    struct stat held {};
+    struct stat named {};
+    // The lock of the open file, as the database's lock is. Where the disk gives no locks (a share without them),
+    // no remover can take one either.
+    if (flock(file.handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+    // And the name still its own, which a remover that took the file first no longer leaves it.
+    return fstat(file.handle(), &held) == 0 && lstat(QFile::encodeName(file.fileName()).constData(), &named) == 0 &&
+           isOneFile(held, named);
+}
+
+bool removeUnheld(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    // Never through a link, and never blocking on a pipe. Another user's file, or one closed to this user, is locked
+    // through reading; a lock over a network needs writing where it can be had.
+    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int file = open(name.constData(), O_RDWR | flags);
+    if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        file = open(name.constData(), O_RDONLY | flags);
+    if (file < 0) return false;
+    struct stat held {};
+    struct stat named {};
+    // Removed by its name only while that still leads to the file locked: its writer may have renamed it meanwhile.
+    const bool removed = fstat(file, &held) == 0 && S_ISREG(held.st_mode) && flock(file, LOCK_EX | LOCK_NB) == 0 &&
+                         lstat(name.constData(), &named) == 0 && isOneFile(held, named) &&
+                         unlink(name.constData()) == 0;
+    close(file);
+    return removed;
 }
 
 void preferLargePages(QByteArray& buffer) {

@@ -40,6 +40,10 @@ bool syncFile(QFileDevice& file) {
     return file.flush() && _commit(file.handle()) == 0;
 }
 
+bool startSyncing(QFileDevice& file) {
+    return file.flush();
+}
+
 // The file system keeps its own log of names, and a folder cannot be flushed.
 void syncFolderOf(const QString&) {}
 
@@ -48,6 +52,11 @@ std::error_code renameEntry(const QString& from, const QString& to) {
     const DWORD error = GetLastError();
     if (error == ERROR_NOT_SAME_DEVICE) return std::make_error_code(std::errc::cross_device_link);
     return {static_cast<int>(error), std::system_category()};
+}
+
+std::error_code renameHeld(QFileDevice& file, const QString& target) {
+    file.close();
+    return renameEntry(file.fileName(), target);
 }
 
 int linkCount(const QString& path) {
@@ -240,6 +249,36 @@ void FileLock::release() {
     OVERLAPPED region = lockedRegion();
     UnlockFileEx(file, 0, 1, 0, &region);
     CloseHandle(file);
+}
+
+bool holdWhileWritten(QFileDevice& file) {
+    // Opened without leave to delete it, the file can be neither removed nor renamed by another while it stays open;
+    // the lock tells a remover so before it asks. Where the disk gives no locks, none can be taken to remove it.
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    OVERLAPPED region = lockedRegion();
+    return handle != INVALID_HANDLE_VALUE &&
+           (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &region) ||
+            GetLastError() != ERROR_LOCK_VIOLATION);
+}
+
+bool removeUnheld(const QString& path) {
+    // Refused while a writer holds it open; a link or a junction is opened as itself, and left.
+    const HANDLE file = CreateFileW(nativePath(path).c_str(), DELETE | GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION information;
+    OVERLAPPED region = lockedRegion();
+    const bool plain = GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information) &&
+                       !(information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    bool removed = false;
+    if (plain && LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &region)) {
+        FILE_DISPOSITION_INFO disposition{TRUE};
+        removed = SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+        UnlockFileEx(file, 0, 1, 0, &region);
+    }
+    CloseHandle(file);
+    return removed;
 }
 
 // Windows gives large pages only to a user who holds the right to lock memory.

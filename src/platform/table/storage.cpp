@@ -34,6 +34,18 @@ qint64 sizeAfter(const FileChange& change) {
     return size;
 }
 
+/// Whether the change writes a whole file that holds those very bytes already, as many tables are left by a
+/// calculation run again over the same figures: a write of it would change nothing.
+bool holdsAlready(const FileChange& change) {
+    const QFileInfo file(change.path);
+    if (!change.content || !file.isFile() || file.size() != change.content->size()) return false;
+    try {
+        return readFile(change.path) == *change.content;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
 void load(TableData& table, const std::function<CodePage(const QString&)>& askCodePage) {
     QByteArray content = readFile(table.path());
     const qint64 fileSize = content.size();
@@ -129,7 +141,7 @@ struct Storage::State {
 Storage::Storage() : state_(std::make_unique<State>()) {}
 
 Storage::~Storage() {
-    if (!state_->folder.isEmpty()) markWritesAsOf({});
+    if (!state_->folder.isEmpty()) holdWritesOf({});
 }
 
 void Storage::acquire(const QString& folder) {
@@ -146,10 +158,10 @@ void Storage::acquire(const QString& folder) {
     for (const QString& left : database.entryList({"ezu.lock.rmlock*"}, QDir::Files | QDir::Hidden)) {
         QLockFile(database.filePath(left)).removeStaleLockFile();
     }
-    markWritesAsOf(database.path());
+    holdWritesOf(database.path());
     const Journal journal(database.filePath("ezu.journal"));
     journal.recover();
-    // The lock is ours, so no write of this installation is under way in the folder.
+    // What no program writes any more goes; the lock is ours, so no write of this database is under way.
     state_->othersUnfinished = removeCutShortWrites(database.path());
     state_->journal = journal;
     state_->folder = database.path();
@@ -165,7 +177,7 @@ void Storage::release() {
     rollback();
     state_->tables.clear();
     state_->journal = {};
-    if (!state_->folder.isEmpty()) markWritesAsOf({});
+    if (!state_->folder.isEmpty()) holdWritesOf({});
     state_->folder.clear();
     state_->reachedFolder.clear();
     state_->othersUnfinished.clear();
@@ -203,11 +215,17 @@ void Storage::commit() {
     if (state_->holdingChanges) return;
     std::vector<TableData*> changed;
     std::vector<FileChange> changes;
+    std::vector<std::pair<TableData*, qint64>> holdingAlready;
     for (const auto& [identity, table] : state_->tables) {
         if (!table->isChanged()) continue;
+        FileChange change = table->change();
+        change.path = state_->placeOf(table->path());
+        if (holdsAlready(change)) {
+            holdingAlready.emplace_back(table.get(), change.content->size());
+            continue;
+        }
         changed.push_back(table.get());
-        changes.push_back(table->change());
-        changes.back().path = state_->placeOf(table->path());
+        changes.push_back(std::move(change));
     }
     // The journal names the database folder's files only, and a start after a kill touches no other.
     QStringList elsewhere;
@@ -222,6 +240,7 @@ void Storage::commit() {
     if (!changes.empty()) state_->journal.apply(changes);
     state_->moves.clear();
     for (size_t i = 0; i < changed.size(); ++i) changed[i]->markCommitted(sizeAfter(changes[i]));
+    for (const auto& [table, size] : holdingAlready) table->markCommitted(size);
     state_->forgetUnusedTables();
     // Once the commit counts. One that cannot go, as from a write-protected diskette, stays and can be loaded again.
     for (const QString& file : elsewhere) QFile::remove(file);

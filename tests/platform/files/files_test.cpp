@@ -89,8 +89,8 @@ TEST_F(FilesTest, ANewFileOrFolderOfTheHeldDatabaseTakesTheAccessOfItsFolder) {
     const mode_t usual = umask(077);
     const auto umaskBack = qScopeGuard([&] { umask(usual); });
 #endif
-    markWritesAsOf(QFileInfo(folder.path()).canonicalFilePath());
-    const auto released = qScopeGuard([] { markWritesAsOf({}); });
+    holdWritesOf(QFileInfo(folder.path()).canonicalFilePath());
+    const auto released = qScopeGuard([] { holdWritesOf({}); });
     const struct {
         const char *folder, *access, *file, *madeFolder;
     } cases[]{
@@ -111,7 +111,7 @@ TEST_F(FilesTest, ANewFileOrFolderOfTheHeldDatabaseTakesTheAccessOfItsFolder) {
             EXPECT_EQ(modeOf(at(example.folder) + made), example.madeFolder);
     }
     // An installation that is being laid out, or a file exported to a folder of the user's, holds no database.
-    markWritesAsOf({});
+    holdWritesOf({});
     writeFile(at("group/b.dbf"), "new");
     makeFolder(at("group/OUT"));
     EXPECT_EQ(modeOf(at("group/b.dbf")), "600");

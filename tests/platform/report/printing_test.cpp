@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/files/files.h"
+#include "platform/files/system_calls.h"
 #include "platform/report/windows/page_making.h"
 #include "platform/report/windows/page_recorder.h"
 #include "platform/report/windows/pdf.h"
@@ -160,6 +161,23 @@ TEST_F(Printing, AFileIsWrittenOnlyWithAllItsPages) {
         {"layout-tall-margins", QString(R"(<p style="margin-top:60000px">x</p>)").repeated(300)}};
     EXPECT_FALSE(writePdf(endless, cancelled, [](QWidget& box, const QString&) { pressCancel(box); }));
     EXPECT_FALSE(fileExists(cancelled));
+}
+
+// A print into a file that was killed in its write left its unfinished copy beside the user's file: the next print
+// into that folder takes it away, but not one that another print is writing, nor anything else.
+TEST_F(Printing, APrintIntoAFolderRemovesWhatAKilledPrintLeftThere) {
+    const QString left = path("report.pdf.0k3x9ab.ezu-unfinished");
+    const QStringList kept{path("report.pdf.1a2b.0123456789ab.ezu-unfinished"), path("notes.ezu-unfinished"),
+                           path("report.pdf.0k3x9ab")};
+    for (const QString& name : kept + QStringList{left}) writeFile(name, "x");
+    QFile underWay(path("other.pdf.00zz9a1.ezu-unfinished"));
+    ASSERT_TRUE(underWay.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    ASSERT_TRUE(holdWhileWritten(underWay));
+    ASSERT_TRUE(writePdf({{"first", "<p>Первый</p>"}}, path("second.pdf")));
+    EXPECT_FALSE(QFile::exists(left));
+    for (const QString& name : kept + QStringList{underWay.fileName()}) {
+        EXPECT_TRUE(fileExists(name)) << name.toStdString();
+    }
 }
 
 /// A long table takes seconds to lay out before its first page: meanwhile ezu-print says that it is alive, so that

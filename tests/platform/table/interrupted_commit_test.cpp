@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
@@ -43,6 +44,10 @@ struct Disk {
     }
 } disk;
 
+/// A kill needs nothing on the disk: a test of many files may count each sync as the call that it is, and fail or kill
+/// there, without waiting for the disk.
+bool syncsPretended = false;
+
 }  // namespace
 
 extern "C" {
@@ -53,6 +58,7 @@ ssize_t write(int file, const void* bytes, size_t size) {
 }
 
 int fsync(int file) {
+    if (syncsPretended) return disk.call(SYS_getpid) < 0 ? -1 : 0;
     return disk.call(SYS_fsync, file);
 }
 
@@ -200,6 +206,50 @@ TEST(InterruptedCommit, AKillAtAnyWriteLeavesAllOldOrAllNewEvenIfRecoveryIsKille
     }
 }
 
+// A commit of many tables puts them in place a few dozen at a time, each group's old files aside first: a kill at any
+// of its writes, in any group, leaves all the tables old or all new.
+TEST(InterruptedCommit, AKillAtAnyWriteOfACommitOfManyTablesLeavesAllOldOrAllNew) {
+    constexpr int tables = 66;
+    syncsPretended = true;
+    const auto syncing = qScopeGuard([] { syncsPretended = false; });
+    const auto contents = [](const QTemporaryDir& folder) {
+        QStringList codes;
+        for (int i = 0; i < tables; ++i) {
+            const QString path = folder.filePath(QString("t%1").arg(i));
+            codes << (fileExists(path) ? Table::read(path).first().trimmed("code") : "none");
+        }
+        codes.removeDuplicates();
+        const QStringList left = QDir(folder.path()).entryList({"*.ezu-unfinished", "*.undo", "ezu.journal*"});
+        return codes.join(',') + (left.isEmpty() ? "" : " left:" + left.join(','));
+    };
+    QStringList outcomes;
+    for (bool killed = true; killed;) {
+        const QTemporaryDir folder;
+        for (int i = 0; i < tables; ++i) {
+            Table table(schema);
+            table.append().set("code", "old");
+            table.write(folder.filePath(QString("t%1").arg(i)));
+        }
+        const auto acquire = [&](Storage& storage) { storage.acquire(folder.path()); };
+        const auto prepare = [&](Storage& storage) {
+            acquire(storage);
+            for (int i = 0; i < tables; ++i) {
+                Table table = storage.open(folder.filePath(QString("t%1").arg(i)));
+                // Packed, so that each is written whole.
+                table.append().set("code", "new");
+                table.first().markDeleted();
+                table.pack();
+            }
+        };
+        killed = killedAt(outcomes.size(), prepare, &Storage::commit);
+        Storage().acquire(folder.path());
+        outcomes << contents(folder);
+    }
+    EXPECT_GT(outcomes.count("old"), 4 * tables);
+    outcomes.erase(std::unique(outcomes.begin(), outcomes.end()), outcomes.end());
+    EXPECT_THAT(outcomes, testing::ElementsAre("old", "new"));
+}
+
 // A private installation: its folder open to everyone, as a home folder is, its tables and the package to their owner
 // only, and a strict umask. Whatever a kill leaves of a commit (the journal, a file put aside, an unfinished copy)
 // shows their bytes to nobody else; only the new table, which holds no byte of theirs, takes the folder's access.
@@ -220,8 +270,7 @@ TEST(InterruptedCommit, WhatAKillLeavesIsClosedToWhomTheFilesItHoldsAre) {
         };
         killed = killedAt(call, prepare, &Storage::commit);
         for (const QFileInfo& left : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-            const bool own = left.fileName() == "ezu.lock" || left.fileName() == "ezu.installation" ||
-                             left.fileName().startsWith("created");
+            const bool own = left.fileName() == "ezu.lock" || left.fileName().startsWith("created");
             if (!own && left.permissions().testAnyFlags(QFile::ReadGroup | QFile::ReadOther)) {
                 readable << QString::number(call) + ':' + left.fileName();
             }
@@ -324,6 +373,29 @@ TEST(Commit, SavingOneRecordWritesThatRecordOnly) {
     table.at(2500).set("code", "x");
     storage.commit();
     EXPECT_EQ(disk.bytesWritten, 0);
+}
+
+// A calculation run again over the same figures rewrites many tables to the bytes that they hold: those need no write.
+TEST(Commit, RewritingATableToTheBytesItHoldsWritesNothing) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("rewritten");
+    Storage storage;
+    storage.acquire(folder.path());
+    const auto rewrite = [&](const QStringList& codes) {
+        Table table = storage.create(path, schema);
+        for (const QString& code : codes) table.append().set("code", code);
+        disk = {};
+        storage.commit();
+    };
+    rewrite({"a", "b"});
+    rewrite({"a", "b"});
+    EXPECT_EQ(disk.bytesWritten, 0);
+    rewrite({"a", "c"});
+    EXPECT_GT(disk.bytesWritten, 0);
+    storage.release();
+    QStringList codes;
+    for (const Record& record : Table::read(path).records()) codes << record.trimmed("code");
+    EXPECT_THAT(codes, testing::ElementsAre("a", "c"));
 }
 
 }  // namespace

@@ -115,8 +115,7 @@ TEST(RacingStarts, AfterAKillExactlyOneOfTheStartsTakesTheDatabase) {
         // So that the next round starts after a kill too.
         for (Start* taker : takers) taker->kill();
     }
-    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-                testing::ElementsAre("ezu.installation", "ezu.lock"));
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("ezu.lock"));
 }
 
 TEST(RacingStarts, AStartWhoseLockAnEarlierVersionRemovedMeanwhileTakesNothing) {
@@ -249,8 +248,7 @@ TEST(LockFile, ASecondLockThatAnEarlierVersionStillHoldsStays) {
     ASSERT_EQ(earlier->outcome(), "held");
     Storage storage;
     storage.acquire(folder.path());
-    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files),
-                testing::ElementsAre("ezu.installation", "ezu.lock", "ezu.lock.rmlock"));
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("ezu.lock", "ezu.lock.rmlock"));
 }
 
 // A synchronisation tool or a restore that keeps putting a new ezu.lock in place, each time between the open and the

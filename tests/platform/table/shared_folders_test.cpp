@@ -50,6 +50,9 @@ public:
 
     void move(const QString& from, const QString& to) { process_.write(("move " + from + ' ' + to + '\n').toUtf8()); }
 
+    /// Lets it go on where it waits for the next step.
+    void goOn() { process_.write("\n"); }
+
     /// The code it ended with.
     int end() {
         process_.closeWriteChannel();
@@ -148,7 +151,7 @@ TEST_F(SharedMachine, UsersOfOneDatabaseWithStrictAndRelaxedUmasksEachTakeItWhen
     ASSERT_EQ(QDir(at("killed/INP/ARX")).entryList(QDir::Files).size(), 1u);
     EXPECT_EQ(Start(as(relaxed, at("killed"))).answer(), "taken");
     EXPECT_EQ(readFile(at("killed/INP/F14R01_00.ZIP")), "package");
-    EXPECT_THAT(QDir(at("killed")).entryList(QDir::Files), testing::ElementsAre("ezu.installation", "ezu.lock"));
+    EXPECT_THAT(QDir(at("killed")).entryList(QDir::Files), testing::ElementsAre("ezu.lock"));
     EXPECT_THAT(QDir(at("killed/INP/ARX")).entryList(QDir::Files), testing::IsEmpty());
 }
 
@@ -173,9 +176,9 @@ QStringList unfinishedIn(const QString& folder) {
 }
 
 // Installations whose machines have one name, with their databases at one path (images cloned without a rename,
-// containers all named alike), share INP through a link. Each removes only what its own cut-short writes left in
-// INP/ARX, at its next start, also on a machine that was renamed meanwhile.
-TEST_F(SharedMachine, InstallationsOfOneMachineNameAndPathAndARenamedOneRemoveOnlyTheirOwnCutShortWrites) {
+// containers all named alike), share INP through a link. What a kill of one left in INP/ARX nobody writes any more: the
+// other's next start removes it.
+TEST_F(SharedMachine, WhatAKillLeftInAFolderOfTwoInstallationsOfOneMachineNameAndPathGoesAtEithersStart) {
     // A root entered by chroot, whose own root is no mount point, gives no mount namespace of its own.
     QProcess machine;
     machine.start("/usr/bin/unshare", {"--uts", "--mount", "/bin/true"});
@@ -186,23 +189,19 @@ TEST_F(SharedMachine, InstallationsOfOneMachineNameAndPathAndARenamedOneRemoveOn
     const QString place = at("ezu");
     for (const QString name : {"ezu", "first", "second", "shared/ARX"}) makeFolder(at(name));
     for (const QString database : {"first", "second"}) linkFolder(at("shared"), at(database + "/INP"));
-    const auto start = [&](const QString& database, const QString& machine, const QStringList& environment = {}) {
-        return std::make_unique<Start>(onMachine(machine, at(database), place, program), environment);
+    const auto start = [&](const QString& database, const QStringList& environment = {}) {
+        return std::make_unique<Start>(onMachine("localhost", at(database), place, program), environment);
     };
-    ASSERT_EQ(start("first", "localhost")->answer(), "taken");
+    ASSERT_EQ(start("first")->answer(), "taken");
     writeFile(at("shared/F14R01_00.ZIP"), "package");
     {
-        const auto saving = start("first", "localhost", {"EZU_TEST_KILLED_AT_RENAME=2"});
+        const auto saving = start("first", {"EZU_TEST_KILLED_AT_RENAME=2"});
         ASSERT_EQ(saving->answer(), "taken");
         saving->move("INP/F14R01_00.ZIP", "INP/ARX/F14R01_00.ZIP");
         EXPECT_EQ(saving->end(), 9);
     }
-    const QStringList left = unfinishedIn(at("shared/ARX"));
-    ASSERT_EQ(left.size(), 1);
-
-    EXPECT_EQ(start("second", "localhost")->answer(), "taken");
-    EXPECT_EQ(unfinishedIn(at("shared/ARX")), left);
-    EXPECT_EQ(start("first", "renamed")->answer(), "taken");
+    ASSERT_EQ(unfinishedIn(at("shared/ARX")).size(), 1);
+    EXPECT_EQ(start("second")->answer(), "taken");
     EXPECT_THAT(unfinishedIn(at("shared/ARX")), testing::IsEmpty());
     EXPECT_EQ(readFile(at("shared/F14R01_00.ZIP")), "package");
 }
@@ -294,6 +293,65 @@ TEST(SharedExchangeFolder, AStartOfOneInstallationNeverBreaksTheOthersLoad) {
     EXPECT_THAT(QDir(at("shared")).entryList(QDir::Files), testing::IsEmpty());
     EXPECT_THAT(QDir(at("shared/ARX")).entryList(QDir::Files), testing::SizeIs(8));
     RecordProperty("starts", starts);
+}
+
+/// A copy of the installation `from` at `to`, as an administrator sets up a second machine: every file, the identity
+/// that an earlier version kept in its database folder included, and the link to the shared INP as a link.
+void copyInstallation(const QString& from, const QString& to) {
+    makeFolder(to);
+    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString copy = QDir(to).filePath(entry.fileName());
+        if (entry.isSymLink()) {
+            linkFolder(entry.symLinkTarget(), copy);
+        } else {
+            ASSERT_TRUE(entry.isFile()) << entry.filePath().toStdString();
+            copyFile(entry.filePath(), copy);
+        }
+    }
+}
+
+// A second machine is set up by copying an installation; both share INP through a link. A start of the copy while the
+// original's load writes in INP/ARX leaves that write be, and the load ends well; what a kill of the original left
+// there, the copy's next start removes.
+TEST(SharedExchangeFolder, ACopyOfAnInstallationRemovesOnlyTheWritesThatNoProgramWrites) {
+    if (isWindows()) GTEST_SKIP() << "the program is stopped in its rename by a stand-in of Linux's";
+    QTemporaryDir outer;
+    const auto at = [&](const QString& name) { return outer.filePath(name); };
+    const QString program = QCoreApplication::applicationDirPath() + "/ezu-take-database";
+    makeFolder(at("shared/ARX"));
+    makeFolder(at("original"));
+    linkFolder(at("shared"), at("original/INP"));
+    // As an earlier version made it at the original's first start.
+    writeFile(at("original/ezu.installation"), "0f5c3a4e-8d2b-4e61-9a7c-2b1d6e9f0a38\n");
+    ASSERT_EQ(Start({program, at("original")}).answer(), "taken");
+    copyInstallation(at("original"), at("copy"));
+
+    writeFile(at("shared/F14R01_00.ZIP"), "package");
+    {
+        // Stopped as it is about to give its first file in INP/ARX its name: the mark of the new file.
+        Start loading({program, at("original")}, {"EZU_TEST_PAUSED_AT_RENAME=2"});
+        ASSERT_EQ(loading.answer(), "taken");
+        loading.move("INP/F14R01_00.ZIP", "INP/ARX/F14R01_00.ZIP");
+        ASSERT_EQ(loading.answer(), "renaming");
+        ASSERT_EQ(unfinishedIn(at("shared/ARX")).size(), 1);
+        EXPECT_EQ(Start({program, at("copy")}).answer(), "taken");
+        EXPECT_EQ(unfinishedIn(at("shared/ARX")).size(), 1);
+        loading.goOn();
+        EXPECT_EQ(loading.answer(), "moved");
+    }
+    EXPECT_EQ(readFile(at("shared/ARX/F14R01_00.ZIP")), "package");
+
+    writeFile(at("shared/F14R02_00.ZIP"), "second package");
+    {
+        Start killed({program, at("original")}, {"EZU_TEST_KILLED_AT_RENAME=2"});
+        ASSERT_EQ(killed.answer(), "taken");
+        killed.move("INP/F14R02_00.ZIP", "INP/ARX/F14R02_00.ZIP");
+        EXPECT_EQ(killed.end(), 9);
+    }
+    ASSERT_EQ(unfinishedIn(at("shared/ARX")).size(), 1);
+    EXPECT_EQ(Start({program, at("copy")}).answer(), "taken");
+    EXPECT_THAT(unfinishedIn(at("shared/ARX")), testing::IsEmpty());
+    EXPECT_THAT(QDir(at("shared/ARX")).entryList(QDir::Files), testing::ElementsAre("F14R01_00.ZIP"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "platform/files/files.h"
 #include "platform/files/system_calls.h"
@@ -57,7 +59,7 @@ TEST_F(StorageTest, ChangesReachTheFileWithTheCommit) {
     storage.commit();
     EXPECT_THAT(stored(), ElementsAre("x", "c", "d"));
     EXPECT_EQ(Table::read(path).last().number("sum"), 1.01_d);
-    EXPECT_THAT(listFiles(folder.path(), "*"), ElementsAre("codes.dbf", "ezu.installation", "ezu.lock"));
+    EXPECT_THAT(listFiles(folder.path(), "*"), ElementsAre("codes.dbf", "ezu.lock"));
 }
 
 TEST_F(StorageTest, RollbackRestoresRecordsColumnsOrdersAndHandles) {
@@ -130,7 +132,7 @@ TEST_F(StorageTest, OneProgramOwnsTheDatabase) {
     EXPECT_NO_THROW(second.acquire(folder.path()));
     EXPECT_THAT(failureOf([&] { storage.acquire(folder.path()); }), HasText("уже открыта в другом окне программы"));
     second.release();
-    EXPECT_THAT(listFiles(folder.path(), "ezu*"), ElementsAre("ezu.installation", "ezu.lock"));
+    EXPECT_THAT(listFiles(folder.path(), "ezu*"), ElementsAre("ezu.lock"));
 }
 
 // The same name, however spelled, is nothing to move; a second name of the file (a hard link) is moved as a file is.
@@ -171,29 +173,48 @@ QString leftByWrite(const QString& name, const QString& folder) {
                       QSysInfo::machineHostName() + '\n' + comparableSpelling(QFileInfo(folder).canonicalFilePath()));
 }
 
-/// The same as this version marks it: from the identity that the installation keeps in its database folder.
-QString leftByInstallation(const QString& name, const QString& folder) {
-    return leftByMark(name, QString::fromLatin1(readFile(QDir(folder).filePath("ezu.installation")).trimmed()));
+/// The same as the version after it marked it: by the identity that the installation kept in its database folder.
+QString leftByInstallation(const QString& name, const QString& identity) {
+    return leftByMark(name, identity);
 }
 
-// A write first fills a file of its own beside the one it replaces; a kill can leave that behind. A folder below the
-// database may be shared with another installation, whose writes there may be under way: those stay and are named, as
-// do files that merely end so, and what an earlier version left there, which may be such a write too.
-TEST_F(StorageTest, AStartRemovesWhatCutShortWritesOfItsInstallationLeftAndNothingElse) {
+/// What a write of `name` of this version fills before it takes its place: the name, seven digits and the ending.
+QString underWay(const QString& name) {
+    return name + ".0k3x9ab.ezu-unfinished";
+}
+
+/// A write under way of another program at `path`: it holds the file that it fills until it drops it.
+std::unique_ptr<QFile> heldWrite(const QString& path) {
+    auto file = std::make_unique<QFile>(path);
+    EXPECT_TRUE(file->open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    EXPECT_TRUE(holdWhileWritten(*file));
+    return file;
+}
+
+// A write first fills a file of its own beside the one it replaces; a kill can leave that behind, and a start removes
+// it wherever nobody holds it. What an earlier version left, which held nothing, goes in the database folder itself,
+// and below it where the earlier version marked it as this installation's. A folder below the database may be
+// shared with another installation, whose writes there may be under way: those of an earlier version's stay and are
+// named, as do files that merely end so.
+TEST_F(StorageTest, AStartRemovesWhatCutShortWritesLeftThatNoProgramWritesAndNothingElse) {
     storage.release();
     makeFolder(folder.filePath("INP/ARX"));
+    const QString identity = "0f5c3a4e-8d2b-4e61-9a7c-2b1d6e9f0a38";
+    writeFile(folder.filePath("ezu.installation"), identity.toLatin1() + '\n');
     QTemporaryDir other;
-    Storage().acquire(other.path());
-    // In the database folder itself nobody else writes: there a write of the machine's former name goes too.
-    const QStringList left{leftByInstallation("ezu.journal", folder.path()),
-                           leftByInstallation("INP/ARX/F14R01_00.ZIP", folder.path()),
+    const QString otherIdentity = "7d0e2b91-3c4a-4f58-8e16-a9b2c3d4e5f6";
+    const QStringList left{underWay("ezu.journal"),
+                           underWay("INP/ARX/F14R01_00.ZIP.undo"),
+                           leftByInstallation("ezu.journal", identity),
+                           leftByInstallation("INP/ARX/F14R01_00.ZIP", identity),
                            leftByWrite("ezu.journal", folder.path()),
                            leftByWrite("INP/ARX/F14R01_00.ZIP", folder.path()),
                            "ezu.journal.1a2b3c.ezu-partial",
                            leftByWrite("med14_s.dbf", other.path()),
-                           leftByInstallation("med14_s.dbf", other.path())};
+                           leftByInstallation("med14_s.dbf", otherIdentity)};
     const QStringList others{leftByWrite("INP/ARX/F14R01_00.ZIP", other.path()),
-                             leftByInstallation("INP/F14R01_00.ZIP", other.path())};
+                             leftByInstallation("INP/F14R01_00.ZIP", otherIdentity)};
+    const QStringList written{underWay("med14_s.dbf"), underWay("INP/ARX/F14R02_00.ZIP")};
     const QStringList kept = QStringList{"ezu.journal.ODuIXm",
                                          "INP/ARX/F14R01_00.ZIP.jobkqs",
                                          "INP/notes.partial",
@@ -202,47 +223,34 @@ TEST_F(StorageTest, AStartRemovesWhatCutShortWritesOfItsInstallationLeftAndNothi
                                          "notes.ezu-unfinished"} +
                              others;
     for (const QString& name : left + kept) writeFile(folder.filePath(name), "x");
+    std::vector<std::unique_ptr<QFile>> writes;
+    for (const QString& name : written) writes.push_back(heldWrite(folder.filePath(name)));
     storage.acquire(folder.path());
     for (const QString& name : left) EXPECT_FALSE(QFile::exists(folder.filePath(name))) << name.toStdString();
-    for (const QString& name : kept) EXPECT_TRUE(fileExists(folder.filePath(name))) << name.toStdString();
+    for (const QString& name : kept + written) EXPECT_TRUE(fileExists(folder.filePath(name))) << name.toStdString();
     QStringList named;
     for (const QString& name : others) named << QFileInfo(folder.filePath(name)).absoluteFilePath();
     EXPECT_THAT(storage.othersUnfinishedWrites(), testing::UnorderedElementsAreArray(named));
-}
-
-// Each installation makes its identity once, at its first start, and keeps it; another installation has another.
-TEST_F(StorageTest, AnInstallationKeepsTheIdentityThatItsFirstStartMade) {
-    const QString identity = QString::fromLatin1(readFile(folder.filePath("ezu.installation")));
-    EXPECT_THAT(identity, MatchesPattern("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}\n"));
+    // Once their writers have ended, a kill included, nobody holds them.
+    writes.clear();
     storage.release();
     storage.acquire(folder.path());
-    EXPECT_EQ(readFile(folder.filePath("ezu.installation")), identity.toLatin1());
-    QTemporaryDir other;
-    Storage().acquire(other.path());
-    EXPECT_NE(readFile(other.filePath("ezu.installation")), identity.toLatin1());
+    for (const QString& name : written) EXPECT_FALSE(QFile::exists(folder.filePath(name))) << name.toStdString();
 }
 
-// An identity that was garbled is made again; one that a link stands for is not the folder's, and what the link leads
-// to is left as it is.
-TEST_F(StorageTest, AGarbledIdentityOrALinkInItsPlaceIsMadeAgain) {
+// The marks of writes are gone, and with them the identity that an earlier version made for them: a start makes none,
+// and one in place of it, a link too, stays as it is.
+TEST_F(StorageTest, AStartMakesNoIdentityAndLeavesWhatStandsInItsPlace) {
     const QString path = folder.filePath("ezu.installation");
+    EXPECT_FALSE(QFileInfo::exists(path));
+    storage.release();
     QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath("notes.txt");
-    writeFile(target, "notes");
-    for (const QByteArray& garbled : {QByteArray(), QByteArray("not an identity\n"), QByteArray(2000, '7')}) {
-        storage.release();
-        writeFile(path, garbled);
-        storage.acquire(folder.path());
-        EXPECT_THAT(QString::fromLatin1(readFile(path)), MatchesPattern("[0-9a-f-]{36}\n"))
-            << garbled.left(20).toStdString();
-    }
-    storage.release();
-    QFile::remove(path);
     ASSERT_TRUE(QFile::link(target, path));
     storage.acquire(folder.path());
-    EXPECT_FALSE(QFileInfo(path).isSymbolicLink());
-    EXPECT_THAT(QString::fromLatin1(readFile(path)), MatchesPattern("[0-9a-f-]{36}\n"));
-    EXPECT_EQ(readFile(target), "notes");
+    // Windows makes a shortcut of it, a file of its own.
+    EXPECT_TRUE(QFileInfo(path).isSymLink() || QFile::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 // A link may lead out of the database folder: into a folder kept elsewhere, which is the database's, but also back to a

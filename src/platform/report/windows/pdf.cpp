@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QPdfWriter>
 
 #include "platform/files/files.h"
@@ -17,6 +18,13 @@ Failure unwritten(const QString& path) {
     return Failure("Не удалось сформировать файл " + QDir::toNativeSeparators(path) + ".");
 }
 
+/// Into a folder of the user's, where a print that was killed in its write may have left its unfinished copy: the
+/// next print there takes it away.
+void writeInto(const QString& path, const QByteArray& content) {
+    removeAbandonedWritesIn(QFileInfo(path).absolutePath());
+    writeFile(path, content);
+}
+
 }  // namespace
 
 bool writePdf(const PaintedPages& pages, const QString& path, const QPrinter& settings, const QString& layout) {
@@ -29,7 +37,7 @@ bool writePdf(const PaintedPages& pages, const QString& path, const QPrinter& se
     const std::optional<bool> played = playPages(pages, writer, layout, Playing::Print);
     if (!played) return false;
     if (!*played) throw unwritten(path);
-    writeFile(path, content.data());
+    writeInto(path, content.data());
     return true;
 }
 
@@ -48,7 +56,7 @@ bool writePdf(const std::vector<Document>& documents, const QString& path, const
     };
     if (!makePages(documents, watch, paint)) return false;
     if (!painter.end()) throw unwritten(path);
-    writeFile(path, content.data());
+    writeInto(path, content.data());
     return true;
 }
 
