@@ -320,6 +320,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     const auto documents = ezu::printing::readDocuments(input.readAll());
     if (!documents || documents->empty()) return EXIT_FAILURE;
+    // As ezu-print ends where the system would not bound its memory.
+    if (documents->front().layout == "unbounded") return ezu::printing::unbounded;
     ezu::say(output, documents->front().layout);
     return EXIT_SUCCESS;
 }

@@ -69,6 +69,8 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         {"stopped", stoppedAnswering, false, soonSilent},
         {"closed-output", stoppedAnswering, false, soonSilent},
         {"crash", "прервала работу", false},
+        // The system would not bound its memory, which is no fault of the layout.
+        {"unbounded", "система этого не дала. Ничего не напечатано. Обратитесь к администратору.", false},
     };
     const QTemporaryDir folder;
     for (const auto& [layout, why, blamesLayout, patience] : cases) {

@@ -255,8 +255,10 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     if (memory.endedChild() || (endedItself && child.exitCode() == printing::outOfMemory)) {
         throw notPrinted(layout, QString("ему не хватило %1 МБ памяти").arg(printing::memoryLimit >> 20));
     }
+    // The system's refusal, not the layout's fault.
     if (endedItself && child.exitCode() == printing::unbounded) {
-        throw notPrinted(layout, "система не дала ограничить память, которую берет подготовка к печати");
+        throw printProgramFailed(layout, "не смогла ограничить свою память: система этого не дала",
+                                 "Обратитесь к администратору.");
     }
     // Killed, crashed or cut off from outside, or ended before its last page. Past its bound of memory Qt may fault
     // where an allocation failed unchecked, which looks the same from here.
