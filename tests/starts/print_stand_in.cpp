@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -106,6 +107,21 @@ QByteArray filledPolygon(const std::vector<QPointF>& points, bool smooth) {
     for (;;) QThread::sleep(60);
 }
 
+/// `pages` pages that each show the image `draws` times, at its own size.
+void pagesShowing(QFile& output, const QImage& image, int pages, int draws) {
+    SentImages images;
+    for (int i = 0; i < pages; ++i) {
+        const QByteArray record = recordOf(
+            [&](QPainter& painter) {
+                for (int j = 0; j < draws; ++j) painter.drawImage(QPointF(j % 30, j / 30), image);
+            },
+            images);
+        for (const QImage& fresh : images.fresh) output.write(printing::message(fresh));
+        images.fresh.clear();
+        output.write(page(record));
+    }
+}
+
 /// What it says, until the program ends it or its output is gone.
 void say(QFile& output, const QString& layout) {
     if (layout == "other-format") {
@@ -153,8 +169,18 @@ void say(QFile& output, const QString& layout) {
         }
         waitForEver();
     }
-    // Far more pages than any layout makes, but one for the stand-in that sends more than it said.
-    output.write(printing::message(printing::Counted{layout == "empty-pages" ? 1u : 1'000'000u}));
+    // As many pages as those that send them whole send; far more than any layout makes for those that never end; one
+    // for the stand-in that sends more than it said.
+    const std::map<QString, quint32> whole{{"transparent-image-pages", 120},
+                                           {"image-drawn-often", 1},
+                                           {"runs-in-long-families", 4},
+                                           {"every-bound", 4},
+                                           {"wide-bitmap", 4},
+                                           {"filled-rectangles", 4},
+                                           {"filled-ellipses", 4},
+                                           {"empty-pages", 1}};
+    const auto counted = whole.find(layout);
+    output.write(printing::message(printing::Counted{counted != whole.end() ? counted->second : 1'000'000u}));
     if (layout == "empty-pages" || layout == "million-pages") {
         const QByteArray empty = page(recordOf([](QPainter&) {}));
         while (output.write(empty) == empty.size()) {
@@ -220,6 +246,60 @@ void say(QFile& output, const QString& layout) {
             images.fresh.clear();
             output.write(page(record));
         }
+    } else if (layout == "transparent-image-pages") {
+        // As a layout's half-transparent picture shown at its own size on each page.
+        QImage image(1200, 1200, QImage::Format_ARGB32);
+        image.fill(QColor(0, 0, 255, 128));
+        pagesShowing(output, image, 120, 1);
+    } else if (layout == "image-drawn-often") {
+        QImage image(1000, 1000, QImage::Format_ARGB32);
+        image.fill(QColor(255, 0, 0, 128));
+        pagesShowing(output, image, 1, 300);
+    } else if (layout == "wide-bitmap") {
+        // Small as sent, a gigabyte once drawn in colour.
+        QImage image(17'000, 17'000, QImage::Format_Mono);
+        image.fill(0);
+        pagesShowing(output, image, 4, 1);
+    } else if (layout == "runs-in-long-families") {
+        QStringList families;
+        for (int i = 0; i < records::mostFamilies; ++i)
+            families << QString("family %1 ").arg(i).leftJustified(records::longestRun, 'x');
+        QFont font;
+        font.setFamilies(families);
+        const QByteArray record = recordOf([&](QPainter& painter) {
+            painter.setFont(font);
+            for (int i = 0; i < 300; ++i) painter.drawText(QPointF(10 + i % 20 * 100, 100 + i / 20 * 100), "x");
+        });
+        for (int i = 0; i < 4; ++i) output.write(page(record));
+    } else if (layout == "filled-rectangles" || layout == "filled-ellipses") {
+        const bool ellipses = layout.endsWith("ellipses");
+        const QRect sheet(0, 0, 2480, 3508);
+        const Paint ellipse = [&](QPainter& painter) { painter.drawEllipse(sheet); };
+        const Paint filled = [&](QPainter& painter) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::black);
+            if (ellipses) ellipse(painter);
+        };
+        const QByteArray record = ellipses ? repeated(filled, ellipse, 880'000) : recordOf([&](QPainter& painter) {
+            filled(painter);
+            const std::vector<QRect> rects(900'000, sheet);
+            painter.drawRects(rects.data(), int(rects.size()));
+        });
+        for (int i = 0; i < 4; ++i) output.write(page(record));
+    } else if (layout == "every-bound") {
+        // At the largest scale, the widest pen, nearly the most crossings, and the most letters a page may hold.
+        const QString letters = QString("x").repeated(records::longestRun);
+        const QByteArray record = recordOf([&](QPainter& painter) {
+            painter.scale(records::largestScale, records::largestScale);
+            painter.setPen(QPen(Qt::black, records::widestPen / records::largestScale));
+            painter.setBrush(Qt::black);
+            std::vector<QPointF> points;
+            for (int i = 0; i < 49; ++i) points.emplace_back(i % 7 * 7, i % 2 * 40);
+            painter.drawPolygon(points.data(), int(points.size()));
+            painter.setPen(Qt::black);
+            for (int i = 0; i < 900; ++i) painter.drawText(QPointF(0, i % 70), letters);
+        });
+        for (int i = 0; i < 4; ++i) output.write(page(record));
     } else if (layout == "garbled-page") {
         output.write(page("\xee"));
     } else if (layout == "crash") {
@@ -240,6 +320,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     const auto documents = ezu::printing::readDocuments(input.readAll());
     if (!documents || documents->empty()) return EXIT_FAILURE;
+    // As ezu-print ends where the system would not bound its memory.
+    if (documents->front().layout == "unbounded") return ezu::printing::unbounded;
     ezu::say(output, documents->front().layout);
     return EXIT_SUCCESS;
 }

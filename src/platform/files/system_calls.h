@@ -73,7 +73,8 @@ void openToFolder(QFileDevice& file, const QString& path);
 
 /// Takes from a file that the program has just opened and is about to fill with bytes of `sources` the others' right to
 /// read it where one of them does not grant it: the file shows their bytes to nobody whom they are closed to. Its
-/// owner, who read them, keeps the right. On Windows a source that is open to its owner alone makes the file so.
+/// owner, who read them, keeps the right. On Windows a source that is open to its owner alone makes the file so. A file
+/// that has other names, maybe another's, is left as it is.
 void narrowReadingTo(QFileDevice& file, const QStringList& sources);
 
 /// The name of the user who owns the file, empty when unknown. Windows is not asked: there a file takes the access

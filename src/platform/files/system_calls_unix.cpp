@@ -79,7 +79,9 @@ namespace {
 void narrowReadingOf(int handle, const QStringList& sources) {
     constexpr mode_t othersReading = S_IRGRP | S_IROTH;
     struct stat made {};
-    if (sources.isEmpty() || fstat(handle, &made) != 0) return;
+    // A file of several names may be another's too, planted under one of the program's names: it is not the program's
+    // to narrow.
+    if (sources.isEmpty() || fstat(handle, &made) != 0 || made.st_nlink != 1) return;
     mode_t readers = othersReading;
     for (const QString& source : sources) {
         struct stat read {};

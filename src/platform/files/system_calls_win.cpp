@@ -322,7 +322,9 @@ FileLock::Outcome FileLock::take(const QString& path, const QStringList& readabl
         return Outcome::Failed;
     }
     handle_ = reinterpret_cast<qintptr>(file);
-    if (std::any_of(readableAs.begin(), readableAs.end(), isOwnerOnly)) makeOwnerOnly(path);
+    // Not where the lock has other names: the file may be another's, planted here.
+    const bool ownName = information.nNumberOfLinks == 1;
+    if (ownName && std::any_of(readableAs.begin(), readableAs.end(), isOwnerOnly)) makeOwnerOnly(path);
     return Outcome::Taken;
 }
 

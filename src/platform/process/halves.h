@@ -20,4 +20,24 @@ QString lineOfStandardInput();
 /// The memory that the process holds, in bytes; none when it cannot be read, as once the process has ended.
 qint64 memoryHeldBy(qint64 processId);
 
+/// A started child as the system names it to this program alone: once the child has ended and its number has gone to
+/// another process, it is still that child, which has ended. Any thread may use it.
+class HeldChild {
+public:
+    explicit HeldChild(qint64 processId);
+    HeldChild(const HeldChild&) = delete;
+    HeldChild& operator=(const HeldChild&) = delete;
+    ~HeldChild();
+
+    /// As `memoryHeldBy`: none once the child has ended.
+    qint64 memoryHeld() const;
+    /// Ends it, as QProcess::kill would.
+    void kill() const;
+
+private:
+    qint64 processId_;
+    /// A descriptor on Linux, a handle on Windows.
+    qintptr system_;
+};
+
 }  // namespace ezu

@@ -1,5 +1,6 @@
 #include "platform/process/process.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <iostream>
 #include <string>
@@ -25,23 +26,34 @@ bool startProcess(QProcess& process, const QString& program, const QStringList& 
     return false;
 }
 
-MemoryWatch::MemoryWatch(QProcess& child, qint64 bytes) {
+qint64 memoryHeldByThisProgram() {
+    return memoryHeldBy(QCoreApplication::applicationPid());
+}
+
+MemoryWatch::MemoryWatch(const QProcess& child, qint64 bytes)
+    : child_(child.state() == QProcess::Running ? std::make_unique<HeldChild>(child.processId()) : nullptr) {
+    if (child_) thread_ = std::thread([this, bound = bytes * sanitizerShare] { watch(bound); });
+}
+
+MemoryWatch::~MemoryWatch() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+    }
+    stopping_.notify_one();
+    if (thread_.joinable()) thread_.join();
+}
+
+void MemoryWatch::watch(qint64 bound) {
     // Often enough that a child that runs away ends soon past the bound.
-    constexpr int intervalMs = 50;
-#ifdef __SANITIZE_ADDRESS__
-    // The sanitizer's shadow of the memory, its red zones and the freed memory that it holds back come on top of what
-    // the child would hold without it.
-    constexpr qint64 share = 2;
-#else
-    constexpr qint64 share = 1;
-#endif
-    connect(&timer_, &QTimer::timeout, this, [this, &child, bound = bytes * share] {
-        if (child.state() != QProcess::Running || memoryHeldBy(child.processId()) <= bound) return;
+    constexpr std::chrono::milliseconds interval(50);
+    std::unique_lock lock(mutex_);
+    while (!stopping_.wait_for(lock, interval, [this] { return stopped_; })) {
+        if (child_->memoryHeld() <= bound) continue;
         endedChild_ = true;
-        child.kill();
-        timer_.stop();
-    });
-    timer_.start(intervalMs);
+        child_->kill();
+        return;
+    }
 }
 
 }  // namespace ezu

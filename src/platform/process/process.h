@@ -4,8 +4,12 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <ostream>
+#include <thread>
 
 // The program's own process: its arguments, its standard streams and console, its memory, its end and the children
 // it starts. What neither Qt nor the standard library offers; only the halves of this room for Linux (`_unix`) and
@@ -52,20 +56,43 @@ bool startProcess(QProcess& process, const QString& program, const QStringList& 
 /// runs in a job of this program's, which the system ends with the program's last handle.
 bool startChild(QProcess& child, const QString& program, const QStringList& arguments);
 
+/// The memory that this program holds, as `MemoryWatch` counts a child's.
+qint64 memoryHeldByThisProgram();
+
+/// What the address sanitizer multiplies the memory of a program by: its shadow of the memory, its red zones and the
+/// freed memory that it holds back come on top of what the program would hold without it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 sanitizerShare = 2;
+#else
+constexpr qint64 sanitizerShare = 1;
+#endif
+
+class HeldChild;
+
 /// Ends a started child once it takes more than `bytes` of memory, beside the limit that the child may have set itself
 /// with `limitMemory`: Wine accepts the limit of a job and keeps none, and under the address sanitizer there is none.
 /// Twenty times a second it looks at the memory that the child holds: resident on Linux; on Windows committed or
-/// resident, whichever is more. Under the address sanitizer it allows twice `bytes`, for the sanitizer's own.
-class MemoryWatch : public QObject {
+/// resident, whichever is more. It looks from a thread of its own, which a long step of the thread that started the
+/// child does not hold up. Under the address sanitizer it allows `sanitizerShare` times `bytes`.
+class MemoryWatch {
 public:
-    MemoryWatch(QProcess& child, qint64 bytes);
+    MemoryWatch(const QProcess& child, qint64 bytes);
+    MemoryWatch(const MemoryWatch&) = delete;
+    MemoryWatch& operator=(const MemoryWatch&) = delete;
+    ~MemoryWatch();
 
     /// Whether it ended the child.
     bool endedChild() const { return endedChild_; }
 
 private:
-    QTimer timer_;
-    bool endedChild_ = false;
+    void watch(qint64 bound);
+
+    std::unique_ptr<HeldChild> child_;
+    std::atomic<bool> endedChild_ = false;
+    std::mutex mutex_;
+    std::condition_variable stopping_;
+    bool stopped_ = false;
+    std::thread thread_;
 };
 
 /// How long the process has worked on the processors so far, its threads together, in milliseconds; none when it cannot

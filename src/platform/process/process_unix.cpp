@@ -1,12 +1,14 @@
 #include "platform/process/process.h"
 
 #include <QFile>
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -132,6 +134,28 @@ qint64 workedMs(qint64 processId) {
     constexpr int userTime = 11, systemTime = 12;
     if (fields.size() <= systemTime) return 0;
     return (fields[userTime].toLongLong() + fields[systemTime].toLongLong()) * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+// A descriptor of the process, where the system has them (Linux 5.3 on), by which no other process that takes its
+// number is ever signalled.
+HeldChild::HeldChild(qint64 processId)
+    : processId_(processId), system_(qintptr(syscall(SYS_pidfd_open, pid_t(processId), 0))) {}
+
+HeldChild::~HeldChild() {
+    if (system_ >= 0) close(int(system_));
+}
+
+qint64 HeldChild::memoryHeld() const {
+    const qint64 bytes = memoryHeldBy(processId_);
+    // The number may have gone to another process meanwhile, once the child had ended and been waited for.
+    if (system_ >= 0 && syscall(SYS_pidfd_send_signal, int(system_), 0, nullptr, 0) != 0) return 0;
+    return bytes;
+}
+
+void HeldChild::kill() const {
+    if (system_ < 0 || (syscall(SYS_pidfd_send_signal, int(system_), SIGKILL, nullptr, 0) != 0 && errno == ENOSYS)) {
+        ::kill(pid_t(processId_), SIGKILL);
+    }
 }
 
 void makeStandardStreamsBinary() {}

@@ -156,6 +156,32 @@ qint64 workedMs(qint64 processId) {
     return read ? ms(kernel) + ms(user) : 0;
 }
 
+// The handle keeps the process for this program, its number too, until it is closed.
+HeldChild::HeldChild(qint64 processId)
+    : processId_(processId),
+      system_(qintptr(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ | PROCESS_TERMINATE, FALSE,
+                                  DWORD(processId)))) {}
+
+HeldChild::~HeldChild() {
+    if (system_) CloseHandle(HANDLE(system_));
+}
+
+qint64 HeldChild::memoryHeld() const {
+    DWORD status = 0;
+    if (!system_ || !GetExitCodeProcess(HANDLE(system_), &status) || status != STILL_ACTIVE) return 0;
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof counters;
+    const bool read =
+        GetProcessMemoryInfo(HANDLE(system_), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+    return read ? qint64(std::max(counters.PrivateUsage, counters.WorkingSetSize)) : 0;
+}
+
+void HeldChild::kill() const {
+    // The status that QProcess::kill gives it, which QProcess takes for a crash.
+    constexpr UINT killed = 0xf291;
+    if (system_) TerminateProcess(HANDLE(system_), killed);
+}
+
 void makeStandardStreamsBinary() {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);

@@ -1,8 +1,16 @@
 // In place of ezu-print stands a program that is broken as the layout's name asks: whatever it says, the print ends in
 // a box that names what is at fault, at once, and the program stays within its bounds meanwhile.
+#include <QApplication>
+#include <QGraphicsView>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include "platform/process/process.h"
+#include "platform/report/windows/page_making.h"
 #include "platform/report/windows/pdf.h"
+#include "platform/report/windows/printer_output.h"
 #include "platform/text/failure.h"
 #include "support/testing.h"
 
@@ -39,6 +47,7 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         {"long-path", pageTooLarge, true},
         {"many-families", pageTooLarge, true},
         {"large-images", pageTooLarge, true},
+        {"wide-bitmap", pageTooLarge, true},
         // Said to be alive, as ezu-print is only while it lays out.
         {"alive", "за пять минут не подготовлено ни одной новой страницы", true, soonPageless},
         {"grows", pastTheWatch, watchBlamesLayout},
@@ -49,6 +58,8 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         {"long-wide-path", spokeWrongly, false},
         {"crossing-polygon", spokeWrongly, false},
         {"smooth-crossing-polygon", spokeWrongly, false},
+        {"filled-rectangles", spokeWrongly, false},
+        {"filled-ellipses", spokeWrongly, false},
         {"other-format", "другой сборки, чем эта программа. Ничего не напечатано. Установите программы заново", false},
         {"garbled", spokeWrongly, false},
         {"garbled-after-greeting", spokeWrongly, false},
@@ -58,6 +69,8 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         {"stopped", stoppedAnswering, false, soonSilent},
         {"closed-output", stoppedAnswering, false, soonSilent},
         {"crash", "прервала работу", false},
+        // The system would not bound its memory, which is no fault of the layout.
+        {"unbounded", "система этого не дала. Ничего не напечатано. Обратитесь к администратору.", false},
     };
     const QTemporaryDir folder;
     for (const auto& [layout, why, blamesLayout, patience] : cases) {
@@ -69,6 +82,72 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
             << layout.toStdString();
         EXPECT_EQ(box.contains("Упростите макет"), blamesLayout) << layout.toStdString();
         EXPECT_EQ(box.contains("программа подготовки печати"), !blamesLayout) << layout.toStdString();
+    }
+}
+
+/// Pages that each keep every bound, shown in a preview as the user sees it: they show, and the program holds little
+/// more meanwhile than what they are charged, or they end in the box once they overrun their play.
+TEST(BrokenPrint, APreviewHoldsOnlyWhatItsPagesAreChargedOrEndsInABox) {
+    // Far more than the pages are charged, far less than the gigabytes that each case once took.
+    constexpr qint64 mostMore = qint64(250) << 20;
+    const struct {
+        QString layout;
+        bool shown;
+        /// Of the image on the first page, which the preview shows.
+        int hue;
+    } cases[]{
+        // One image drawn again and again, which the preview once copied at each draw.
+        {"transparent-image-pages", true, 240},
+        {"image-drawn-often", true, 0},
+        // A font that the preview once kept again, with its hundred long families, at each run.
+        {"runs-in-long-families", true, -1},
+        // Nothing past any bound, but seconds to play a page.
+        {"every-bound", false, -1},
+    };
+    for (const auto& [layout, shown, hue] : cases) {
+        const qint64 before = memoryHeldByThisProgram();
+        qint64 held = 0;
+        bool painted = false;
+        bool inHue = false;
+        int page = 0;
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!preview) return;
+            timer->stop();
+            timer->deleteLater();
+            // As the screen would show it, larger.
+            auto* pages = preview->findChild<QPrintPreviewWidget*>();
+            pages->setZoomFactor(2);
+            const QImage screen = preview->findChild<QGraphicsView*>()->viewport()->grab().toImage();
+            for (int y = 0; y < screen.height() && !inHue; ++y) {
+                for (int x = 0; x < screen.width() && !inHue; ++x) {
+                    const QColor colour = screen.pixelColor(x, y);
+                    inHue = colour.hsvSaturation() > 50 && colour.hsvHue() == hue;
+                }
+            }
+            page = pages->currentPage();
+            painted = true;
+            held = memoryHeldByThisProgram();
+            preview->reject();
+        });
+        timer->start(10);
+        PrinterOutput output;
+        const auto printing = output.start(layout, true);
+        const QString box = failureOf([&] { output.preview(*printing, {layout, "<p>x</p>"}, [] { return false; }); });
+        if (!painted) delete timer;
+        // Shown until its paint overran, if it was.
+        EXPECT_TRUE(painted || !shown) << layout.toStdString();
+        EXPECT_EQ(inHue, hue >= 0) << layout.toStdString();
+        EXPECT_EQ(page, painted ? 1 : 0) << layout.toStdString();
+        EXPECT_LT(held - before, mostMore * sanitizerShare) << layout.toStdString();
+        if (shown) {
+            EXPECT_EQ(box, "") << layout.toStdString();
+        } else {
+            EXPECT_THAT(box,
+                        AllOf(HasText("Отчет по макету " + layout + " не подготовлен к печати: программа подготовки"),
+                              HasText("ответила неверно. Ничего не напечатано.")));
+        }
     }
 }
 

@@ -147,11 +147,8 @@ TEST(Memory, AWatchEndsAChildThatHoldsMoreThanItsBound) {
         QProcess growing;
         ASSERT_TRUE(startProgram(growing, child(), {"grows", QString::number(grows)}));
         const MemoryWatch watch(growing, bound);
-        // The watch looks from the event loop.
-        ASSERT_TRUE(waitUntil([&] {
-            QCoreApplication::processEvents();
-            return growing.state() == QProcess::NotRunning;
-        }));
+        // This thread is held meanwhile, as the windows' is by a long step: the watch looks from its own.
+        ASSERT_TRUE(growing.waitForFinished(patienceMs));
         EXPECT_EQ(watch.endedChild(), ended) << grows;
         EXPECT_EQ(growing.exitStatus() == QProcess::NormalExit && growing.exitCode() == 0, !ended) << grows;
     }

@@ -4,12 +4,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 #include <QTextDocument>
 #include <limits>
 
 #include "platform/report/windows/page_player.h"
 #include "platform/report/windows/page_recorder.h"
 #include "platform/report/windows/pages.h"
+#include "platform/report/windows/painted_pages.h"
 #include "support/testing.h"
 
 namespace ezu {
@@ -221,6 +223,103 @@ TEST(PageRecords, ARecordCutOrGarbledAnywhereIsRefusedWithoutHarm) {
     EXPECT_FALSE(readRecord(record, {}, unbounded).reads);
     EXPECT_TRUE(readRecord(record, images, unbounded).reads);
     EXPECT_TRUE(playRecord(record, painter, images));
+}
+
+/// What a page costs is what the devices hold and do of it, where a preview keeps every page it plays as a picture.
+
+/// An image that they would convert at each draw, and the preview keep each copy of, comes converted once.
+TEST(PageRecords, AnImageIsKeptInTheFormThatIsDrawnAndChargedAtItsSize) {
+    QImage halfClear(30, 20, QImage::Format_Indexed8);
+    halfClear.setColorTable({qRgba(0, 0, 255, 128)});
+    halfClear.fill(0);
+    const struct {
+        QImage image;
+        QImage::Format kept;
+    } cases[]{
+        {QImage(30, 20, QImage::Format_RGB32), QImage::Format_RGB32},
+        {QImage(30, 20, QImage::Format_ARGB32_Premultiplied), QImage::Format_ARGB32_Premultiplied},
+        {QImage(30, 20, QImage::Format_ARGB32), QImage::Format_ARGB32_Premultiplied},
+        {QImage(30, 20, QImage::Format_RGB888), QImage::Format_RGB32},
+        {QImage(30, 20, QImage::Format_Mono), QImage::Format_RGB32},
+        {halfClear, QImage::Format_ARGB32_Premultiplied},
+    };
+    for (const auto& [image, kept] : cases) {
+        PaintedPages pages;
+        ASSERT_EQ(pages.add(image), PaintedPages::Added::Yes) << image.format();
+        EXPECT_EQ(pages.images()[0].format(), kept) << image.format();
+        EXPECT_EQ(pages.cost(), 30 * 20 * 4) << image.format();
+        // Nor copied when it comes as it is drawn.
+        if (image.format() == kept) {
+            EXPECT_EQ(pages.images()[0].constBits(), image.constBits());
+        }
+    }
+    // Of 1.4 MB as sent, 44 MB once drawn in colour.
+    QImage bitmap(3'300, 3'300, QImage::Format_Mono);
+    bitmap.fill(0);
+    EXPECT_EQ(PaintedPages().add(bitmap), PaintedPages::Added::PageTooLarge);
+}
+
+/// Qt paints every dot of a fill, with a pen or without: the fills of a page may cover ten sheets, each counted as
+/// drawn and only within the sheet.
+TEST(PageRecords, FillsAreChargedByThePartOfTheSheetThatTheyCoverAsDrawn) {
+    const QRectF whole(QPointF(), a4Sheet);
+    const struct {
+        const char* fill;
+        int count;
+        QRectF rect;
+        qreal scale;
+        bool filled;
+        bool ellipse;
+        bool reads;
+    } cases[]{
+        {"ten sheets", 10, whole, 1, true, false, true},
+        {"eleven sheets", 11, whole, 1, true, false, false},
+        {"eleven sheets as ellipses", 11, whole, 1, true, true, false},
+        {"eleven sheets only outlined", 11, whole, 1, false, false, true},
+        {"eleven quarter sheets twice as large", 11, QRectF(0, 0, 1240, 1754), 2, true, false, false},
+        {"seven far larger than the sheet", 7, QRectF(-5e4, -5e4, 1e5, 1e5), 1, true, false, true},
+    };
+    for (const auto& [fill, count, rect, scale, filled, ellipse, reads] : cases) {
+        const auto [record, images] = recordOf(
+            [&](QPainter& painter) {
+                painter.setPen(filled ? QPen(Qt::NoPen) : QPen(Qt::black));
+                painter.setBrush(filled ? QBrush(Qt::black) : QBrush());
+                painter.scale(scale, scale);
+                for (int i = 0; i < count; ++i) ellipse ? painter.drawEllipse(rect) : painter.drawRect(rect);
+            },
+            a4Sheet);
+        EXPECT_EQ(readRecord(record, images, std::numeric_limits<qint64>::max()).reads, reads) << fill;
+    }
+}
+
+/// The families that the system lacks never match, and a preview would keep them again with each run.
+TEST(PageRecords, AFontCostsWithEachRunOnlyTheFamiliesThatTheSystemHas) {
+    QStringList families;
+    for (int i = 0; i < 100; ++i) families << QString("absent family %1 ").arg(i).leftJustified(1'000, 'x');
+    const auto runs = [](const QStringList& families) {
+        return recordOf([&](QPainter& painter) {
+            QFont font;
+            font.setFamilies(families);
+            painter.setFont(font);
+            for (int i = 0; i < 300; ++i) painter.drawText(QPointF(i, 100), "x");
+        });
+    };
+    const auto [absent, images] = runs(families);
+    const auto [none, noImages] = runs({});
+    constexpr qint64 unbounded = std::numeric_limits<qint64>::max();
+    // Their 200 000 bytes counted once, where with each run they would cost 60 MB.
+    EXPECT_LT(readRecord(absent, {}, unbounded).bytes, qint64(1) << 20);
+    // Neither of them, nor a font of no family, which Qt writes down by its first, crashes the preview's picture.
+    for (const QByteArray& record : {absent, none}) {
+        QPicture picture;
+        QPainter painter(&picture);
+        EXPECT_TRUE(playRecord(record, painter, {}));
+        painter.end();
+        QImage sheet = blankSheet();
+        QPainter(&sheet).drawPicture(0, 0, picture);
+        // In the program's own font.
+        EXPECT_NE(sheet, blankSheet()) << record.size();
+    }
 }
 
 }  // namespace

@@ -189,6 +189,7 @@ TEST_F(Printing, APageThatPlaysLongIsNoSilenceOfThePrintProgram) {
         playing.start();
         while (playing.elapsed() < silenceMs + 1'000 && goOn()) QThread::msleep(10);
         played = playing.elapsed() >= silenceMs;
+        return true;
     };
     const auto pages = makePages({{"plays-long", "<p>Страница</p>"}}, {}, playsLong, {silenceMs, 300'000});
     ASSERT_TRUE(pages);

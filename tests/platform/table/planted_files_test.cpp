@@ -60,9 +60,15 @@ protected:
 };
 
 // The lock is refused where a link, a pipe or a folder stands: each start says so, and nothing is made or taken
-// elsewhere. A hard link is a name of a file, and the lock writes nothing into it.
+// elsewhere. A hard link is a name of a file, and the lock neither writes into it nor narrows who may read it, as it
+// narrows itself to the readers of private accounts.
 TEST_F(PlantedFiles, TheLockIsTakenOnlyInAPlainFileAndNoneIsMadeWhereALinkLeads) {
     const QString lock = in("ezu.lock");
+    const QString accounts = in("pass_f14.dbf");
+    writeFile(accounts, "accounts");
+    QFile::setPermissions(accounts, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(theirs, QFile::permissions(theirs) | QFile::ReadGroup | QFile::ReadOther);
+    accessOfTheirs = QFile::permissions(theirs);
     const QString link =
         "не удалось открыть: на месте файла ссылка, которая может вести в чужой файл. Удалите ее и "
         "повторите.";
@@ -78,7 +84,7 @@ TEST_F(PlantedFiles, TheLockIsTakenOnlyInAPlainFileAndNoneIsMadeWhereALinkLeads)
         if (!plant(kind, "ezu.lock")) continue;
         const QString refusal = refusals[int(kind)];
         Storage storage;
-        EXPECT_EQ(failureOf([&] { storage.acquire(database); }),
+        EXPECT_EQ(failureOf([&] { storage.acquire(database, {accounts}); }),
                   refusal.isEmpty() ? QString() : "Файл " + QDir::toNativeSeparators(lock) + ' ' + refusal);
         storage.release();
         expectNothingWrittenOutside();

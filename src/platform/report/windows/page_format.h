@@ -36,6 +36,11 @@ constexpr int widestImage = 20'000;
 constexpr double largestScale = 50;
 constexpr double mostStrokedDots = 50'000;
 constexpr double mostFilledCrossings = 100'000;
+/// Dots at 1:1 that the fills of a page may cover, each counted by the part of the sheet that it covers as drawn: ten
+/// sheets. Qt paints every dot of a fill, with a pen or without.
+constexpr double mostFilledDots = 10.0 * 2480 * 3508;
+/// The sheet in either orientation, in dots at 1:1: no fill covers more of it than that.
+constexpr double sheetSide = 3508;
 
 /// What a page costs the program beyond its bytes, in bytes: what a device keeps of each thing on it when it plays
 /// (a preview keeps every page it is given), and what the player makes of it meanwhile.
@@ -46,6 +51,8 @@ constexpr qint64 operation = 8;
 constexpr qint64 item = 8;
 constexpr qint64 letter = 2;
 constexpr qint64 family = 32;
+/// Of a font, which a preview keeps again with each run in it.
+constexpr qint64 font = 64;
 }  // namespace cost
 
 /// What a record holds, one byte before each operation. A pen, brush or font is referred to by its place in the page's

@@ -63,10 +63,14 @@ private:
 
 }  // namespace
 
+Failure answeredWrongly(const QString& layout) {
+    return printProgramFailed(layout, "ответила неверно", "Восстановите ее из поставки программы.");
+}
+
 std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
                               Playing playing, PrintProgress& progress) {
     PagePainter painter(device, Answering(progress.isCancelled()));
-    for (int page = 0; page < pages.count() && !progress.isCancelled(); ++page) {
+    for (int page = 0; page < pages.count() && !progress.isCancelled() && !painter.overran(); ++page) {
         painter.paint(pages[page], pages.images());
         // Not the words of the making before, which counts other pages.
         const QString played = QString("%1: страница %2 из %3")
@@ -77,8 +81,9 @@ std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& devi
         // The windows stay painted, the box shows when it is due and «Отмена» is heard.
         QCoreApplication::processEvents();
     }
-    if (progress.isCancelled()) {
+    if (progress.isCancelled() || painter.overran()) {
         painter.abort();
+        if (painter.overran()) throw answeredWrongly(layout);
         return std::nullopt;
     }
     return painter.end();
@@ -103,6 +108,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     Answering answering(ended);
     // How many pages ezu-print said the documents took, which it has to send.
     std::optional<quint32> counted;
+    MemoryBound memoryBound;
     QProcess child;
     QTimer silence;
     QTimer pageless;
@@ -150,8 +156,9 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
             } else if (auto* page = std::get_if<PaintedPage>(&message)) {
                 if (!added(pages.add(std::move(*page)))) continue;
                 pageless.start();
-                if (arrived) arrived(pages, answering);
+                if (arrived && !arrived(pages, answering)) end(Outcome::Garbled);
             }
+            if (memoryBound.passed()) end(Outcome::Garbled);
         }
         if (!messages.empty()) {
             workedAtLastWord = workedAtWait = workedMs(child.processId());
@@ -236,8 +243,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
         case Outcome::OtherBuild:
             throw printProgramFailed(layout, "другой сборки, чем эта программа",
                                      "Установите программы заново из одной поставки.");
-        case Outcome::Garbled:
-            throw printProgramFailed(layout, "ответила неверно", "Восстановите ее из поставки программы.");
+        case Outcome::Garbled: throw answeredWrongly(layout);
         case Outcome::Running: break;
     }
     // Where its own bound keeps it below the watch, the watch ends only an ezu-print that did not bound itself: a
@@ -249,8 +255,10 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     if (memory.endedChild() || (endedItself && child.exitCode() == printing::outOfMemory)) {
         throw notPrinted(layout, QString("ему не хватило %1 МБ памяти").arg(printing::memoryLimit >> 20));
     }
+    // The system's refusal, not the layout's fault.
     if (endedItself && child.exitCode() == printing::unbounded) {
-        throw notPrinted(layout, "система не дала ограничить память, которую берет подготовка к печати");
+        throw printProgramFailed(layout, "не смогла ограничить свою память: система этого не дала",
+                                 "Обратитесь к администратору.");
     }
     // Killed, crashed or cut off from outside, or ended before its last page. Past its bound of memory Qt may fault
     // where an allocation failed unchecked, which looks the same from here.

@@ -1,5 +1,7 @@
 #include "platform/report/windows/page_player.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPixmap>
 #include <algorithm>
@@ -18,6 +20,28 @@ using records::Op;
 using records::Reader;
 using records::widestPen;
 namespace cost = records::cost;
+
+/// Of the families of a font, those that this system has. Qt passes over the others as it matches the font, and a
+/// preview keeps the font again with each run in it.
+QStringList installed(const QStringList& families) {
+    // Asked of each font of each page: the font database is slow to answer.
+    static QHash<QString, bool> known;
+    if (known.size() > 1'000) known.clear();
+    QStringList kept;
+    for (const QString& family : families) {
+        auto place = known.find(family);
+        if (place == known.end()) place = known.insert(family, QFontDatabase::hasFamily(family));
+        if (*place) kept << family;
+    }
+    return kept;
+}
+
+/// What a device keeps of a font with each run in it.
+qint64 keptWithEachRun(const QFont& font) {
+    qint64 cost = cost::font + font.styleName().size() * cost::letter;
+    for (const QString& family : font.families()) cost += cost::family + family.size() * cost::letter;
+    return cost;
+}
 
 /// Plays a record onto a painter, or with none only reads it.
 class Player {
@@ -61,6 +85,7 @@ private:
             case Op::BackgroundMode: return paint(&QPainter::setBackgroundMode, in_.choice<Qt::BGMode>(Qt::OpaqueMode));
             case Op::Transform: {
                 const QTransform transform = take<QTransform>();
+                transform_ = transform;
                 scale_ = std::max(std::hypot(transform.m11(), transform.m12()),
                                   std::hypot(transform.m21(), transform.m22()));
                 if (!in_.check(transform.isAffine() && scale_ <= largestScale) || !checkPen() || !isPainted()) return;
@@ -104,7 +129,10 @@ private:
             case Op::Path: {
                 const QPainterPath path = take<QPainterPath>();
                 strokes(path.elementCount());
-                if (isFilled()) fills(path.elementCount(), path.controlPointRect().height());
+                if (isFilled()) {
+                    fills(path.elementCount(), path.controlPointRect().height());
+                    covers(path.controlPointRect());
+                }
                 return paint(&QPainter::drawPath, path);
             }
             case Op::Points: return all<QPoint>(qOverload<const QPoint*, int>(&QPainter::drawPoints), 1);
@@ -163,6 +191,14 @@ private:
         in_.check(filledCrossings_ <= records::mostFilledCrossings);
     }
 
+    /// Of the sheet, what a fill within `bounds` in the record covers as drawn.
+    void covers(const QRectF& bounds) {
+        const QRectF drawn =
+            transform_.mapRect(bounds.normalized()) & QRectF(0, 0, records::sheetSide, records::sheetSide);
+        filledDots_ += drawn.width() * drawn.height();
+        in_.check(filledDots_ <= records::mostFilledDots);
+    }
+
     bool isFilled() const { return brush_.style() != Qt::NoBrush; }
 
     /// Its outline is four curves.
@@ -170,6 +206,7 @@ private:
     void ellipse() {
         const Rect rect = take<Rect>();
         strokes(4);
+        if (isFilled()) covers(rect);
         paint(qOverload<const Rect&>(&QPainter::drawEllipse), rect);
     }
 
@@ -180,16 +217,25 @@ private:
         std::vector<Item> items;
         in_.read(items);
         strokes(qint64(items.size()) * points);
+        if constexpr (std::is_same_v<Item, QRect> || std::is_same_v<Item, QRectF>) {
+            if (isFilled()) {
+                for (const Item& item : items) covers(item);
+            }
+        }
         for (size_t at = 0; at < items.size() && isPainted() && (at == 0 || goesOn()); at += slice)
             (painter_->*paint)(items.data() + at, int(std::min(items.size() - at, size_t(slice))));
     }
 
-    /// Dots, in the record: the span of the lines that Qt fills the polygon by.
+    /// In the record; its height is the span of the lines that Qt fills the polygon by.
     template <typename Point>
-    static qreal heightOf(const std::vector<Point>& points) {
-        const auto [top, bottom] = std::minmax_element(
-            points.begin(), points.end(), [](const Point& one, const Point& other) { return one.y() < other.y(); });
-        return points.empty() ? 0 : qreal(bottom->y()) - top->y();
+    static QRectF boundsOf(const std::vector<Point>& points) {
+        if (points.empty()) return {};
+        qreal left = points.front().x(), right = left, top = points.front().y(), bottom = top;
+        for (const Point& point : points) {
+            left = std::min<qreal>(left, point.x()), right = std::max<qreal>(right, point.x());
+            top = std::min<qreal>(top, point.y()), bottom = std::max<qreal>(bottom, point.y());
+        }
+        return QRectF(QPointF(left, top), QPointF(right, bottom));
     }
 
     template <typename Point>
@@ -198,7 +244,11 @@ private:
         std::vector<Point> points;
         in_.read(points);
         strokes(qint64(points.size()));
-        if (mode != QPaintEngine::PolylineMode && isFilled()) fills(qint64(points.size()), heightOf(points));
+        if (mode != QPaintEngine::PolylineMode && isFilled()) {
+            const QRectF bounds = boundsOf(points);
+            fills(qint64(points.size()), bounds.height());
+            covers(bounds);
+        }
         if (!isPainted()) return;
         const int count = int(points.size());
         switch (mode) {
@@ -213,6 +263,7 @@ private:
     /// a justified run spread to its width, which Qt does only within a box that it fills from the top of the font.
     void text() {
         const QFont font = placed(fonts_);
+        in_.charge(keptWithEachRun(font));
         const QPointF at = take<QPointF>();
         const QString text = take<QString>();
         const qreal justifiedWidth = in_.number<double>();
@@ -295,8 +346,10 @@ private:
     QFont readFont() {
         QStringList families(in_.count(4, cost::family, records::mostFamilies));
         for (QString& family : families) family = take<QString>();
+        // None that the system has, or none at all, leaves the program's own, which Qt would fall back on: a font
+        // without a family would crash the preview, which writes the first of them down.
         QFont font;
-        font.setFamilies(families);
+        if (const QStringList kept = installed(families); !kept.isEmpty()) font.setFamilies(kept);
         font.setStyleName(take<QString>());
         const qreal pointSize = in_.number<double>();
         const qint32 pixelSize = in_.number<qint32>();
@@ -327,8 +380,7 @@ private:
 
     /// Of the pixel size at which the text was laid out: the painter gives every font it takes the device's resolution.
     QFont fontOf(QFont font) const {
-        if (!isPainted()) return {};
-        if (font.pixelSize() <= 0)
+        if (isPainted() && font.pixelSize() <= 0)
             font.setPointSizeF(font.pointSizeF() * dotsPerInch / painter_->device()->logicalDpiY());
         return font;
     }
@@ -338,13 +390,15 @@ private:
     const PrintImages& images_;
     const std::function<bool()> goOn_;
     const QTransform base_;
-    /// Of the record's transform, by which the pen's width grows as drawn.
+    /// The record's transform, and its scale, by which the pen's width grows as drawn.
+    QTransform transform_;
     qreal scale_ = 1;
     QPen pen_;
     QBrush brush_;
     qreal drawnPen_ = 1;
     double strokedDots_ = 0;
     double filledCrossings_ = 0;
+    double filledDots_ = 0;
     std::vector<QPen> pens_;
     std::vector<QBrush> brushes_;
     std::vector<QFont> fonts_;

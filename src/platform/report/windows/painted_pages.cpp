@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPrinter>
 
+#include "platform/process/process.h"
 #include "platform/report/windows/pages.h"
 #include "platform/report/windows/print_jobs.h"
 
@@ -19,15 +20,28 @@ PaintedPages::Added PaintedPages::add(PaintedPage page) {
 }
 
 PaintedPages::Added PaintedPages::add(QImage image) {
-    if (image.sizeInBytes() > largestPage) return Added::PageTooLarge;
-    if (image.sizeInBytes() > largest - cost_) return Added::TooLarge;
-    cost_ += image.sizeInBytes();
+    // In the form that the devices draw without a copy: any other they would convert at each draw, and a preview
+    // keeps each copy. Charged at that size before it is made.
+    const QImage::Format drawn = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const qint64 bytes = qint64(image.width()) * image.height() * 4;
+    if (bytes > largestPage) return Added::PageTooLarge;
+    if (bytes > largest - cost_) return Added::TooLarge;
+    if (image.format() != drawn) image.convertTo(drawn);
+    cost_ += bytes;
     images_.push_back(std::move(image));
     return Added::Yes;
 }
 
 QPageLayout PaintedPages::pageLayout() const {
     return a4(pages_.empty() ? QPageLayout::Portrait : pages_.front().orientation);
+}
+
+bool MemoryBound::passed() {
+    constexpr qint64 lookEveryMs = 50;
+    if (passed_ || (lastLook_.isValid() && lastLook_.elapsed() < lookEveryMs)) return passed_;
+    lastLook_.start();
+    passed_ = memoryHeldByThisProgram() > most * sanitizerShare;
+    return passed_;
 }
 
 void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
@@ -42,7 +56,23 @@ void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
     // Each page from the device's own state, whatever the last left.
     painter_.save();
     painter_.scale(qreal(device_.logicalDpiX()) / dotsPerInch, qreal(device_.logicalDpiY()) / dotsPerInch);
-    if (!playRecord(page.record, painter_, images, goOn_)) failed_ = true;
+    QElapsedTimer painting;
+    painting.start();
+    qint64 answeringMs = 0;
+    const auto overran = [&](qint64 nowMs) {
+        overran_ = overran_ || nowMs - answeringMs > longestPageMs || memory_.passed();
+        return overran_;
+    };
+    const auto goOn = [&] {
+        const qint64 nowMs = painting.elapsed();
+        if (overran(nowMs)) return false;
+        if (!goOn_) return true;
+        const bool goesOn = goOn_();
+        answeringMs += painting.elapsed() - nowMs;
+        return goesOn;
+    };
+    // One operation may overrun alone.
+    if (!playRecord(page.record, painter_, images, goOn) || overran(painting.elapsed())) failed_ = true;
     painter_.restore();
 }
 
@@ -60,7 +90,10 @@ bool PagePainter::end() {
 
 void PagePainter::abort() {
     if (!painter_.isActive()) return;
-    if (auto* printer = dynamic_cast<QPrinter*>(&device_); printer && !printer->abort()) withdrawJob(*printer);
+    // A preview's printer, whose engine keeps pictures of the pages, only ends: Qt frees its engine twice once aborted.
+    auto* printer = dynamic_cast<QPrinter*>(&device_);
+    const bool isPreview = printer && printer->paintEngine()->type() == QPaintEngine::Picture;
+    if (printer && !isPreview && !printer->abort()) withdrawJob(*printer);
     painter_.end();
 }
 

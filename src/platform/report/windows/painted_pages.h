@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -49,14 +50,35 @@ private:
     qint64 cost_ = 0;
 };
 
+/// What no charge of the pages foresees, watched while they arrive and play: the program's own memory. Past its bound
+/// the print ends as one whose ezu-print answered wrongly.
+class MemoryBound {
+public:
+    static constexpr qint64 most = qint64(1) << 30;
+
+    /// Whether the program holds more than `most`. It looks twenty times a second at most, and says meanwhile what it
+    /// saw last.
+    bool passed();
+
+private:
+    QElapsedTimer lastLook_;
+    bool passed_ = false;
+};
+
 /// Paints pages onto a device one after another, as they come: only the device's page ranges, if it has any. `goOn`
 /// is asked between the operations of a page whether the play goes on, and may let the windows answer.
 class PagePainter {
 public:
+    /// What a page may take to paint, beside what it is charged, without the time that `goOn` takes.
+    static constexpr qint64 longestPageMs = 1'000;
+
     explicit PagePainter(QPagedPaintDevice& device, std::function<bool()> goOn = {})
         : device_(device), ranges_(device.pageRanges()), goOn_(std::move(goOn)) {}
 
     void paint(const PaintedPage& page, const PrintImages& images);
+    /// Whether a page took longer to paint than it may, or the program held more memory than it may: the play then
+    /// ended, as that of pages that a broken ezu-print sent.
+    bool overran() const { return overran_; }
     /// False when the device could not be written or a page's play ended before its end.
     bool end();
     /// Ends without the pages to come: a printer withdraws its job where its system lets it.
@@ -71,6 +93,8 @@ private:
     QPainter painter_;
     int number_ = 0;
     bool failed_ = false;
+    bool overran_ = false;
+    MemoryBound memory_;
 };
 
 }  // namespace ezu

@@ -53,6 +53,7 @@ bool writePdf(const std::vector<Document>& documents, const QString& path, const
     const auto paint = [&](const PaintedPages& pages, const std::function<bool()>& answering) {
         goOn = answering;
         painter.paint(pages[pages.count() - 1], pages.images());
+        return !painter.overran();
     };
     if (!makePages(documents, watch, paint, patience)) return false;
     if (!painter.end()) throw unwritten(path);

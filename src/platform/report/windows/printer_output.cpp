@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -15,7 +19,10 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "platform/report/windows/page_format.h"
 #include "platform/report/windows/page_making.h"
+#include "platform/report/windows/page_player.h"
+#include "platform/report/windows/pages.h"
 #include "platform/report/windows/pdf.h"
 #include "platform/report/windows/progress_box.h"
 #include "platform/text/failure.h"
@@ -78,6 +85,84 @@ void offerOnlyWhatPrints(QPrintPreviewDialog& dialog) {
     }
 }
 
+/// Ends the preview once a paint of a page takes longer than a page may take to play, or leaves the program holding
+/// more memory than it may, as one of pages that a broken ezu-print sent: nothing of it is painted again.
+class PreviewBound {
+public:
+    explicit PreviewBound(QDialog& preview) : preview_(preview) {}
+
+    bool overran() const { return overran_; }
+    /// False once it has overrun.
+    bool holds(const QElapsedTimer& painting) {
+        if (!overran_ && (painting.elapsed() > PagePainter::longestPageMs || memory_.passed())) {
+            overran_ = true;
+            QTimer::singleShot(0, &preview_, &QDialog::reject);
+        }
+        return !overran_;
+    }
+
+private:
+    QDialog& preview_;
+    MemoryBound memory_;
+    bool overran_ = false;
+};
+
+/// A page of the preview, played from its record over the sheet that the preview draws. The preview's own picture of
+/// it would play inside Qt's paint event however long it took; this play ends within its bound.
+class PreviewPage : public QGraphicsItem {
+public:
+    PreviewPage(QGraphicsItem& sheet, const PaintedPage& page, const PrintImages& images, PreviewBound& bound)
+        : QGraphicsItem(&sheet), page_(page), images_(images), bound_(bound) {
+        // The sheet's own bounds take in its shadow, as wide all round.
+        const QRectF shadowed = sheet.boundingRect();
+        const qreal shadow = std::max(-shadowed.left(), qreal(0));
+        paper_ = shadowed.adjusted(shadow, shadow, -shadow, -shadow);
+        // As the preview keeps its sheets: scrolled, they are not played again.
+        setCacheMode(DeviceCoordinateCache);
+    }
+
+    QRectF boundingRect() const override { return paper_; }
+    /// None, so that the preview, which takes every item that it finds at a place for one of its sheets, never finds
+    /// this one.
+    QPainterPath shape() const override { return {}; }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        if (bound_.overran()) return;
+        QElapsedTimer painting;
+        painting.start();
+        const QSizeF dots = a4(page_.orientation).fullRectPixels(dotsPerInch).size();
+        painter->save();
+        painter->setClipRect(paper_, Qt::IntersectClip);
+        painter->translate(paper_.topLeft());
+        painter->scale(paper_.width() / dots.width(), paper_.height() / dots.height());
+        playRecord(page_.record, *painter, images_, [&] { return bound_.holds(painting); });
+        // One operation may overrun alone.
+        bound_.holds(painting);
+        painter->restore();
+    }
+
+private:
+    const PaintedPage& page_;
+    const PrintImages& images_;
+    PreviewBound& bound_;
+    QRectF paper_;
+};
+
+/// Each sheet of the preview that has none yet gets its page, in the order in which the preview lays them out.
+void playOnSheets(QGraphicsScene& scene, const PaintedPages& pages, PreviewBound& bound) {
+    std::vector<QGraphicsItem*> sheets;
+    for (QGraphicsItem* item : scene.items()) {
+        if (!item->parentItem()) sheets.push_back(item);
+    }
+    std::sort(sheets.begin(), sheets.end(), [](const QGraphicsItem* one, const QGraphicsItem* other) {
+        return std::pair(one->y(), one->x()) < std::pair(other->y(), other->x());
+    });
+    for (size_t page = 0; page < std::min(sheets.size(), size_t(pages.count())); ++page) {
+        if (sheets[page]->childItems().isEmpty())
+            new PreviewPage(*sheets[page], pages[int(page)], pages.images(), bound);
+    }
+}
+
 /// The prompt names its job: a print of several jobs, as the organisation form's, brings a prompt for each.
 QString promptTitle(const std::vector<Document>& documents) {
     if (!documents.front().job.isEmpty()) return "Печать " + documents.front().job;
@@ -132,26 +217,34 @@ void PrinterOutput::preview(Printing& printing, const Document& document, const 
     dialog.setWindowTitle("Просмотр печати: " + document.layout);
     dialog.resize(dialog.screen()->availableSize() * 0.9);
     centreOnOwner(dialog);
-    if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    PreviewBound bound(dialog);
+    if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) {
+        view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+        // Made anew with the sheets at each play.
+        if (auto* sheets = view->findChild<QGraphicsView*>()) {
+            QObject::connect(view, &QPrintPreviewWidget::previewChanged, &dialog,
+                             [&, sheets] { playOnSheets(*sheets->scene(), *pages, bound); });
+        }
+    }
     printThrough(dialog, print);
     offerOnlyWhatPrints(dialog);
 
     // An exception must not pass through Qt's event loop.
     bool painted = true;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
-        // The preview plays every page at once, a few seconds for hundreds of them; «Отмена» closes it. It plays them
-        // first as it shows, which ends the print that the click began; a later play is a print of its own.
-        std::optional<PrintProgress> again;
-        PrintProgress& playing = progress.hasEnded() ? again.emplace(document.layout, true) : progress;
-        const std::optional<bool> played = playPages(*pages, *target, document.layout, Playing::Preview, playing);
-        playing.end();
-        if (!played) QTimer::singleShot(0, &dialog, &QDialog::reject);
-        painted = painted && played.value_or(true);
+        // Only the sheets, at once: each page plays on its sheet as it shows (PreviewPage). That ends the print that
+        // the click began.
+        const QByteArray nothing(1, char(records::Op::End));
+        PagePainter sheets(*target);
+        for (int page = 0; page < pages->count(); ++page) sheets.paint({(*pages)[page].orientation, nothing}, {});
+        painted = sheets.end() && painted;
+        if (!progress.hasEnded()) progress.end();
     });
     // A print from the preview prints the pages shown.
     previewed_ = {&document, &*pages};
     const auto forget = qScopeGuard([this] { previewed_ = {}; });
     dialog.exec();
+    if (bound.overran()) throw answeredWrongly(document.layout);
     if (!painted) throw printerFailure();
 }
 
