@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
@@ -23,6 +25,7 @@
 #include "platform/report/windows/pdf.h"
 #include "platform/report/windows/print_messages.h"
 #include "platform/text/failure.h"
+#include "platform/ui/windows/escape_watch.h"
 #include "support/testing.h"
 
 namespace ezu {
@@ -62,6 +65,15 @@ Outcome make(const QString& layout, const QString& html, bool cancels, const std
     }
     return outcome;
 }
+
+/// A window that counts the keys it gets.
+class Keyed : public QWidget {
+public:
+    int keys = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override { ++keys; }
+};
 
 class Printing : public testing::Test {
 protected:
@@ -208,19 +220,40 @@ TEST_F(Printing, OfTheKeysOnlyEscCancelsAndItCancelsFromTheStart) {
               std::nullopt);
     EXPECT_TRUE(escaped);
 
-    class Keyed : public QWidget {
-    public:
-        int keys = 0;
-
-    protected:
-        void keyPressEvent(QKeyEvent*) override { ++keys; }
-    } other;
+    Keyed other;
     other.show();
     QTimer::singleShot(0, &other, [&] { QTest::keyClick(&other, Qt::Key_Escape); });
     told = 0;
     EXPECT_EQ(makePages(manyPages, [&](QWidget&, const QString&) { ++told; }), std::nullopt);
     EXPECT_EQ(told, 0);
     EXPECT_EQ(other.keys, 0);
+}
+
+/// An Esc that the windows hear after the click, while the action still works before its print begins, cancels that
+/// print as it begins, and the window in front never gets it. An Esc to a box that the action opened is the box's.
+TEST_F(Printing, AnEscBetweenTheClickAndThePrintCancelsIt) {
+    const std::vector<Document> manyPages{
+        {"keys", QString(R"(<p style="page-break-after:always">Страница</p>)").repeated(30'000)}};
+    Keyed front;
+    front.show();
+    {
+        const EscapeWatch click;
+        QDialog box(&front);
+        box.setModal(true);
+        box.show();
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_FALSE(EscapeWatch::takeEscape());
+
+        // Queued as the keyboard sends it, and heard while the action lets the windows answer.
+        QCoreApplication::postEvent(&front, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QCoreApplication::processEvents();
+        int told = 0;
+        EXPECT_EQ(makePages(manyPages, [&](QWidget&, const QString&) { ++told; }), std::nullopt);
+        EXPECT_EQ(told, 0);
+    }
+    EXPECT_EQ(front.keys, 0);
+    EXPECT_FALSE(EscapeWatch::takeEscape());
 }
 
 // A print into a file that was killed in its write left its unfinished copy beside the user's file: the next print

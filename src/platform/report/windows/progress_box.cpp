@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "platform/ui/windows/escape_watch.h"
 #include "platform/ui/windows/layouts.h"
 #include "platform/ui/windows/on_screen.h"
 
@@ -68,6 +69,8 @@ PrintProgress::PrintProgress(const QString& layout, bool isPreview, const Progre
         cancelled_ = true;
         showing_.stop();
     });
+    // An Esc since the click, which the windows heard before this print began.
+    if (EscapeWatch::takeEscape()) box_.reject();
     shown_.tell(layout, preparing_);
     showing_.setSingleShot(true);
     showing_.setTimerType(Qt::PreciseTimer);

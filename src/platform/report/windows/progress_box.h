@@ -49,7 +49,7 @@ private:
 
 /// A print on the screen. From its start the windows take no click and no key but those of its box, which shows once
 /// the print has taken half a second and serves it whole: the filling in of its layouts, the making of its pages and
-/// their playing, until the print ends or waits for the user. Esc cancels it from its start, before the box shows too.
+/// their playing, until the print ends or waits for the user. Esc cancels it from the click, before the box shows too.
 class PrintProgress : public QObject, public Printing {
 public:
     PrintProgress(const QString& layout, bool isPreview, const ProgressWatch& watch = {});

@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/ui/windows/escape_watch.h"
 #include "platform/ui/windows/on_screen.h"
 #include "platform/ui/windows/owners.h"
 
@@ -147,6 +148,7 @@ bool Form::run(const Handler& handler) {
     if (state_ != State::Open) return false;
     ++runningHandlers_;
     const auto leave = qScopeGuard([this] { --runningHandlers_; });
+    const EscapeWatch escapes;
     return commitBoxes() && desktop_.run(handler);
 }
 

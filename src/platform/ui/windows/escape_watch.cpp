@@ -1,0 +1,39 @@
+#include "platform/ui/windows/escape_watch.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <utility>
+
+namespace ezu {
+namespace {
+
+EscapeWatch* innermost = nullptr;
+
+}  // namespace
+
+EscapeWatch::EscapeWatch() : outer_(std::exchange(innermost, this)), modal_(QApplication::activeModalWidget()) {
+    qApp->installEventFilter(this);
+}
+
+EscapeWatch::~EscapeWatch() {
+    qApp->removeEventFilter(this);
+    innermost = outer_;
+}
+
+bool EscapeWatch::takeEscape() {
+    return innermost && std::exchange(innermost->escaped_, false);
+}
+
+bool EscapeWatch::eventFilter(QObject*, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+    // A box, picker or form that the action opened stands in front: the key is its own.
+    if (this != innermost || QApplication::activeModalWidget() != modal_ || QApplication::activePopupWidget()) {
+        return false;
+    }
+    if (type == QEvent::KeyPress) escaped_ = true;
+    return true;
+}
+
+}  // namespace ezu
