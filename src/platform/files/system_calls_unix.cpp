@@ -189,8 +189,14 @@ bool setPermissionsOf(QFileDevice& file, QFileDevice::Permissions permissions) {
 
 std::error_code renameHeld(QFileDevice& file, const QString& target) {
     const std::error_code renamed = renameEntry(file.fileName(), target);
-    file.close();
+    if (!renamed) file.close();
     return renamed;
+}
+
+// The mode of a file keeps no one from removing it.
+void removeHeld(QFileDevice& file, const QString& path) {
+    file.close();
+    QFile::remove(path);
 }
 
 void syncFolderOf(const QString& path) {
