@@ -438,6 +438,18 @@ bool removeUnheld(const QString& path) {
     bool removed = false;
     if (plain && LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &region)) {
         removed = goesOnClose(file);
+        // A write that failed to replace a read-only file left its copy read-only: without the mark, which comes back
+        // should the file stay all the same.
+        const DWORD attributes = information.dwFileAttributes;
+        if (!removed && (attributes & FILE_ATTRIBUTE_READONLY)) {
+            const HANDLE marked =
+                ReOpenFile(file, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
+            if (marked != INVALID_HANDLE_VALUE) {
+                removed = setAttributes(marked, attributes & ~FILE_ATTRIBUTE_READONLY) && goesOnClose(file);
+                if (!removed) setAttributes(marked, attributes);
+                CloseHandle(marked);
+            }
+        }
         UnlockFileEx(file, 0, 1, 0, &region);
     }
     CloseHandle(file);
