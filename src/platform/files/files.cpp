@@ -111,7 +111,7 @@ QString targetOf(const QString& path) {
 bool settleAccess(QFile& partial, const QString& name, const QString& target, const QStringList& bytesOf) {
     const QFileInfo replaced(target);
     if (replaced.exists() && !replaced.isSymbolicLink()) {
-        if (!setPermissionsOf(partial, QFile::permissions(target))) return false;
+        if (!setPermissionsOf(partial, name, QFile::permissions(target))) return false;
     } else if (isInHeldDatabase(target)) {
         giveFolderAccess(name);
     }

@@ -33,9 +33,9 @@ std::error_code renameHeld(QFileDevice& file, const QString& target);
 /// Removes the file `path` that `openNewFile` opened and closes it, also where it has taken a read-only mark from the
 /// file that it was to replace, which on Windows would keep it.
 void removeHeld(QFileDevice& file, const QString& path);
-/// Gives the open file `permissions` as `QFileDevice::setPermissions` does, also where Qt no longer tells its name;
-/// whether it did.
-bool setPermissionsOf(QFileDevice& file, QFileDevice::Permissions permissions);
+/// Gives the open file `file`, made as `name`, `permissions` as `QFileDevice::setPermissions` does, also where Qt no
+/// longer tells its name; whether it did.
+bool setPermissionsOf(QFileDevice& file, const QString& name, QFileDevice::Permissions permissions);
 
 /// The name of an existing file or folder as the disk spells it, which a file system that ignores case may not
 /// have been given.

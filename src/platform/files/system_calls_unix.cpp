@@ -183,7 +183,8 @@ bool openNewFile(QFile& file, const QString& path) {
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
-bool setPermissionsOf(QFileDevice& file, QFileDevice::Permissions permissions) {
+// Through the open file, never through a link that another may have put in its name's place.
+bool setPermissionsOf(QFileDevice& file, const QString&, QFileDevice::Permissions permissions) {
     return file.setPermissions(permissions);
 }
 

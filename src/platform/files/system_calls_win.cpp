@@ -231,8 +231,10 @@ QString nameOf(QFileDevice& file) {
     return size == 0 || size >= name.size() ? QString() : QString::fromStdWString(name.substr(0, size));
 }
 
-bool setPermissionsOf(QFileDevice& file, QFileDevice::Permissions permissions) {
-    return QFile::setPermissions(nameOf(file), permissions);
+// By the name that it was made as, which stays its own while it is open without others' leave to delete it: some
+// disks cannot tell the name of an open file.
+bool setPermissionsOf(QFileDevice&, const QString& name, QFileDevice::Permissions permissions) {
+    return QFile::setPermissions(name, permissions);
 }
 
 void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
