@@ -111,7 +111,7 @@ QString targetOf(const QString& path) {
 bool settleAccess(QFile& partial, const QString& name, const QString& target, const QStringList& bytesOf) {
     const QFileInfo replaced(target);
     if (replaced.exists() && !replaced.isSymbolicLink()) {
-        if (!setPermissionsOf(partial, QFile::permissions(target))) return false;
+        if (!setPermissionsOf(partial, name, QFile::permissions(target))) return false;
     } else if (isInHeldDatabase(target)) {
         giveFolderAccess(name);
     }
@@ -217,9 +217,7 @@ FilledFile::FilledFile(const QString& path, const QByteArray& content, const QSt
 FilledFile::FilledFile(FilledFile&&) noexcept = default;
 
 FilledFile::~FilledFile() {
-    if (!file_) return;
-    file_->close();
-    QFile::remove(partial_);
+    if (file_) removeHeld(*file_, partial_);
 }
 
 void FilledFile::fill() {
@@ -230,8 +228,8 @@ void FilledFile::fill() {
                          file_->write(content_) == content_.size() && startSyncing(*file_);
     synced_ = false;
     if (written) return;
-    file_->close();
-    if (!partial_.isEmpty()) QFile::remove(partial_);
+    // Open only where it was made.
+    if (!partial_.isEmpty()) removeHeld(*file_, partial_);
     file_.reset();
     throw writeFailure(path_);
 }
@@ -244,7 +242,7 @@ void FilledFile::sync() {
 
 void FilledFile::place() {
     sync();
-    // Held until it has its name: no start can remove it meanwhile.
+    // Held until it has its name: no start can remove it meanwhile. Where it gets none, it goes as this goes.
     if (renameHeld(*file_, target_)) throw writeFailure(path_);
     file_.reset();
 }

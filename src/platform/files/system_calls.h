@@ -28,11 +28,14 @@ std::error_code renameEntry(const QString& from, const QString& to);
 /// False where the name is taken or no file can be made. On Windows Qt then no longer tells the file's name.
 bool openNewFile(QFile& file, const QString& path);
 /// Gives the file that `openNewFile` opened the name `target` as `renameEntry` does, while it is still open and held
-/// (`holdWhileWritten`), and then closes it.
+/// (`holdWhileWritten`), and then closes it. Where that fails it stays open, for `removeHeld`.
 std::error_code renameHeld(QFileDevice& file, const QString& target);
-/// Gives the open file `permissions` as `QFileDevice::setPermissions` does, also where Qt no longer tells its name;
-/// whether it did.
-bool setPermissionsOf(QFileDevice& file, QFileDevice::Permissions permissions);
+/// Removes the file `path` that `openNewFile` opened and closes it, also where it has taken a read-only mark from the
+/// file that it was to replace, which on Windows would keep it.
+void removeHeld(QFileDevice& file, const QString& path);
+/// Gives the open file `file`, made as `name`, `permissions` as `QFileDevice::setPermissions` does, also where Qt no
+/// longer tells its name; whether it did.
+bool setPermissionsOf(QFileDevice& file, const QString& name, QFileDevice::Permissions permissions);
 
 /// The name of an existing file or folder as the disk spells it, which a file system that ignores case may not
 /// have been given.

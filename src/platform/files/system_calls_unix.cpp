@@ -183,14 +183,21 @@ bool openNewFile(QFile& file, const QString& path) {
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
-bool setPermissionsOf(QFileDevice& file, QFileDevice::Permissions permissions) {
+// Through the open file, never through a link that another may have put in its name's place.
+bool setPermissionsOf(QFileDevice& file, const QString&, QFileDevice::Permissions permissions) {
     return file.setPermissions(permissions);
 }
 
 std::error_code renameHeld(QFileDevice& file, const QString& target) {
     const std::error_code renamed = renameEntry(file.fileName(), target);
-    file.close();
+    if (!renamed) file.close();
     return renamed;
+}
+
+// The mode of a file keeps no one from removing it.
+void removeHeld(QFileDevice& file, const QString& path) {
+    file.close();
+    QFile::remove(path);
 }
 
 void syncFolderOf(const QString& path) {

@@ -161,10 +161,41 @@ std::error_code renameHeld(QFileDevice& file, const QString& target) {
     rename->FileNameLength = nameSize;
     std::copy_n(name.c_str(), name.size() + 1, rename->FileName);
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-    const bool renamed = SetFileInformationByHandle(handle, FileRenameInfo, rename, DWORD(information.size()));
-    const DWORD error = renamed ? ERROR_SUCCESS : GetLastError();
+    if (!SetFileInformationByHandle(handle, FileRenameInfo, rename, DWORD(information.size()))) {
+        return renameError(GetLastError());
+    }
     file.close();
-    return renamed ? std::error_code() : renameError(error);
+    return {};
+}
+
+namespace {
+
+/// Gives the open file, which needs the leave to write its attributes, the attributes given, none being the plain one;
+/// whether it did. Its times stay.
+bool setAttributes(HANDLE file, DWORD attributes) {
+    FILE_BASIC_INFO basic{};
+    basic.FileAttributes = attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes;
+    return SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic);
+}
+
+/// Whether the open file, which needs the leave to delete it, goes as its last handle closes: a read-only one does not.
+bool goesOnClose(HANDLE file) {
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+}  // namespace
+
+void removeHeld(QFileDevice& file, const QString& path) {
+    bool goes = false;
+    if (file.isOpen()) {
+        // Through the open file, which nobody else can have renamed meanwhile, and without the read-only mark that it
+        // takes from a read-only file that it was to replace.
+        const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+        goes = setAttributes(handle, FILE_ATTRIBUTE_NORMAL) && goesOnClose(handle);
+        file.close();
+    }
+    if (!goes) QFile::remove(path);
 }
 
 int linkCount(const QString& path) {
@@ -200,8 +231,10 @@ QString nameOf(QFileDevice& file) {
     return size == 0 || size >= name.size() ? QString() : QString::fromStdWString(name.substr(0, size));
 }
 
-bool setPermissionsOf(QFileDevice& file, QFileDevice::Permissions permissions) {
-    return QFile::setPermissions(nameOf(file), permissions);
+// By the name that it was made as, which stays its own while it is open without others' leave to delete it: some
+// disks cannot tell the name of an open file.
+bool setPermissionsOf(QFileDevice&, const QString& name, QFileDevice::Permissions permissions) {
+    return QFile::setPermissions(name, permissions);
 }
 
 void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
@@ -406,8 +439,19 @@ bool removeUnheld(const QString& path) {
                        !(information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
     bool removed = false;
     if (plain && LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &region)) {
-        FILE_DISPOSITION_INFO disposition{TRUE};
-        removed = SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+        removed = goesOnClose(file);
+        // A write that failed to replace a read-only file left its copy read-only: without the mark, which comes back
+        // should the file stay all the same.
+        const DWORD attributes = information.dwFileAttributes;
+        if (!removed && (attributes & FILE_ATTRIBUTE_READONLY)) {
+            const HANDLE marked =
+                ReOpenFile(file, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
+            if (marked != INVALID_HANDLE_VALUE) {
+                removed = setAttributes(marked, attributes & ~FILE_ATTRIBUTE_READONLY) && goesOnClose(file);
+                if (!removed) setAttributes(marked, attributes);
+                CloseHandle(marked);
+            }
+        }
         UnlockFileEx(file, 0, 1, 0, &region);
     }
     CloseHandle(file);

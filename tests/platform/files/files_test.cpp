@@ -156,19 +156,26 @@ TEST_F(FilesTest, OnWindowsAPathLiesWithinAFolderSpelledAsWindowsReadsIt) {
 }
 
 // Windows refuses to replace a file that another program holds open; Linux replaces it. Neither loses the old content.
+// Also a read-only one, whose mark the file filled on the way takes: Windows would keep that one where it is left.
 TEST_F(FilesTest, AFileOpenInAnotherProgramIsReplacedWholeOrKeptWithAFailure) {
-    writeFile(at("a.dbf"), "old");
-    QFile reader(at("a.dbf"));
-    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
-    const QString failure = failureOf([&] { writeFile(at("a.dbf"), "new"); });
-    reader.close();
-    if (failure.isEmpty()) {
-        EXPECT_EQ(readFile(at("a.dbf")), "new");
-    } else {
-        EXPECT_THAT(failure, HasText("a.dbf не удалось записать"));
-        EXPECT_EQ(readFile(at("a.dbf")), "old");
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "writable");
+        writeFile(at("a.dbf"), "old");
+        if (readOnly) QFile::setPermissions(at("a.dbf"), QFile::ReadOwner | QFile::ReadUser | QFile::ReadOther);
+        QFile reader(at("a.dbf"));
+        ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+        const QString failure = failureOf([&] { writeFile(at("a.dbf"), "new"); });
+        reader.close();
+        if (failure.isEmpty()) {
+            EXPECT_EQ(readFile(at("a.dbf")), "new");
+        } else {
+            EXPECT_THAT(failure, HasText("a.dbf не удалось записать"));
+            EXPECT_EQ(readFile(at("a.dbf")), "old");
+        }
+        EXPECT_THAT(listFiles(folder.path(), "*"), ElementsAre("a.dbf"));
+        QFile::setPermissions(at("a.dbf"), QFile::ReadOwner | QFile::WriteOwner);
+        removeFile(at("a.dbf"));
     }
-    EXPECT_THAT(listFiles(folder.path(), "*"), ElementsAre("a.dbf"));
 }
 
 TEST_F(FilesTest, FailuresNameTheFile) {

@@ -223,6 +223,9 @@ TEST_F(StorageTest, AStartRemovesWhatCutShortWritesLeftThatNoProgramWritesAndNot
                                          "notes.ezu-unfinished"} +
                              others;
     for (const QString& name : left + kept) writeFile(folder.filePath(name), "x");
+    // As a write that failed to replace a read-only file left it on Windows, read-only too.
+    const QString readOnly = folder.filePath(underWay("INP/ARX/F14R01_00.ZIP.undo"));
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadUser | QFile::ReadOther);
     std::vector<std::unique_ptr<QFile>> writes;
     for (const QString& name : written) writes.push_back(heldWrite(folder.filePath(name)));
     storage.acquire(folder.path());
