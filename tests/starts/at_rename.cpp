@@ -1,20 +1,26 @@
 // Linux only: this program's own rename takes the place of the C library's, also for Qt. With
 // EZU_TEST_KILLED_AT_RENAME=N set, the program is killed at its Nth rename, as in the middle of a commit. With
-// EZU_TEST_PAUSED_AT_RENAME=N set, it says "renaming" on its output before its Nth rename and waits for a line on its
-// input, so that a test may act while that write is under way.
+// EZU_TEST_PAUSED_AT_RENAME_TO=NAME set, it says "renaming" on its output before its first rename to a file of that
+// name (in any folder) and waits for a line on its input, so that a test may act while that write is under way.
 
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QtGlobal>
+#include <cstdlib>
+#include <cstring>
 
 #include "steps.h"
 
 extern "C" int rename(const char* from, const char* to) noexcept {
     static int renamesBeforeKill = qEnvironmentVariableIntValue("EZU_TEST_KILLED_AT_RENAME");
-    static int renamesBeforePause = qEnvironmentVariableIntValue("EZU_TEST_PAUSED_AT_RENAME");
+    static const char* pausedAt = std::getenv("EZU_TEST_PAUSED_AT_RENAME_TO");
     if (renamesBeforeKill > 0 && --renamesBeforeKill == 0) _exit(9);
-    if (renamesBeforePause > 0 && --renamesBeforePause == 0) awaitNextStep("renaming\n");
+    const char* folderEnd = std::strrchr(to, '/');
+    if (pausedAt != nullptr && std::strcmp(folderEnd ? folderEnd + 1 : to, pausedAt) == 0) {
+        pausedAt = nullptr;
+        awaitNextStep("renaming\n");
+    }
     return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
 }

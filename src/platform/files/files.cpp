@@ -87,8 +87,7 @@ QString openPartial(QFile& file, const QString& path) {
         const QString number =
             QString::number(QRandomGenerator::global()->generate(), 36).rightJustified(numberDigits, '0');
         const QString name = path + '.' + number + unfinishedEnding;
-        file.setFileName(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (openNewFile(file, name)) {
             if (holdWhileWritten(file)) return name;
             file.close();
         } else if (!QFile::exists(name)) {
@@ -107,14 +106,14 @@ QString targetOf(const QString& path) {
     return file.isSymbolicLink() ? path : file.filePath();
 }
 
-/// The access of the file that the partial one replaces, else of a new file in its folder; and no reader of its bytes
-/// whom their files are closed to.
-bool settleAccess(QFile& partial, const QString& target, const QStringList& bytesOf) {
+/// The access of the file that the partial one `name` replaces, else of a new file in its folder; and no reader of its
+/// bytes whom their files are closed to.
+bool settleAccess(QFile& partial, const QString& name, const QString& target, const QStringList& bytesOf) {
     const QFileInfo replaced(target);
     if (replaced.exists() && !replaced.isSymbolicLink()) {
-        if (!partial.setPermissions(QFile::permissions(target))) return false;
+        if (!setPermissionsOf(partial, QFile::permissions(target))) return false;
     } else if (isInHeldDatabase(target)) {
-        giveFolderAccess(partial.fileName());
+        giveFolderAccess(name);
     }
     narrowReadingTo(partial, bytesOf);
     return true;
@@ -220,19 +219,19 @@ FilledFile::FilledFile(FilledFile&&) noexcept = default;
 FilledFile::~FilledFile() {
     if (!file_) return;
     file_->close();
-    QFile::remove(file_->fileName());
+    QFile::remove(partial_);
 }
 
 void FilledFile::fill() {
     file_ = std::make_unique<QFile>();
-    const QString partial = openPartial(*file_, target_);
+    partial_ = openPartial(*file_, target_);
     // Before its first byte: a kill may leave it behind.
-    const bool written = !partial.isEmpty() && settleAccess(*file_, target_, bytesOf_) &&
+    const bool written = !partial_.isEmpty() && settleAccess(*file_, partial_, target_, bytesOf_) &&
                          file_->write(content_) == content_.size() && startSyncing(*file_);
     synced_ = false;
     if (written) return;
     file_->close();
-    if (!partial.isEmpty()) QFile::remove(partial);
+    if (!partial_.isEmpty()) QFile::remove(partial_);
     file_.reset();
     throw writeFailure(path_);
 }
@@ -245,22 +244,9 @@ void FilledFile::sync() {
 
 void FilledFile::place() {
     sync();
-    // Where the system renames no open file (Windows), it is closed first, and a start may then find it unheld and
-    // remove it: it is filled again.
-    for (int attempt = 0;; ++attempt) {
-        const QString partial = file_->fileName();
-        const std::error_code renamed = renameHeld(*file_, target_);
-        if (!renamed) {
-            file_.reset();
-            return;
-        }
-        if (attempt == 2 || renamed != std::errc::no_such_file_or_directory || QFile::exists(partial)) {
-            throw writeFailure(path_);
-        }
-        file_.reset();
-        fill();
-        sync();
-    }
+    // Held until it has its name: no start can remove it meanwhile.
+    if (renameHeld(*file_, target_)) throw writeFailure(path_);
+    file_.reset();
 }
 
 void writeFile(const QString& path, const QByteArray& content, const QStringList& bytesOf) {

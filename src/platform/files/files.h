@@ -65,6 +65,8 @@ private:
     QByteArray content_;
     QStringList bytesOf_;
     std::unique_ptr<QFile> file_;
+    /// The name of the file that it fills, which Qt may not tell.
+    QString partial_;
     bool synced_ = false;
 };
 

@@ -23,9 +23,16 @@ void syncFolderOf(const QString& path);
 /// failed. A move to another drive fails with `std::errc::cross_device_link`.
 std::error_code renameEntry(const QString& from, const QString& to);
 
-/// Gives the open file `file` the name `target` as `renameEntry` does, and closes it: on Linux while it is still open
-/// and held (`holdWhileWritten`), on Windows, which renames no file that is open without leave to, just before.
+/// Makes the file `path`, where none of that name is yet, and opens it to write, as `QFile::open` with
+/// `QIODevice::NewOnly` does and shared with others as that is, but with the leave that `renameHeld` needs on Windows.
+/// False where the name is taken or no file can be made. On Windows Qt then no longer tells the file's name.
+bool openNewFile(QFile& file, const QString& path);
+/// Gives the file that `openNewFile` opened the name `target` as `renameEntry` does, while it is still open and held
+/// (`holdWhileWritten`), and then closes it.
 std::error_code renameHeld(QFileDevice& file, const QString& target);
+/// Gives the open file `permissions` as `QFileDevice::setPermissions` does, also where Qt no longer tells its name;
+/// whether it did.
+bool setPermissionsOf(QFileDevice& file, QFileDevice::Permissions permissions);
 
 /// The name of an existing file or folder as the disk spells it, which a file system that ignores case may not
 /// have been given.

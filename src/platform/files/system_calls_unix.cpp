@@ -178,6 +178,15 @@ std::error_code renameEntry(const QString& from, const QString& to) {
     return {errno, std::generic_category()};
 }
 
+bool openNewFile(QFile& file, const QString& path) {
+    file.setFileName(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+}
+
+bool setPermissionsOf(QFileDevice& file, QFileDevice::Permissions permissions) {
+    return file.setPermissions(permissions);
+}
+
 std::error_code renameHeld(QFileDevice& file, const QString& target) {
     const std::error_code renamed = renameEntry(file.fileName(), target);
     file.close();

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <aclapi.h>
 #include <fcntl.h>
@@ -48,11 +50,18 @@ bool startSyncing(QFileDevice& file) {
 // The file system keeps its own log of names, and a folder cannot be flushed.
 void syncFolderOf(const QString&) {}
 
-std::error_code renameEntry(const QString& from, const QString& to) {
-    if (MoveFileExW(nativePath(from).c_str(), nativePath(to).c_str(), MOVEFILE_REPLACE_EXISTING)) return {};
-    const DWORD error = GetLastError();
+namespace {
+
+std::error_code renameError(DWORD error) {
     if (error == ERROR_NOT_SAME_DEVICE) return std::make_error_code(std::errc::cross_device_link);
     return {static_cast<int>(error), std::system_category()};
+}
+
+}  // namespace
+
+std::error_code renameEntry(const QString& from, const QString& to) {
+    if (MoveFileExW(nativePath(from).c_str(), nativePath(to).c_str(), MOVEFILE_REPLACE_EXISTING)) return {};
+    return renameError(GetLastError());
 }
 
 namespace {
@@ -119,9 +128,43 @@ int linkCount(QFileDevice& file) {
     return GetFileInformationByHandle(handle, &information) ? int(information.nNumberOfLinks) : 0;
 }
 
+bool openNewFile(QFile& file, const QString& path) {
+    // As Qt opens it, and with leave to delete it, which a rename by the open file needs. Others still get none: while
+    // it stays open, nobody else can remove or rename it.
+    const HANDLE handle =
+        CreateFileW(nativePath(path).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    const int handleOfCrt = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
+    if (handleOfCrt >= 0 && file.open(handleOfCrt, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return true;
+    // Made, but of no use: it goes as it closes.
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    if (handleOfCrt >= 0) {
+        _close(handleOfCrt);
+    } else {
+        CloseHandle(handle);
+    }
+    return false;
+}
+
 std::error_code renameHeld(QFileDevice& file, const QString& target) {
+    // By the open file, which nobody else can remove meanwhile. Closed first, it would be held by nobody for a moment,
+    // and another program's start might remove it before it had its name.
+    const std::wstring name = nativePath(QFileInfo(target).absoluteFilePath());
+    const DWORD nameSize = DWORD(name.size() * sizeof(wchar_t));
+    // The name follows the structure, which holds room for one character, and ends with a null.
+    std::vector<std::byte> information(sizeof(FILE_RENAME_INFO) + nameSize);
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(information.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = nameSize;
+    std::copy_n(name.c_str(), name.size() + 1, rename->FileName);
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    const bool renamed = SetFileInformationByHandle(handle, FileRenameInfo, rename, DWORD(information.size()));
+    const DWORD error = renamed ? ERROR_SUCCESS : GetLastError();
     file.close();
-    return renameEntry(file.fileName(), target);
+    return renamed ? std::error_code() : renameError(error);
 }
 
 int linkCount(const QString& path) {
@@ -155,6 +198,10 @@ QString nameOf(QFileDevice& file) {
     std::wstring name(32768, L'\0');
     const DWORD size = GetFinalPathNameByHandleW(handle, name.data(), DWORD(name.size()), FILE_NAME_NORMALIZED);
     return size == 0 || size >= name.size() ? QString() : QString::fromStdWString(name.substr(0, size));
+}
+
+bool setPermissionsOf(QFileDevice& file, QFileDevice::Permissions permissions) {
+    return QFile::setPermissions(nameOf(file), permissions);
 }
 
 void narrowReadingTo(QFileDevice& file, const QStringList& sources) {

@@ -73,8 +73,8 @@ private:
 #endif
 };
 
-/// Wine accepts the limit of a job and keeps none.
-bool systemKeepsNoLimit() {
+/// Wine accepts the limit of a job and keeps none, and tells a program its own time worked for that of another.
+bool underWine() {
 #ifdef Q_OS_WIN
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 #else
@@ -105,6 +105,7 @@ TEST(Children, AChildEndsWithTheProgramThatStartedItWhenThatIsKilled) {
 /// What a process has worked is its own work on the processors: a child that waits adds none, one that spins adds its
 /// time, however long the machine makes it wait for its turn, and one that has ended has none to tell.
 TEST(Children, TheTimeWorkedIsAProcesssOwnWork) {
+    if (underWine()) GTEST_SKIP() << "Wine tells a program its own time worked for that of another";
     QProcess waiting, spinning;
     ASSERT_TRUE(startProgram(waiting, child(), {"waits"}));
     ASSERT_TRUE(startProgram(spinning, child(), {"spins"}));
@@ -122,7 +123,7 @@ TEST(Memory, AProcessGetsNoMoreThanItsBound) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "Under the address sanitizer the bound is the watch's";
 #endif
-    if (systemKeepsNoLimit()) GTEST_SKIP() << "Wine keeps no limit of a job; the watch keeps the bound";
+    if (underWine()) GTEST_SKIP() << "Wine keeps no limit of a job; the watch keeps the bound";
     constexpr qint64 bound = 192 << 20;
     const struct {
         qint64 takes;

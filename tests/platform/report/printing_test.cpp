@@ -227,6 +227,17 @@ TEST_F(Printing, OfTheKeysOnlyEscCancelsAndItCancelsFromTheStart) {
     EXPECT_EQ(makePages(manyPages, [&](QWidget&, const QString&) { ++told; }), std::nullopt);
     EXPECT_EQ(told, 0);
     EXPECT_EQ(other.keys, 0);
+
+    // The box has shown, but the window system still sends the keys to the window behind it, which the box blocks:
+    // through the window, as the keyboard's keys come.
+    told = 0;
+    EXPECT_EQ(makePages(manyPages,
+                        [&](QWidget&, const QString&) {
+                            if (++told == 1) QTest::keyClick(other.windowHandle(), Qt::Key_Escape);
+                        }),
+              std::nullopt);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(other.keys, 0);
 }
 
 /// An Esc that the windows hear after the click, while the action still works before its print begins, cancels that

@@ -14,8 +14,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <cstdio>
 #include <tuple>
 
@@ -639,22 +641,28 @@ TEST_F(Layouts, ThePreviewOffersNoTurnOfThePages) {
     EXPECT_FALSE(shown.join(' ').contains("| |"));
 }
 
-/// Pages far more than play in half a second, each a line of its own.
+/// Pages enough that the print is still playing them when the test acts, each a line of its own.
 Document manyPages() {
     return {"many-pages", QString(R"(<p style="page-break-after:always">Страница</p>)").repeated(6'000)};
 }
 
-/// Calls `act` once the progress box of the print shows.
+/// Calls `act` with the box of the print once its first page is played into the printer or file, whether the box has
+/// shown yet or not: at the windows' first turn after that page, whatever the machine's speed.
 void whenPlaying(const std::function<void(QWidget& box)>& act) {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box || box->objectName() != "printProgress") return;
-        timer->stop();
-        timer->deleteLater();
-        act(*box);
+        for (QWidget* box : QApplication::topLevelWidgets()) {
+            const auto labels = box->objectName() == "printProgress" ? box->findChildren<QLabel*>() : QList<QLabel*>();
+            if (std::ranges::none_of(labels, [](QLabel* label) { return label->text().startsWith("Печать: "); })) {
+                continue;
+            }
+            timer->stop();
+            timer->deleteLater();
+            act(*box);
+            return;
+        }
     });
-    timer->start(10);
+    timer->start(0);
 }
 
 /// The variable that makes the test below the print that it ends from outside.
@@ -670,8 +678,13 @@ TEST_F(Layouts, AFileOfThePromptTakesItsNameOnlyWhenWhole) {
         return printer.print(*printer.start(documents.front().layout, false), documents);
     };
     if (const QString into = qEnvironmentVariable(killedPrint); !into.isEmpty()) {
-        // The program that the test kills: it says when the pages go, and goes on until killed.
-        printToFile(into, [] { whenPlaying([](QWidget&) { std::fputs("playing\n", stdout), std::fflush(stdout); }); });
+        // The program that the test kills: it says when the pages go, and holds there until killed.
+        printToFile(into, [] {
+            whenPlaying([](QWidget&) {
+                std::fputs("playing\n", stdout), std::fflush(stdout);
+                for (;;) QThread::sleep(1);
+            });
+        });
         print({manyPages()});
         return;
     }

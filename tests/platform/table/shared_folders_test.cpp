@@ -283,13 +283,14 @@ TEST(SharedExchangeFolder, AStartOfOneInstallationNeverBreaksTheOthersLoad) {
 }
 
 /// A copy of the installation `from` at `to`, as an administrator sets up a second machine: every file, the identity
-/// that an earlier version kept in its database folder included, and the link to the shared INP as a link.
-void copyInstallation(const QString& from, const QString& to) {
+/// that an earlier version kept in its database folder included, and INP as the link to the shared `exchange` folder
+/// that it is. Wine shows a link made on Linux as a plain folder.
+void copyInstallation(const QString& from, const QString& to, const QString& exchange) {
     makeFolder(to);
     for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
         const QString copy = QDir(to).filePath(entry.fileName());
-        if (entry.isSymLink()) {
-            linkFolder(entry.symLinkTarget(), copy);
+        if (entry.fileName() == "INP") {
+            linkFolder(exchange, copy);
         } else {
             ASSERT_TRUE(entry.isFile()) << entry.filePath().toStdString();
             copyFile(entry.filePath(), copy);
@@ -301,7 +302,6 @@ void copyInstallation(const QString& from, const QString& to) {
 // original's load writes in INP/ARX leaves that write be, and the load ends well; what a kill of the original left
 // there, the copy's next start removes.
 TEST(SharedExchangeFolder, ACopyOfAnInstallationRemovesOnlyTheWritesThatNoProgramWrites) {
-    if (isWindows()) GTEST_SKIP() << "the program is stopped in its rename by a stand-in of Linux's";
     QTemporaryDir outer;
     const auto at = [&](const QString& name) { return outer.filePath(name); };
     const QString program = QCoreApplication::applicationDirPath() + "/ezu-take-database";
@@ -311,12 +311,12 @@ TEST(SharedExchangeFolder, ACopyOfAnInstallationRemovesOnlyTheWritesThatNoProgra
     // As an earlier version made it at the original's first start.
     writeFile(at("original/ezu.installation"), "0f5c3a4e-8d2b-4e61-9a7c-2b1d6e9f0a38\n");
     ASSERT_EQ(Start({program, at("original")}).answer(), "taken");
-    copyInstallation(at("original"), at("copy"));
+    copyInstallation(at("original"), at("copy"), at("shared"));
 
     writeFile(at("shared/F14R01_00.ZIP"), "package");
     {
-        // Stopped as it is about to give its first file in INP/ARX its name: the mark of the new file.
-        Start loading({program, at("original")}, {"EZU_TEST_PAUSED_AT_RENAME=2"});
+        // Stopped as it is about to give the new file in INP/ARX its name.
+        Start loading({program, at("original")}, {"EZU_TEST_PAUSED_AT_RENAME_TO=F14R01_00.ZIP"});
         ASSERT_EQ(loading.answer(), "taken");
         loading.move("INP/F14R01_00.ZIP", "INP/ARX/F14R01_00.ZIP");
         ASSERT_EQ(loading.answer(), "renaming");

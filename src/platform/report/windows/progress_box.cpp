@@ -15,7 +15,9 @@ namespace ezu {
 
 ProgressBox::ProgressBox() : QDialog(waitingWindow()), report_(new QLabel), pages_(new QLabel) {
     setObjectName("printProgress");
-    setWindowModality(Qt::ApplicationModal);
+    // Not modal: the print's filter keeps the input from the other windows, and so an Esc to the window behind, where
+    // the window system still sends the keys as the box comes, cancels too.
+    keepInputFromOthers(*this);
     auto* cancel = new QPushButton("Отмена");
     cancel->setObjectName("cancel");
     // A second press of the key that started the print, or that key held down, comes to the box: Enter and Space do
@@ -103,11 +105,19 @@ bool PrintProgress::eventFilter(QObject* receiver, QEvent* event) {
     const bool isUsers = event->isInputEvent() || type == QEvent::Shortcut || type == QEvent::WindowActivate ||
                          (type == QEvent::Close && event->spontaneous());
     if (!isUsers) return false;
+    // Esc cancels from the click on, also before the box shows, whichever window has the keyboard then.
+    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        box_.reject();
+        return true;
+    }
     if (receiver == box_.windowHandle()) return false;
     const auto* widget = receiver->isWidgetType() ? static_cast<QWidget*>(receiver) : nullptr;
     if (widget && (widget == &box_ || box_.isAncestorOf(widget))) return false;
-    // Esc cancels from the click on, also before the box shows, whichever window has the keyboard then.
-    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) box_.reject();
+    // A click on a window behind brings the box forward with the keyboard, as a modal box would be.
+    if (type == QEvent::WindowActivate && widget && widget->isWindow() && box_.isVisible()) {
+        box_.raise();
+        box_.activateWindow();
+    }
     return true;
 }
 

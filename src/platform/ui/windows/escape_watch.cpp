@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <utility>
 
+#include "platform/ui/windows/on_screen.h"
+
 namespace ezu {
 namespace {
 
@@ -11,7 +13,7 @@ EscapeWatch* innermost = nullptr;
 
 }  // namespace
 
-EscapeWatch::EscapeWatch() : outer_(std::exchange(innermost, this)), modal_(QApplication::activeModalWidget()) {
+EscapeWatch::EscapeWatch() : outer_(std::exchange(innermost, this)), modal_(windowKeepingInput()) {
     qApp->installEventFilter(this);
 }
 
@@ -29,7 +31,7 @@ bool EscapeWatch::eventFilter(QObject*, QEvent* event) {
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
     if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
     // A box, picker or form that the action opened stands in front: the key is its own.
-    if (this != innermost || QApplication::activeModalWidget() != modal_ || QApplication::activePopupWidget()) {
+    if (this != innermost || windowKeepingInput() != modal_ || QApplication::activePopupWidget()) {
         return false;
     }
     if (type == QEvent::KeyPress) escaped_ = true;

@@ -25,7 +25,7 @@ protected:
 
 private:
     EscapeWatch* outer_;
-    /// The modal window in front when the action began, if any.
+    /// The window in front that kept the input from the others when the action began, if any.
     QPointer<QWidget> modal_;
     bool escaped_ = false;
 };

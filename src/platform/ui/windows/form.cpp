@@ -140,7 +140,7 @@ void Form::closeView() {
 }
 
 bool Form::isBlocked() const {
-    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* modal = windowKeepingInput();
     return modal && modal != this && !modal->windowHandle()->isAncestorOf(windowHandle());
 }
 
@@ -270,7 +270,7 @@ bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         if (isBlocked()) {
             // The window system raises a window that is clicked, but the modal one in front stays above it.
-            QWidget* modal = QApplication::activeModalWidget();
+            QWidget* modal = windowKeepingInput();
             modal->raise();
             modal->activateWindow();
         } else if (runningHandlers_ == 0) {

@@ -332,8 +332,11 @@ std::vector<QPointer<QWidget>>& waitingWindows() {
 }  // namespace
 
 QWidget* waitingWindow() {
-    QWidget* waiting = QApplication::activeModalWidget();
-    if (!waiting) waiting = QApplication::activeWindow();
+    QWidget* waiting = windowKeepingInput();
+    // The window system may not yet have taken the keyboard from a window that has just gone.
+    if (!waiting && QApplication::activeWindow() && QApplication::activeWindow()->isVisible()) {
+        waiting = QApplication::activeWindow();
+    }
     auto& found = waitingWindows();
     std::erase_if(found, [&](const QPointer<QWidget>& window) { return !window || window == waiting; });
     if (waiting) {
@@ -343,6 +346,24 @@ QWidget* waitingWindow() {
     // Just after a box, picker or modal form has gone, the window system may not yet have given the keyboard back.
     for (auto window = found.rbegin(); window != found.rend(); ++window) {
         if ((*window)->isVisible()) return *window;
+    }
+    return nullptr;
+}
+
+namespace {
+
+constexpr const char* keepsInput = "ezuKeepsInput";
+
+}  // namespace
+
+void keepInputFromOthers(QWidget& window) {
+    window.setProperty(keepsInput, true);
+}
+
+QWidget* windowKeepingInput() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->property(keepsInput).toBool()) return window;
     }
     return nullptr;
 }

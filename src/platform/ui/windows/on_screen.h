@@ -24,8 +24,15 @@ void centreOnOwner(QWidget& dialog);
 /// stand as `centreOnOwner` puts them.
 void centreWhatItOpens(QWidget& window);
 
-/// The window that a box or picker opened now belongs to, so that it stands above it: the modal window in front, else
-/// the active one, else the one of them found last that is still on the screen.
+/// The window that a box or picker opened now belongs to, so that it stands above it: the window in front that keeps
+/// the input from the others, else the active one, else the one of them found last that is still on the screen.
 QWidget* waitingWindow();
+
+/// While `window` shows, it keeps the input from the other windows as a modal one does, which it is not: its own
+/// filter of the input does that, and Qt drops a key to a window that a modal one blocks before any filter sees it.
+void keepInputFromOthers(QWidget& window);
+
+/// The modal window in front, else a window on the screen that keeps the input from the others; none if neither.
+QWidget* windowKeepingInput();
 
 }  // namespace ezu
