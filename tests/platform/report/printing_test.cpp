@@ -182,19 +182,21 @@ TEST_F(Printing, AFileIsWrittenOnlyWithAllItsPages) {
 /// heard, is none of it.
 TEST_F(Printing, APageThatPlaysLongIsNoSilenceOfThePrintProgram) {
     constexpr int silenceMs = 5'000;
-    bool played = false;
+    bool cutShort = false;
     const auto playsLong = [&](const PaintedPages&, const std::function<bool()>& goOn) {
-        // Answering meanwhile, as a page's play does.
+        // Longer than the silence, answering meanwhile as a page's play does: the print never tells it to stop.
         QElapsedTimer playing;
         playing.start();
-        while (playing.elapsed() < silenceMs + 1'000 && goOn()) QThread::msleep(10);
-        played = playing.elapsed() >= silenceMs;
+        while (!cutShort && playing.elapsed() < silenceMs + 1'000) {
+            cutShort = !goOn();
+            QThread::msleep(10);
+        }
         return true;
     };
     const auto pages = makePages({{"plays-long", "<p>Страница</p>"}}, {}, playsLong, {silenceMs, 300'000});
     ASSERT_TRUE(pages);
     EXPECT_EQ(pages->count(), 1);
-    EXPECT_TRUE(played);
+    EXPECT_FALSE(cutShort);
 }
 
 /// The key that started the print, pressed again or held down, comes to its box: Enter and Space do nothing there. Esc
