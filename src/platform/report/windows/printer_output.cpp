@@ -181,20 +181,13 @@ public:
 
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* box = event->type() == QEvent::Polish ? qobject_cast<QMessageBox*>(object) : nullptr;
-        if (box && box->icon() == QMessageBox::Question && opensFromPrompt(*box)) {
+        if (box && box->icon() == QMessageBox::Question && opensFrom(*box, prompt_)) {
             box->setWindowTitle("Заменить файл?");
         }
         return false;
     }
 
 private:
-    bool opensFromPrompt(const QWidget& box) const {
-        for (const QWidget* owner = box.parentWidget(); owner; owner = owner->parentWidget()) {
-            if (owner == &prompt_) return true;
-        }
-        return false;
-    }
-
     QWidget& prompt_;
 };
 

@@ -292,7 +292,7 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::Polish) return false;
         auto* dialog = qobject_cast<QDialog*>(object);
-        if (!dialog || dialog == &window_ || !dialog->isWindow() || !opensFrom(*dialog)) return false;
+        if (!dialog || dialog == &window_ || !dialog->isWindow() || !opensFrom(*dialog, window_)) return false;
         const QObjectList& parts = dialog->children();
         if (std::ranges::none_of(parts, [](QObject* part) { return dynamic_cast<Centring*>(part); })) {
             new Centring(*dialog);
@@ -301,13 +301,6 @@ public:
     }
 
 private:
-    bool opensFrom(const QWidget& dialog) const {
-        for (const QWidget* owner = dialog.parentWidget(); owner; owner = owner->parentWidget()) {
-            if (owner == &window_) return true;
-        }
-        return false;
-    }
-
     QWidget& window_;
 };
 
@@ -366,6 +359,13 @@ QWidget* windowKeepingInput() {
         if (window->isVisible() && window->property(keepsInput).toBool()) return window;
     }
     return nullptr;
+}
+
+bool opensFrom(const QWidget& dialog, const QWidget& window) {
+    for (const QWidget* owner = dialog.parentWidget(); owner; owner = owner->parentWidget()) {
+        if (owner == &window) return true;
+    }
+    return false;
 }
 
 }  // namespace ezu

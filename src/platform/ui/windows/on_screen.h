@@ -20,6 +20,10 @@ void standAbove(QWidget& window, int top);
 /// height above the middle. A picker that the system draws in the dialog's place, as on Windows, stands so too.
 void centreOnOwner(QWidget& dialog);
 
+/// Whether `dialog` was opened from `window`, directly or from a window that it opened: Qt's `isAncestorOf` stops at
+/// the first window.
+bool opensFrom(const QWidget& dialog, const QWidget& window);
+
 /// While `window` is open, the dialogs that Qt opens from it by itself, such as the print prompt's picker of its file,
 /// stand as `centreOnOwner` puts them.
 void centreWhatItOpens(QWidget& window);
