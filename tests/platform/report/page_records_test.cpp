@@ -6,8 +6,10 @@
 #include <QPainterPath>
 #include <QPicture>
 #include <QTextDocument>
+#include <QThread>
 #include <limits>
 
+#include "platform/process/process.h"
 #include "platform/report/windows/page_player.h"
 #include "platform/report/windows/page_recorder.h"
 #include "platform/report/windows/pages.h"
@@ -320,6 +322,21 @@ TEST(PageRecords, AFontCostsWithEachRunOnlyTheFamiliesThatTheSystemHas) {
         // In the program's own font.
         EXPECT_NE(sheet, blankSheet()) << record.size();
     }
+}
+
+/// A page that plays long ends as the play of a broken ezu-print: but only by its own work, never by the time that a
+/// busy machine kept it from working, as the painting thread that waits here is kept.
+TEST(PageRecords, APaintCountsItsWorkAndNotItsWaitForItsTurn) {
+    constexpr qint64 bound = PagePainter::longestPageMs;
+    PaintWork work;
+    QThread::msleep(bound + 300);
+    EXPECT_FALSE(work.longerThan(bound));
+    const qint64 before = workedMsOfThisThread();
+    while (workedMsOfThisThread() - before <= bound + 100) {
+    }
+    EXPECT_TRUE(work.longerThan(bound));
+    // What it spent on other things meanwhile, by the clock, is set aside.
+    EXPECT_FALSE(work.longerThan(bound, 500));
 }
 
 }  // namespace

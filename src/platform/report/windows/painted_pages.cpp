@@ -44,6 +44,20 @@ bool MemoryBound::passed() {
     return passed_;
 }
 
+PaintWork::PaintWork() : workedAtStartMs_(workedMsOfThisThread()) {
+    clock_.start();
+}
+
+bool PaintWork::longerThan(qint64 ms, qint64 asideMs) {
+    constexpr qint64 lookEveryMs = 50;
+    if (clock_.elapsed() - asideMs <= ms) return false;
+    if (!lastLook_.isValid() || lastLook_.elapsed() >= lookEveryMs) {
+        lastLook_.start();
+        workedMs_ = workedMsOfThisThread() - workedAtStartMs_;
+    }
+    return workedMs_ - asideMs > ms;
+}
+
 void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
     ++number_;
     if (failed_ || (!ranges_.isEmpty() && !ranges_.contains(number_))) return;
@@ -56,23 +70,23 @@ void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
     // Each page from the device's own state, whatever the last left.
     painter_.save();
     painter_.scale(qreal(device_.logicalDpiX()) / dotsPerInch, qreal(device_.logicalDpiY()) / dotsPerInch);
-    QElapsedTimer painting;
-    painting.start();
+    PaintWork work;
+    // The windows' answers meanwhile, by the clock, which they took no less of than they worked: set aside.
     qint64 answeringMs = 0;
-    const auto overran = [&](qint64 nowMs) {
-        overran_ = overran_ || nowMs - answeringMs > longestPageMs || memory_.passed();
+    const auto overran = [&] {
+        overran_ = overran_ || work.longerThan(longestPageMs, answeringMs) || memory_.passed();
         return overran_;
     };
     const auto goOn = [&] {
-        const qint64 nowMs = painting.elapsed();
-        if (overran(nowMs)) return false;
+        if (overran()) return false;
         if (!goOn_) return true;
+        const qint64 beforeMs = work.clockMs();
         const bool goesOn = goOn_();
-        answeringMs += painting.elapsed() - nowMs;
+        answeringMs += work.clockMs() - beforeMs;
         return goesOn;
     };
     // One operation may overrun alone.
-    if (!playRecord(page.record, painter_, images, goOn) || overran(painting.elapsed())) failed_ = true;
+    if (!playRecord(page.record, painter_, images, goOn) || overran()) failed_ = true;
     painter_.restore();
 }
 

@@ -65,11 +65,31 @@ private:
     bool passed_ = false;
 };
 
+/// How long a paint has worked: the time that the painting thread has spent on the processors since the paint began,
+/// and not the time that a busy machine kept it waiting for its turn, which is no fault of the page. Asked between the
+/// operations of a page, it asks the system only once the clock has passed the time asked about, since the work cannot
+/// be longer than the clock, and then twenty times a second at most.
+class PaintWork {
+public:
+    PaintWork();
+
+    /// Whether the paint has worked longer than `ms` beside `asideMs` that it spent on other things meanwhile.
+    bool longerThan(qint64 ms, qint64 asideMs = 0);
+    /// Since the paint began, by the clock.
+    qint64 clockMs() const { return clock_.elapsed(); }
+
+private:
+    QElapsedTimer clock_;
+    qint64 workedAtStartMs_;
+    QElapsedTimer lastLook_;
+    qint64 workedMs_ = 0;
+};
+
 /// Paints pages onto a device one after another, as they come: only the device's page ranges, if it has any. `goOn`
 /// is asked between the operations of a page whether the play goes on, and may let the windows answer.
 class PagePainter {
 public:
-    /// What a page may take to paint, beside what it is charged, without the time that `goOn` takes.
+    /// What a page may work to paint (`PaintWork`), beside what it is charged, without the time that `goOn` takes.
     static constexpr qint64 longestPageMs = 1'000;
 
     explicit PagePainter(QPagedPaintDevice& device, std::function<bool()> goOn = {})

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -85,7 +84,7 @@ void offerOnlyWhatPrints(QPrintPreviewDialog& dialog) {
     }
 }
 
-/// Ends the preview once a paint of a page takes longer than a page may take to play, or leaves the program holding
+/// Ends the preview once a paint of a page works longer than a page may take to play, or leaves the program holding
 /// more memory than it may, as one of pages that a broken ezu-print sent: nothing of it is painted again.
 class PreviewBound {
 public:
@@ -93,8 +92,8 @@ public:
 
     bool overran() const { return overran_; }
     /// False once it has overrun.
-    bool holds(const QElapsedTimer& painting) {
-        if (!overran_ && (painting.elapsed() > PagePainter::longestPageMs || memory_.passed())) {
+    bool holds(PaintWork& painting) {
+        if (!overran_ && (painting.longerThan(PagePainter::longestPageMs) || memory_.passed())) {
             overran_ = true;
             QTimer::singleShot(0, &preview_, &QDialog::reject);
         }
@@ -128,8 +127,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
         if (bound_.overran()) return;
-        QElapsedTimer painting;
-        painting.start();
+        PaintWork painting;
         const QSizeF dots = a4(page_.orientation).fullRectPixels(dotsPerInch).size();
         painter->save();
         painter->setClipRect(paper_, Qt::IntersectClip);
