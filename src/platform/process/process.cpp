@@ -30,6 +30,10 @@ qint64 memoryHeldByThisProgram() {
     return memoryHeldBy(QCoreApplication::applicationPid());
 }
 
+qint64 workedMsOfThisProgram() {
+    return workedMs(QCoreApplication::applicationPid());
+}
+
 MemoryWatch::MemoryWatch(const QProcess& child, qint64 bytes)
     : child_(child.state() == QProcess::Running ? std::make_unique<HeldChild>(child.processId()) : nullptr) {
     if (child_) thread_ = std::thread([this, bound = bytes * sanitizerShare] { watch(bound); });

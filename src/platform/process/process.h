@@ -99,8 +99,8 @@ private:
 /// be read, as once the process has ended. A busy machine makes a process wait its turn: this time is its own work.
 qint64 workedMs(qint64 processId);
 
-/// How long the calling thread has worked on the processors so far, in milliseconds, as `workedMs` counts a process.
-qint64 workedMsOfThisThread();
+/// How long this program has worked on the processors so far, as `workedMs` counts a process.
+qint64 workedMsOfThisProgram();
 
 /// Ends the program with `status` once its work is done, its objects are gone and its output is written. On Windows the
 /// libraries' own clean-up at the end of the process is left out: there Wine may wait without end on a lock of its

@@ -10,7 +10,6 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 #include "platform/process/halves.h"
@@ -135,12 +134,6 @@ qint64 workedMs(qint64 processId) {
     constexpr int userTime = 11, systemTime = 12;
     if (fields.size() <= systemTime) return 0;
     return (fields[userTime].toLongLong() + fields[systemTime].toLongLong()) * 1000 / sysconf(_SC_CLK_TCK);
-}
-
-qint64 workedMsOfThisThread() {
-    timespec worked{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &worked);
-    return qint64(worked.tv_sec) * 1000 + worked.tv_nsec / 1'000'000;
 }
 
 // A descriptor of the process, where the system has them (Linux 5.3 on), by which no other process that takes its

@@ -143,28 +143,17 @@ qint64 memoryHeldBy(qint64 processId) {
     return read ? qint64(std::max(counters.PrivateUsage, counters.WorkingSetSize)) : 0;
 }
 
-namespace {
-
-/// Of a time worked, which the system gives in hundreds of nanoseconds.
-qint64 millisecondsOf(const FILETIME& time) {
-    return qint64((quint64(time.dwHighDateTime) << 32 | time.dwLowDateTime) / 10'000);
-}
-
-}  // namespace
-
 qint64 workedMs(qint64 processId) {
     const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(processId));
     if (!process) return 0;
     FILETIME created, ended, kernel, user;
     const bool read = GetProcessTimes(process, &created, &ended, &kernel, &user);
     CloseHandle(process);
-    return read ? millisecondsOf(kernel) + millisecondsOf(user) : 0;
-}
-
-qint64 workedMsOfThisThread() {
-    FILETIME created, ended, kernel, user;
-    if (!GetThreadTimes(GetCurrentThread(), &created, &ended, &kernel, &user)) return 0;
-    return millisecondsOf(kernel) + millisecondsOf(user);
+    // In hundreds of nanoseconds.
+    const auto ms = [](const FILETIME& time) {
+        return qint64((quint64(time.dwHighDateTime) << 32 | time.dwLowDateTime) / 10'000);
+    };
+    return read ? ms(kernel) + ms(user) : 0;
 }
 
 // The handle keeps the process for this program, its number too, until it is closed.

@@ -1,6 +1,7 @@
 // A page is recorded in ezu-print and played in the program: it must paint as it would have painted straight onto the
 // device, and a record that a broken ezu-print cut or garbled must be refused without harm.
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -324,19 +325,21 @@ TEST(PageRecords, AFontCostsWithEachRunOnlyTheFamiliesThatTheSystemHas) {
     }
 }
 
-/// A page that plays long ends as the play of a broken ezu-print: but only by its own work, never by the time that a
-/// busy machine kept it from working, as the painting thread that waits here is kept.
+/// A page that plays long ends as the play of a broken ezu-print: but only once the program has worked that long, never
+/// by the time that a busy machine kept it from working, as the program that waits here is kept.
 TEST(PageRecords, APaintCountsItsWorkAndNotItsWaitForItsTurn) {
     constexpr qint64 bound = PagePainter::longestPageMs;
     PaintWork work;
     QThread::msleep(bound + 300);
     EXPECT_FALSE(work.longerThan(bound));
-    const qint64 before = workedMsOfThisThread();
-    while (workedMsOfThisThread() - before <= bound + 100) {
+    const qint64 before = workedMsOfThisProgram();
+    QElapsedTimer working;
+    working.start();
+    while (workedMsOfThisProgram() - before <= bound + 100 && working.elapsed() < patienceMs) {
     }
     EXPECT_TRUE(work.longerThan(bound));
     // What it spent on other things meanwhile, by the clock, is set aside.
-    EXPECT_FALSE(work.longerThan(bound, 500));
+    EXPECT_FALSE(work.longerThan(bound, work.clockMs()));
 }
 
 }  // namespace

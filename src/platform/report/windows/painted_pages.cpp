@@ -44,7 +44,7 @@ bool MemoryBound::passed() {
     return passed_;
 }
 
-PaintWork::PaintWork() : workedAtStartMs_(workedMsOfThisThread()) {
+PaintWork::PaintWork() : workedAtStartMs_(workedMsOfThisProgram()) {
     clock_.start();
 }
 
@@ -53,9 +53,11 @@ bool PaintWork::longerThan(qint64 ms, qint64 asideMs) {
     if (clock_.elapsed() - asideMs <= ms) return false;
     if (!lastLook_.isValid() || lastLook_.elapsed() >= lookEveryMs) {
         lastLook_.start();
-        workedMs_ = workedMsOfThisThread() - workedAtStartMs_;
+        const qint64 workedNowMs = workedMsOfThisProgram();
+        // A program that has run this far has worked: none is a time that could not be read.
+        workedMs_ = workedAtStartMs_ > 0 && workedNowMs > 0 ? workedNowMs - workedAtStartMs_ : clock_.elapsed();
     }
-    return workedMs_ - asideMs > ms;
+    return workedMs_ > ms;
 }
 
 void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
@@ -71,7 +73,7 @@ void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
     painter_.save();
     painter_.scale(qreal(device_.logicalDpiX()) / dotsPerInch, qreal(device_.logicalDpiY()) / dotsPerInch);
     PaintWork work;
-    // The windows' answers meanwhile, by the clock, which they took no less of than they worked: set aside.
+    // The windows' answers meanwhile, by the clock.
     qint64 answeringMs = 0;
     const auto overran = [&] {
         overran_ = overran_ || work.longerThan(longestPageMs, answeringMs) || memory_.passed();

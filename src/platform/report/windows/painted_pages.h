@@ -65,15 +65,18 @@ private:
     bool passed_ = false;
 };
 
-/// How long a paint has worked: the time that the painting thread has spent on the processors since the paint began,
-/// and not the time that a busy machine kept it waiting for its turn, which is no fault of the page. Asked between the
-/// operations of a page, it asks the system only once the clock has passed the time asked about, since the work cannot
-/// be longer than the clock, and then twenty times a second at most.
+/// How long a paint has taken: by the clock, but not the time that a busy machine kept the program waiting for its
+/// turn, which is no fault of the page. So a paint has taken longer than a time only once the clock has passed it and
+/// the program has also worked that long on the processors meanwhile, its threads together: Qt's raster engine blends
+/// large fills and images on threads of its own. Where its work cannot be read, the clock alone counts. Asked between
+/// the operations of a page, it asks the system for the program's work only once the clock has passed, and then twenty
+/// times a second at most.
 class PaintWork {
 public:
     PaintWork();
 
-    /// Whether the paint has worked longer than `ms` beside `asideMs` that it spent on other things meanwhile.
+    /// Whether the paint has taken longer than `ms`, beside `asideMs` by the clock that the program spent on other
+    /// things meanwhile.
     bool longerThan(qint64 ms, qint64 asideMs = 0);
     /// Since the paint began, by the clock.
     qint64 clockMs() const { return clock_.elapsed(); }
@@ -89,7 +92,7 @@ private:
 /// is asked between the operations of a page whether the play goes on, and may let the windows answer.
 class PagePainter {
 public:
-    /// What a page may work to paint (`PaintWork`), beside what it is charged, without the time that `goOn` takes.
+    /// What a page may take to paint (`PaintWork`), beside what it is charged, without the time that `goOn` takes.
     static constexpr qint64 longestPageMs = 1'000;
 
     explicit PagePainter(QPagedPaintDevice& device, std::function<bool()> goOn = {})
