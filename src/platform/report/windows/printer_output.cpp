@@ -84,8 +84,9 @@ void offerOnlyWhatPrints(QPrintPreviewDialog& dialog) {
     }
 }
 
-/// Ends the preview once a paint of a page works longer than a page may take to play, or leaves the program holding
-/// more memory than it may, as one of pages that a broken ezu-print sent: nothing of it is painted again.
+/// Ends the preview once a paint of a page takes longer than a page may take to play (`PaintWork`), or leaves the
+/// program holding more memory than it may, as one of pages that a broken ezu-print sent: nothing of it is painted
+/// again.
 class PreviewBound {
 public:
     explicit PreviewBound(QDialog& preview) : preview_(preview) {}
