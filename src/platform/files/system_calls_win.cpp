@@ -128,6 +128,8 @@ int linkCount(QFileDevice& file) {
     return GetFileInformationByHandle(handle, &information) ? int(information.nNumberOfLinks) : 0;
 }
 
+namespace {
+
 bool openNewFile(QFile& file, const QString& path) {
     // As Qt opens it, and with leave to delete it, which a rename by the open file needs. Others still get none: while
     // it stays open, nobody else can remove or rename it.
@@ -168,8 +170,6 @@ std::error_code renameHeld(QFileDevice& file, const QString& target) {
     return {};
 }
 
-namespace {
-
 /// Gives the open file, which needs the leave to write its attributes, the attributes given, none being the plain one;
 /// whether it did. Its times stay.
 bool setAttributes(HANDLE file, DWORD attributes) {
@@ -184,8 +184,6 @@ bool goesOnClose(HANDLE file) {
     return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
-}  // namespace
-
 void removeHeld(QFileDevice& file, const QString& path) {
     bool goes = false;
     if (file.isOpen()) {
@@ -197,6 +195,8 @@ void removeHeld(QFileDevice& file, const QString& path) {
     }
     if (!goes) QFile::remove(path);
 }
+
+}  // namespace
 
 int linkCount(const QString& path) {
     // Opened for no access at all, which any sharing allows; a folder needs the backup flag.
@@ -217,9 +217,6 @@ QString spellingOnDisk(const QString& path) {
     return QString::fromWCharArray(found.cFileName);
 }
 
-// A new file takes the access list that its folder passes down.
-void giveFolderAccess(const QString&) {}
-
 void openToFolder(QFileDevice&, const QString&) {}
 
 /// The name of the open file: Qt forgets that of one that it was handed open.
@@ -229,12 +226,6 @@ QString nameOf(QFileDevice& file) {
     std::wstring name(32768, L'\0');
     const DWORD size = GetFinalPathNameByHandleW(handle, name.data(), DWORD(name.size()), FILE_NAME_NORMALIZED);
     return size == 0 || size >= name.size() ? QString() : QString::fromStdWString(name.substr(0, size));
-}
-
-// By the name that it was made as, which stays its own while it is open without others' leave to delete it: some
-// disks cannot tell the name of an open file.
-bool setPermissionsOf(QFileDevice&, const QString& name, QFileDevice::Permissions permissions) {
-    return QFile::setPermissions(name, permissions);
 }
 
 void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
@@ -417,6 +408,8 @@ void FileLock::release() {
     CloseHandle(file);
 }
 
+namespace {
+
 bool holdWhileWritten(QFileDevice& file) {
     // Opened without leave to delete it, the file can be neither removed nor renamed by another while it stays open;
     // the lock tells a remover so before it asks. Where the disk gives no locks, none can be taken to remove it.
@@ -426,6 +419,8 @@ bool holdWhileWritten(QFileDevice& file) {
            (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &region) ||
             GetLastError() != ERROR_LOCK_VIOLATION);
 }
+
+}  // namespace
 
 bool removeUnheld(const QString& path) {
     // Refused while a writer holds it open; a link or a junction is opened as itself, and left.
@@ -456,6 +451,95 @@ bool removeUnheld(const QString& path) {
     }
     CloseHandle(file);
     return removed;
+}
+
+namespace {
+
+QString inFolder(const QString& folder, const QString& name) {
+    return QDir(folder).filePath(name);
+}
+
+}  // namespace
+
+// Windows offers no making of a file by a folder's handle to a program of the Windows API, so the folder is reached by
+// its path: what stands in a file's place is asked without following it, and the file is made new and renamed by its
+// handle, which replaces a link at the name rather than following it.
+WriteFolder::WriteFolder(const QString& path) : path_(path) {
+    const DWORD attributes = GetFileAttributesW(nativePath(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        reached_ = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Entry::Absent : Entry::Closed;
+        cause_ = systemError(error);
+        obstacle_ = path;
+    } else if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        reached_ = Entry::File;
+        cause_ = std::make_error_code(std::errc::not_a_directory);
+        obstacle_ = path;
+    } else {
+        reached_ = Entry::Folder;
+    }
+}
+
+WriteFolder::~WriteFolder() = default;
+
+Entry WriteFolder::entryOf(const QString& name) const {
+    const std::wstring native = nativePath(inFolder(path_, name));
+    const DWORD attributes = GetFileAttributesW(native.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Entry::Absent : Entry::Closed;
+    }
+    if (const auto kind = kindOf(attributes, LinkInPlace::Refused)) return *kind;
+    // A device's name (`nul.pdf`) reads as a file that stands everywhere.
+    const HANDLE file =
+        CreateFileW(native.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return Entry::File;
+    const bool onDisk = GetFileType(file) == FILE_TYPE_DISK;
+    CloseHandle(file);
+    return onDisk ? Entry::File : Entry::Special;
+}
+
+// The system refuses to rename onto a read-only file, and asks its access list when the file is opened.
+bool WriteFolder::mayWrite(const QString& name) const {
+    const DWORD attributes = GetFileAttributesW(nativePath(inFolder(path_, name)).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+std::error_code WriteFolder::openNew(QFile& file, const QString& name) const {
+    if (openNewFile(file, inFolder(path_, name))) return {};
+    const DWORD error = GetLastError();
+    return systemError(error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error);
+}
+
+bool WriteFolder::hold(QFileDevice& file, const QString&) const {
+    return holdWhileWritten(file);
+}
+
+std::error_code WriteFolder::placeHeld(QFileDevice& file, const QString&, const QString& name) const {
+    return renameHeld(file, inFolder(path_, name));
+}
+
+void WriteFolder::removeHeld(QFileDevice& file, const QString& made) const {
+    ezu::removeHeld(file, inFolder(path_, made));
+}
+
+// By the name that it was made as, which stays its own while it is open without others' leave to delete it: some
+// disks cannot tell the name of an open file.
+bool WriteFolder::takeAccessOf(QFileDevice&, const QString& made, const QString& name) const {
+    return QFile::setPermissions(inFolder(path_, made), QFile::permissions(inFolder(path_, name)));
+}
+
+// A new file takes the access list that its folder passes down.
+void WriteFolder::giveFolderAccess(QFileDevice&) const {}
+
+bool WriteFolder::makeOwnerOnly(QFileDevice&, const QString& made) const {
+    return ezu::makeOwnerOnly(inFolder(path_, made));
+}
+
+std::error_code WriteFolder::makeFolder(const QString& name, bool) const {
+    if (CreateDirectoryW(nativePath(inFolder(path_, name)).c_str(), nullptr)) return {};
+    return systemError(GetLastError());
 }
 
 // Windows gives large pages only to a user who holds the right to lock memory.

@@ -276,12 +276,14 @@ TEST_F(Printing, APrintIntoAFolderRemovesWhatAKilledPrintLeftThere) {
     const QStringList kept{path("report.pdf.1a2b.0123456789ab.ezu-unfinished"), path("notes.ezu-unfinished"),
                            path("report.pdf.0k3x9ab")};
     for (const QString& name : kept + QStringList{left}) writeFile(name, "x");
-    QFile underWay(path("other.pdf.00zz9a1.ezu-unfinished"));
-    ASSERT_TRUE(underWay.open(QIODevice::WriteOnly | QIODevice::NewOnly));
-    ASSERT_TRUE(holdWhileWritten(underWay));
+    const QString underWayName = path("other.pdf.00zz9a1.ezu-unfinished");
+    const WriteFolder folder(QFileInfo(underWayName).path());
+    QFile underWay;
+    ASSERT_FALSE(folder.openNew(underWay, QFileInfo(underWayName).fileName()));
+    ASSERT_TRUE(folder.hold(underWay, QFileInfo(underWayName).fileName()));
     ASSERT_TRUE(writePdf({{"first", "<p>Первый</p>"}}, path("second.pdf")));
     EXPECT_FALSE(QFile::exists(left));
-    for (const QString& name : kept + QStringList{underWay.fileName()}) {
+    for (const QString& name : kept + QStringList{underWayName}) {
         EXPECT_TRUE(fileExists(name)) << name.toStdString();
     }
 }

@@ -238,12 +238,13 @@ TEST(LockOfADatabase, APipeADeviceOrALinkInPlaceOfTheLockIsSaidPlainly) {
             ASSERT_TRUE(QFile::link("/dev/null", lock));
         }
         Storage storage;
-        EXPECT_EQ(failureOf([&] { storage.acquire(folder.path()); }),
-                  "Файл " + lock +
-                      (pipe ? " не удалось открыть: на месте файла канал или устройство. Удалите или переименуйте его "
-                              "и повторите."
-                            : " не удалось открыть: на месте файла ссылка, которая может вести в чужой файл. Удалите "
-                              "ее и повторите."));
+        EXPECT_EQ(
+            failureOf([&] { storage.acquire(folder.path()); }),
+            "Файл " + lock +
+                (pipe ? " не удалось открыть: на месте файла канал, сокет или устройство. Удалите или переименуйте "
+                        "его и повторите."
+                      : " не удалось открыть: на месте файла ссылка, которая может вести в чужой файл. Удалите "
+                        "ее и повторите."));
     }
 }
 
