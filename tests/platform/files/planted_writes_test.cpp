@@ -11,9 +11,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/syscall.h>
-#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -39,18 +37,6 @@ const char* nameOf(Standing standing) {
 }
 
 #ifndef _WIN32
-bool makeSocket(const QString& path) {
-    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    if (listening < 0 || size_t(name.size()) >= sizeof address.sun_path) return false;
-    std::copy(name.begin(), name.end(), address.sun_path);
-    const bool bound = bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(listening);
-    return bound;
-}
-
 /// Exchanges the two names in one step, so that each always names one of the two.
 void exchange(const QString& one, const QString& other) {
     syscall(SYS_renameat2, AT_FDCWD, QFile::encodeName(one).constData(), AT_FDCWD, QFile::encodeName(other).constData(),
@@ -78,12 +64,7 @@ protected:
             case Standing::ReadOnlyFile:
                 writeFile(path, "read-only");
                 return QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-            case Standing::Socket:
-#ifdef _WIN32
-                return false;
-#else
-                return makeSocket(path);
-#endif
+            case Standing::Socket: return makeSocket(path);
         }
         return false;
     }
