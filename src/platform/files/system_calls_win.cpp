@@ -461,23 +461,80 @@ QString inFolder(const QString& folder, const QString& name) {
 
 }  // namespace
 
-// Windows offers no making of a file by a folder's handle to a program of the Windows API, so the folder is reached by
-// its path: what stands in a file's place is asked without following it, and the file is made new and renamed by its
-// handle, which replaces a link at the name rather than following it.
+namespace {
+
+/// The owner of the file or folder, as itself where it is a link or a junction; empty where the disk does not tell.
+QByteArray ownerSidOf(const std::wstring& path) {
+    const HANDLE entry =
+        CreateFileW(path.c_str(), READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (entry == INVALID_HANDLE_VALUE) return {};
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const bool told = GetSecurityInfo(entry, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
+                                      nullptr, &descriptor) == ERROR_SUCCESS &&
+                      owner != nullptr && IsValidSid(owner);
+    QByteArray sid = told ? QByteArray(static_cast<const char*>(owner), int(GetLengthSid(owner))) : QByteArray();
+    if (descriptor) LocalFree(descriptor);
+    CloseHandle(entry);
+    return sid;
+}
+
+bool isWellKnown(QByteArray& sid, WELL_KNOWN_SID_TYPE kind) {
+    return IsWellKnownSid(sid.data(), kind);
+}
+
+/// Whether the link or junction `link`, in the folder `holder`, may be followed: its owner is this user, the
+/// administrators or the system, or the owner of the folder. One whose owner the disk does not tell is followed, as
+/// the system follows it: such a disk keeps no owners to tell users apart by.
+bool isTrusted(const std::wstring& link, const std::wstring& holder) {
+    QByteArray owner = ownerSidOf(link);
+    if (owner.isEmpty()) return true;
+    QByteArray user = currentUser();
+    if (!user.isEmpty() && EqualSid(owner.data(), sidOf(user))) return true;
+    if (isWellKnown(owner, WinBuiltinAdministratorsSid) || isWellKnown(owner, WinLocalSystemSid)) return true;
+    QByteArray folderOwner = ownerSidOf(holder);
+    return !folderOwner.isEmpty() && EqualSid(owner.data(), folderOwner.data());
+}
+
+}  // namespace
+
+// Windows offers a program of its API no making of a file by a folder's handle, so the folder is reached by its path,
+// each name of it in turn checked as the Linux half walks it: what stands in a file's place is asked without following
+// it, and the file is made new and renamed by its handle, which replaces a link at the name rather than following it.
 WriteFolder::WriteFolder(const QString& path) : path_(path) {
-    const DWORD attributes = GetFileAttributesW(nativePath(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        const DWORD error = GetLastError();
-        reached_ = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Entry::Absent : Entry::Closed;
-        cause_ = systemError(error);
-        obstacle_ = path;
-    } else if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        reached_ = Entry::File;
-        cause_ = std::make_error_code(std::errc::not_a_directory);
-        obstacle_ = path;
-    } else {
-        reached_ = Entry::Folder;
+    const QString whole = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList prefixes;
+    for (QString folder = whole;;) {
+        prefixes.prepend(folder);
+        const QString above = QFileInfo(folder).path();
+        if (above == folder || above.isEmpty()) break;
+        folder = above;
     }
+    for (qsizetype i = 0; i < prefixes.size(); ++i) {
+        const std::wstring native = nativePath(prefixes[i]);
+        const DWORD attributes = GetFileAttributesW(native.c_str());
+        obstacle_ = prefixes[i];
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            const DWORD error = GetLastError();
+            reached_ = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Entry::Absent : Entry::Closed;
+            cause_ = systemError(error);
+            return;
+        }
+        if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            reached_ = Entry::File;
+            cause_ = std::make_error_code(std::errc::not_a_directory);
+            return;
+        }
+        if (i > 0 && kindOf(attributes, LinkInPlace::Refused) == Entry::Link &&
+            !isTrusted(native, nativePath(prefixes[i - 1]))) {
+            reached_ = Entry::Link;
+            cause_ = std::make_error_code(std::errc::operation_not_permitted);
+            return;
+        }
+    }
+    obstacle_.clear();
+    reached_ = Entry::Folder;
 }
 
 WriteFolder::~WriteFolder() = default;
@@ -508,8 +565,16 @@ bool WriteFolder::mayWrite(const QString& name) const {
 
 std::error_code WriteFolder::openNew(QFile& file, const QString& name) const {
     if (openNewFile(file, inFolder(path_, name))) return {};
-    const DWORD error = GetLastError();
-    return systemError(error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error);
+    // In the portable terms in which a caller tells a name taken from a folder closed to writing.
+    switch (const DWORD error = GetLastError()) {
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS: return std::make_error_code(std::errc::file_exists);
+        case ERROR_ACCESS_DENIED: return std::make_error_code(std::errc::permission_denied);
+        case ERROR_WRITE_PROTECT: return std::make_error_code(std::errc::read_only_file_system);
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return std::make_error_code(std::errc::no_space_on_device);
+        default: return systemError(error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error);
+    }
 }
 
 bool WriteFolder::hold(QFileDevice& file, const QString&) const {
