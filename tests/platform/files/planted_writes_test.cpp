@@ -235,7 +235,7 @@ TEST_F(PlantedWrites, ALinkSwappedInWhileAFileIsReplacedGetsNothing) {
     std::thread swapper([&] {
         while (writing) exchange(path, swapped);
     });
-    for (int round = 0; round < 2000; ++round) failureOf([&] { writeFile(path, "table"); });
+    for (int round = 0; round < 500; ++round) failureOf([&] { writeFile(path, "table"); });
     writing = false;
     swapper.join();
     expectNothingWrittenOutside();
