@@ -429,8 +429,9 @@ void Settings::set(const QString& key, const QString& value) {
     Lines file = Lines::of(path_, inWindowsCodePage_);
     bool written = setLine(file, Key(key), writtenValue(value));
     // In codes the value reads the same in either code page, whatever the file's other lines hold.
-    if (written && file.wouldReadAsUtf8())
+    if (written && file.wouldReadAsUtf8()) {
         written = setLine(file, Key(key), writtenValue(value, Characters::AsciiOnly));
+    }
     if (!written) {
         throw Failure(QString("Параметр %1 нельзя записать в файл настроек %2: файл сохранен в кодировке "
                               "Windows-1251, в которой нет некоторых знаков значения. Сохраните файл в "

@@ -70,7 +70,7 @@ bool isInHeldDatabase(const QString& path) {
 }
 
 /// The ending of the file that a write fills before it takes the place of the file it writes:
-/// `NAME.NUMBER.ezu-unfinished`, the number of 7 digits in base 36. Its writer holds it (`holdWhileWritten`) from its
+/// `NAME.NUMBER.ezu-unfinished`, the number of 7 digits in base 36. Its writer holds it (`WriteFolder::hold`) from its
 /// making to its renaming, so whoever finds one that nobody holds may remove it: a kill cut that write short.
 constexpr QLatin1StringView unfinishedEnding(".ezu-unfinished");
 constexpr int numberDigits = 7;
@@ -150,8 +150,9 @@ Failure madeNone(const QString& path, const WriteFolder& folder, const std::erro
     if (error == read_only_file_system) {
         return Failure("Не удалось записать в папку " + native(folder.path()) + ": диск защищен от записи.");
     }
-    if (error == no_space_on_device || error == is_a_directory)
+    if (error == no_space_on_device || error == is_a_directory) {
         return fileFailure(path, "не удалось записать: " + causeOf(error));
+    }
     return writeFailure(path);
 }
 

@@ -100,7 +100,7 @@ inline constexpr QLatin1StringView installationIdentityFile("ezu.installation");
 
 /// Tells the writes of `writeFile` that the program holds the database whose folder is `database` (its real path),
 /// until another or an empty one is given: meanwhile the files and folders made in that folder or below take the
-/// access of their folder (`giveFolderAccess`).
+/// access of their folder (`WriteFolder::giveFolderAccess`).
 void holdWritesOf(const QString& database);
 /// Removes, in the database folder and below, through links too, what writes of `writeFile` left when they were cut
 /// short, unless a program writes them still; in the folder itself, also what an earlier version's writes left, and

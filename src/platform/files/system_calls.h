@@ -56,9 +56,9 @@ int linkCount(QFileDevice& file);
 int linkCount(const QString& path);
 
 /// Gives the open file of the name `path`, where it is the current user's, the access of its folder where it has other,
-/// as `giveFolderAccess` gives it to a new one: a file that a strict umask closed to the others, this user's or an
-/// earlier version's, opens to them again. Another user's file, and one that a link leads to, are left as they are.
-/// Windows passes a folder's access list down by itself.
+/// as `WriteFolder::giveFolderAccess` gives it to a new one: a file that a strict umask closed to the others, this
+/// user's or an earlier version's, opens to them again. Another user's file, and one that a link leads to, are left as
+/// they are. Windows passes a folder's access list down by itself.
 void openToFolder(QFileDevice& file, const QString& path);
 
 /// Takes from a file that the program has just opened and is about to fill with bytes of `sources` the others' right to
@@ -82,7 +82,7 @@ bool makeOwnerOnly(const QString& path);
 /// Whether nobody but the current user is granted any access to the existing file.
 bool isOwnerOnly(const QString& path);
 
-/// Removes the plain file `path` unless a program holds it (`holdWhileWritten`); whether it did.
+/// Removes the plain file `path` unless a program holds it (`WriteFolder::hold`); whether it did.
 bool removeUnheld(const QString& path);
 
 /// A folder in which the program makes or replaces files and folders. It is reached one name of its path at a time, and
