@@ -124,7 +124,8 @@ bool appendToLog(const QString& path, const QDateTime& now, YearDigits yearDigit
     // earlier version, it takes the access of the folder; but it says who signed in, and shows it to nobody who may
     // not read the accounts.
     openToFolder(log, path);
-    narrowReadingTo(log, {pathIn(QFileInfo(path).path(), accountsFile)});
+    // Another's log, which this user may not narrow, still takes the line.
+    narrowReadingTo(log, path, {pathIn(QFileInfo(path).path(), accountsFile)});
     const QByteArray bytes = (log.size() == 0 ? utf8FileMark() : QByteArray()) + lines;
     return log.write(bytes) == bytes.size();
 }

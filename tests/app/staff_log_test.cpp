@@ -170,7 +170,8 @@ TEST_F(StaffLog, WhatStandsInTheLogsPlaceGoesAsideAndTheNewLogSaysSo) {
 TEST_F(StaffLog, ALogThatThisUserMayNotWriteGoesAsideWithItsLines) {
     writeFile(logPath, "earlier lines");
     QFile::setPermissions(logPath, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
-    if (QFileInfo(logPath).isWritable()) GTEST_SKIP() << "this user writes any file";
+    // Root writes it all the same, also under Wine.
+    if (QFile log(logPath); log.open(QFile::Append)) GTEST_SKIP() << "this user writes any file";
     ASSERT_TRUE(writeToLog(session, "Запуск программы"));
     const QString time = "15\\.07\\.2020 [0-9:]{8} [AP]M - ";
     EXPECT_THAT(logText(),
