@@ -289,11 +289,6 @@ bool setPermissionsOf(QFileDevice&, const QString& name, QFileDevice::Permission
     return QFile::setPermissions(name, permissions);
 }
 
-// By its name, as `setPermissionsOf` goes.
-bool narrowReadingTo(QFileDevice&, const QString& name, const QStringList& sources) {
-    return std::none_of(sources.begin(), sources.end(), isOwnerOnly) || makeOwnerOnly(name);
-}
-
 QString ownerOf(const QString&) {
     return {};
 }
@@ -346,7 +341,11 @@ QString comparableSpelling(const QString& path) {
     return QDir::fromNativeSeparators(QString::fromStdWString(comparable));
 }
 
-bool makeOwnerOnly(const QString& path) {
+namespace {
+
+/// Gives a file, through `set`, an access list that grants the current user alone; whether it did.
+template <typename Set>
+bool giveOwnerOnly(const Set& set) {
     QByteArray user = currentUser();
     if (user.isEmpty()) return false;
     EXPLICIT_ACCESS_W access{};
@@ -358,13 +357,39 @@ bool makeOwnerOnly(const QString& path) {
     access.Trustee.ptstrName = static_cast<LPWSTR>(sidOf(user));
     PACL list = nullptr;
     if (SetEntriesInAclW(1, &access, nullptr, &list) != ERROR_SUCCESS) return false;
-    // Protected: the entries the folder passes down to its files are dropped and no longer reach this one.
-    std::wstring native = nativePath(path);
-    const DWORD result = SetNamedSecurityInfoW(native.data(), SE_FILE_OBJECT,
-                                               DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
-                                               nullptr, list, nullptr);
+    const DWORD result = set(list);
     LocalFree(list);
     return result == ERROR_SUCCESS;
+}
+
+// Protected: the entries the folder passes down to its files are dropped and no longer reach this one.
+constexpr SECURITY_INFORMATION ownListOnly = DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION;
+
+}  // namespace
+
+bool makeOwnerOnly(const QString& path) {
+    std::wstring native = nativePath(path);
+    return giveOwnerOnly([&](PACL list) {
+        return SetNamedSecurityInfoW(native.data(), SE_FILE_OBJECT, ownListOnly, nullptr, nullptr, list, nullptr);
+    });
+}
+
+// Through the open file, which keeps others from deleting or renaming it, but a new open by its name needs their leave
+// to delete it too. Else by the name that the program made it as: some disks cannot tell the name of an open file,
+// and Qt forgets that of one that it was handed open.
+bool narrowReadingTo(QFileDevice& file, const QString& name, const QStringList& sources) {
+    if (std::none_of(sources.begin(), sources.end(), isOwnerOnly)) return true;
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    const HANDLE access =
+        ReOpenFile(handle, WRITE_DAC | READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
+    if (access != INVALID_HANDLE_VALUE) {
+        const bool narrowed = giveOwnerOnly([&](PACL list) {
+            return SetSecurityInfo(access, SE_FILE_OBJECT, ownListOnly, nullptr, nullptr, list, nullptr);
+        });
+        CloseHandle(access);
+        if (narrowed) return true;
+    }
+    return makeOwnerOnly(name);
 }
 
 bool isOwnerOnly(const QString& path) {

@@ -114,9 +114,9 @@ TEST(ReparsePoints, ASymbolicLinkAndAJunctionAreLinksAndAPlainFileIsAFile) {
     if (!linked || !joined) GTEST_SKIP() << "this system makes no symbolic link or no junction, as Wine 8 makes none";
 }
 
-// Qt forgets the name of a file that it was handed open, and some disks cannot tell it either: the narrowing goes by
-// the name that the program made the file as, and says where it could not narrow.
-TEST(ReparsePoints, AFileThatQtWasHandedOpenIsNarrowedByTheNameItWasMadeAs) {
+// Qt forgets the name of a file that it was handed open, and some disks cannot tell it either: the narrowing goes
+// through the open file, whatever name it is given.
+TEST(ReparsePoints, AFileThatQtWasHandedOpenIsNarrowedAllTheSame) {
     const QTemporaryDir folder;
     const QString source = folder.filePath("accounts.dbf"), made = folder.filePath("made.dbf");
     writeFile(source, "secret");
@@ -125,9 +125,8 @@ TEST(ReparsePoints, AFileThatQtWasHandedOpenIsNarrowedByTheNameItWasMadeAs) {
     QFile file;
     ASSERT_TRUE(openNewFile(file, made));
     ASSERT_TRUE(file.fileName().isEmpty());
-    EXPECT_TRUE(narrowReadingTo(file, made, {source}));
+    EXPECT_TRUE(narrowReadingTo(file, folder.filePath("absent.dbf"), {source}));
     EXPECT_TRUE(isOwnerOnly(made));
-    EXPECT_FALSE(narrowReadingTo(file, folder.filePath("absent.dbf"), {source}));
     removeHeld(file, made);
 }
 
