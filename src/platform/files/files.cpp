@@ -169,8 +169,7 @@ bool settleAccess(const WriteFolder& folder, QFile& partial, const QString& made
         folder.giveFolderAccess(partial);
     }
     if (access.ownerOnly) settled = settled && folder.makeOwnerOnly(partial, made);
-    narrowReadingTo(partial, access.bytesOf);
-    return settled;
+    return narrowReadingTo(partial, QDir(folder.path()).filePath(made), access.bytesOf) && settled;
 }
 
 }  // namespace
