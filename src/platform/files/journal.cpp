@@ -79,6 +79,8 @@ void patchFile(const QString& path, const std::vector<Patch>& patches, std::opti
 Undo prepareReplacing(const QString& path, bool throughLink) {
     // One that an earlier kill left behind must not be taken for this commit's.
     removeFile(asidePath(path));
+    // What the commit could not replace is named before it writes anything.
+    requireNoObstacle(path);
     const QFileInfo file(path);
     if (!file.exists()) return {path, throughLink ? Undo::Step::RemoveMarked : Undo::Step::RemoveFile};
     if (!file.isFile() || !file.isWritable()) throw writeFailure(path);
@@ -142,23 +144,22 @@ public:
         if (undo.step == Undo::Step::RemoveMarked) FilledFile(asidePath(change.path), {}).place();
         const QStringList copied = change.copyOf.isEmpty() ? QStringList() : QStringList{change.copyOf};
         if (!fileExists(change.path)) {
-            filled_.emplace_back(FilledFile(change.path, *change.content, copied), QString());
+            filled_.emplace_back(change.path, *change.content, FileAccess{.bytesOf = copied});
             return;
         }
         putAside(change.path);
-        // Readable by no more than the file that it replaces, from its first byte on.
-        filled_.emplace_back(FilledFile(change.path, *change.content, copied + QStringList{asidePath(change.path)}),
-                             asidePath(change.path));
+        // With the access of the file that it replaces, and readable by no more, from its first byte on: set on the
+        // open file, so that a link put in its name's place meanwhile gets nothing.
+        const QString aside = asidePath(change.path);
+        filled_.emplace_back(change.path, *change.content,
+                             FileAccess{.bytesOf = copied + QStringList{aside}, .accessOf = aside});
     }
 
     /// Once every first step's names are on the disk: the new contents take their places.
     void placeAll() {
-        for (auto& waiting : filled_) waiting.first.sync();
+        for (FilledFile& waiting : filled_) waiting.sync();
         syncFolders();
-        for (auto& [file, aside] : filled_) {
-            file.place();
-            if (!aside.isEmpty()) QFile::setPermissions(file.target(), QFile::permissions(aside));
-        }
+        for (FilledFile& file : filled_) file.place();
         filled_.clear();
         syncFolders();
         folders_.clear();
@@ -174,7 +175,7 @@ private:
         for (const QString& folder : folders_) syncFolderOf(QDir(folder).filePath("."));
     }
 
-    std::vector<std::pair<FilledFile, QString>> filled_;
+    std::vector<FilledFile> filled_;
     QStringList folders_;
 };
 

@@ -107,6 +107,14 @@ std::optional<Attributes> attributesOf(const std::wstring& path) {
     return Attributes{found.dwFileAttributes, found.dwReserved0};
 }
 
+/// Those of what stands at the path whose attributes are `bits`, with the tag of a reparse point asked where it is one:
+/// the attributes alone tell no tag, and a search cannot ask for a drive's root.
+Attributes attributesAt(const std::wstring& path, DWORD bits) {
+    if (!(bits & FILE_ATTRIBUTE_REPARSE_POINT)) return {bits, std::nullopt};
+    const auto found = attributesOf(path);
+    return found ? *found : Attributes{bits, std::nullopt};
+}
+
 /// What stands at the path, as its attributes tell without following a link in its place.
 std::optional<Entry> kindOf(const Attributes& attributes, LinkInPlace links) {
     if (attributes.isLink() && links == LinkInPlace::Refused) return Entry::Link;
@@ -189,6 +197,8 @@ int linkCount(QFileDevice& file) {
     return GetFileInformationByHandle(handle, &information) ? int(information.nNumberOfLinks) : 0;
 }
 
+namespace {
+
 bool openNewFile(QFile& file, const QString& path) {
     // As Qt opens it, and with leave to delete it, which a rename by the open file needs. Others still get none: while
     // it stays open, nobody else can remove or rename it.
@@ -229,8 +239,6 @@ std::error_code renameHeld(QFileDevice& file, const QString& target) {
     return {};
 }
 
-namespace {
-
 /// Gives the open file, which needs the leave to write its attributes, the attributes given, none being the plain one;
 /// whether it did. Its times stay.
 bool setAttributes(HANDLE file, DWORD attributes) {
@@ -245,8 +253,6 @@ bool goesOnClose(HANDLE file) {
     return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
-}  // namespace
-
 void removeHeld(QFileDevice& file, const QString& path) {
     bool goes = false;
     if (file.isOpen()) {
@@ -258,6 +264,8 @@ void removeHeld(QFileDevice& file, const QString& path) {
     }
     if (!goes) QFile::remove(path);
 }
+
+}  // namespace
 
 int linkCount(const QString& path) {
     // Opened for no access at all, which any sharing allows; a folder needs the backup flag.
@@ -278,16 +286,7 @@ QString spellingOnDisk(const QString& path) {
     return QString::fromWCharArray(found.cFileName);
 }
 
-// A new file takes the access list that its folder passes down.
-void giveFolderAccess(const QString&) {}
-
 void openToFolder(QFileDevice&, const QString&) {}
-
-// By the name that it was made as, which stays its own while it is open without others' leave to delete it: some
-// disks cannot tell the name of an open file, and Qt forgets that of one that it was handed open.
-bool setPermissionsOf(QFileDevice&, const QString& name, QFileDevice::Permissions permissions) {
-    return QFile::setPermissions(name, permissions);
-}
 
 QString ownerOf(const QString&) {
     return {};
@@ -497,6 +496,8 @@ void FileLock::release() {
     CloseHandle(file);
 }
 
+namespace {
+
 bool holdWhileWritten(QFileDevice& file) {
     // Opened without leave to delete it, the file can be neither removed nor renamed by another while it stays open;
     // the lock tells a remover so before it asks. Where the disk gives no locks, none can be taken to remove it.
@@ -506,6 +507,8 @@ bool holdWhileWritten(QFileDevice& file) {
            (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &region) ||
             GetLastError() != ERROR_LOCK_VIOLATION);
 }
+
+}  // namespace
 
 bool removeUnheld(const QString& path) {
     // Refused while a writer holds it open; a link or a junction is opened as itself, and left.
@@ -537,6 +540,159 @@ bool removeUnheld(const QString& path) {
     }
     CloseHandle(file);
     return removed;
+}
+
+namespace {
+
+QString inFolder(const QString& folder, const QString& name) {
+    return QDir(folder).filePath(name);
+}
+
+}  // namespace
+
+namespace {
+
+/// The owner of the file or folder, as itself where it is a link or a junction; empty where the disk does not tell.
+QByteArray ownerSidOf(const std::wstring& path) {
+    const HANDLE entry =
+        CreateFileW(path.c_str(), READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (entry == INVALID_HANDLE_VALUE) return {};
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const bool told = GetSecurityInfo(entry, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
+                                      nullptr, &descriptor) == ERROR_SUCCESS &&
+                      owner != nullptr && IsValidSid(owner);
+    QByteArray sid = told ? QByteArray(static_cast<const char*>(owner), int(GetLengthSid(owner))) : QByteArray();
+    if (descriptor) LocalFree(descriptor);
+    CloseHandle(entry);
+    return sid;
+}
+
+bool isWellKnown(QByteArray& sid, WELL_KNOWN_SID_TYPE kind) {
+    return IsWellKnownSid(sid.data(), kind);
+}
+
+/// Whether the link or junction `link`, in the folder `holder`, may be followed: its owner is this user, the
+/// administrators or the system, or the owner of the folder. One whose owner the disk does not tell is followed, as
+/// the system follows it: such a disk keeps no owners to tell users apart by.
+bool isTrusted(const std::wstring& link, const std::wstring& holder) {
+    QByteArray owner = ownerSidOf(link);
+    if (owner.isEmpty()) return true;
+    QByteArray user = currentUser();
+    if (!user.isEmpty() && EqualSid(owner.data(), sidOf(user))) return true;
+    if (isWellKnown(owner, WinBuiltinAdministratorsSid) || isWellKnown(owner, WinLocalSystemSid)) return true;
+    QByteArray folderOwner = ownerSidOf(holder);
+    return !folderOwner.isEmpty() && EqualSid(owner.data(), folderOwner.data());
+}
+
+}  // namespace
+
+// Windows offers a program of its API no making of a file by a folder's handle, so the folder is reached by its path,
+// each name of it in turn checked as the Linux half walks it: what stands in a file's place is asked without following
+// it, and the file is made new and renamed by its handle, which replaces a link at the name rather than following it.
+WriteFolder::WriteFolder(const QString& path) : path_(path) {
+    const QString whole = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList prefixes;
+    for (QString folder = whole;;) {
+        prefixes.prepend(folder);
+        const QString above = QFileInfo(folder).path();
+        if (above == folder || above.isEmpty()) break;
+        folder = above;
+    }
+    for (qsizetype i = 0; i < prefixes.size(); ++i) {
+        const std::wstring native = nativePath(prefixes[i]);
+        const DWORD attributes = GetFileAttributesW(native.c_str());
+        obstacle_ = prefixes[i];
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            const DWORD error = GetLastError();
+            reached_ = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Entry::Absent : Entry::Closed;
+            cause_ = systemError(error);
+            return;
+        }
+        if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            reached_ = Entry::File;
+            cause_ = std::make_error_code(std::errc::not_a_directory);
+            return;
+        }
+        if (i > 0 && attributesAt(native, attributes).isLink() && !isTrusted(native, nativePath(prefixes[i - 1]))) {
+            reached_ = Entry::Link;
+            cause_ = std::make_error_code(std::errc::operation_not_permitted);
+            return;
+        }
+    }
+    obstacle_.clear();
+    reached_ = Entry::Folder;
+}
+
+WriteFolder::~WriteFolder() = default;
+
+Entry WriteFolder::entryOf(const QString& name) const {
+    const std::wstring native = nativePath(inFolder(path_, name));
+    const DWORD attributes = GetFileAttributesW(native.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Entry::Absent : Entry::Closed;
+    }
+    if (const auto kind = kindOf(attributesAt(native, attributes), LinkInPlace::Refused)) return *kind;
+    // A device's name (`nul.pdf`) reads as a file that stands everywhere.
+    const HANDLE file =
+        CreateFileW(native.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return Entry::File;
+    const bool onDisk = GetFileType(file) == FILE_TYPE_DISK;
+    CloseHandle(file);
+    return onDisk ? Entry::File : Entry::Special;
+}
+
+// The system refuses to rename onto a read-only file, and asks its access list when the file is opened.
+bool WriteFolder::mayWrite(const QString& name) const {
+    const DWORD attributes = GetFileAttributesW(nativePath(inFolder(path_, name)).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+std::error_code WriteFolder::openNew(QFile& file, const QString& name) const {
+    if (openNewFile(file, inFolder(path_, name))) return {};
+    // In the portable terms in which a caller tells a name taken from a folder closed to writing.
+    switch (const DWORD error = GetLastError()) {
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS: return std::make_error_code(std::errc::file_exists);
+        case ERROR_ACCESS_DENIED: return std::make_error_code(std::errc::permission_denied);
+        case ERROR_WRITE_PROTECT: return std::make_error_code(std::errc::read_only_file_system);
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return std::make_error_code(std::errc::no_space_on_device);
+        default: return systemError(error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error);
+    }
+}
+
+bool WriteFolder::hold(QFileDevice& file, const QString&) const {
+    return holdWhileWritten(file);
+}
+
+std::error_code WriteFolder::placeHeld(QFileDevice& file, const QString&, const QString& name) const {
+    return renameHeld(file, inFolder(path_, name));
+}
+
+void WriteFolder::removeHeld(QFileDevice& file, const QString& made) const {
+    ezu::removeHeld(file, inFolder(path_, made));
+}
+
+// By the name that it was made as, which stays its own while it is open without others' leave to delete it: some
+// disks cannot tell the name of an open file.
+bool WriteFolder::takeAccessOf(QFileDevice&, const QString& made, const QString& name) const {
+    return QFile::setPermissions(inFolder(path_, made), QFile::permissions(inFolder(path_, name)));
+}
+
+// A new file takes the access list that its folder passes down.
+void WriteFolder::giveFolderAccess(QFileDevice&) const {}
+
+bool WriteFolder::makeOwnerOnly(QFileDevice&, const QString& made) const {
+    return ezu::makeOwnerOnly(inFolder(path_, made));
+}
+
+std::error_code WriteFolder::makeFolder(const QString& name, bool) const {
+    if (CreateDirectoryW(nativePath(inFolder(path_, name)).c_str(), nullptr)) return {};
+    return systemError(GetLastError());
 }
 
 // Windows gives large pages only to a user who holds the right to lock memory.

@@ -76,9 +76,10 @@ Failure refusal(FileLock::Outcome outcome, const FileLock& lock, const QDir& dat
                                "не удалось открыть: на месте файла ссылка, которая может вести в чужой файл. "
                                "Удалите ее и повторите.");
         case FileLock::Outcome::NotAFile:
-            return fileFailure(lockPath,
-                               "не удалось открыть: на месте файла канал или устройство. Удалите или переименуйте "
-                               "его и повторите.");
+            return fileFailure(
+                lockPath,
+                "не удалось открыть: на месте файла канал, сокет или устройство. Удалите или переименуйте "
+                "его и повторите.");
         default:
             // Nobody need hold the database: the file is merely closed to this user, as a strict umask left it.
             if (const QString owner = ownerOf(lockPath);

@@ -122,12 +122,13 @@ TEST(ReparsePoints, AFileThatQtWasHandedOpenIsNarrowedAllTheSame) {
     writeFile(source, "secret");
     ASSERT_TRUE(makeOwnerOnly(source));
     if (!isOwnerOnly(source)) GTEST_SKIP() << "Wine keeps no access list of its own to read back";
+    const WriteFolder into(folder.path());
     QFile file;
-    ASSERT_TRUE(openNewFile(file, made));
+    ASSERT_FALSE(into.openNew(file, "made.dbf"));
     ASSERT_TRUE(file.fileName().isEmpty());
     EXPECT_TRUE(narrowReadingTo(file, folder.filePath("absent.dbf"), {source}));
     EXPECT_TRUE(isOwnerOnly(made));
-    removeHeld(file, made);
+    into.removeHeld(file, "made.dbf");
 }
 
 #endif

@@ -69,6 +69,15 @@ int rename(const char* from, const char* to) noexcept {
 int unlink(const char* path) noexcept {
     return disk.call(SYS_unlinkat, AT_FDCWD, path, 0);
 }
+
+// Names made in a folder held open.
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+    return disk.call(SYS_renameat2, fromFolder, from, toFolder, to, 0);
+}
+
+int unlinkat(int folder, const char* path, int flags) noexcept {
+    return disk.call(SYS_unlinkat, folder, path, flags);
+}
 }
 
 namespace ezu {

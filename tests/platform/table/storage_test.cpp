@@ -197,9 +197,10 @@ QString underWay(const QString& name) {
 
 /// A write under way of another program at `path`: it holds the file that it fills until it drops it.
 std::unique_ptr<QFile> heldWrite(const QString& path) {
-    auto file = std::make_unique<QFile>(path);
-    EXPECT_TRUE(file->open(QIODevice::WriteOnly | QIODevice::NewOnly));
-    EXPECT_TRUE(holdWhileWritten(*file));
+    auto file = std::make_unique<QFile>();
+    const WriteFolder folder(QFileInfo(path).path());
+    EXPECT_FALSE(folder.openNew(*file, QFileInfo(path).fileName()));
+    EXPECT_TRUE(folder.hold(*file, QFileInfo(path).fileName()));
     return file;
 }
 
