@@ -41,8 +41,10 @@ protected:
         if (!QFileInfo(path).isFile()) return missing("нет такого файла");
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return missing("файл не открывается");
-        const QByteArray content = file.read(largestFile + 1);
+        QByteArray content = file.read(largestFile + 1);
         if (content.size() > largestFile) return missing("файл больше 10 000 000 байт");
+        // The read took room for the largest, which the document would keep for each file.
+        content.squeeze();
         return content;
     }
 
