@@ -48,7 +48,7 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         {"many-families", pageTooLarge, true},
         {"large-images", pageTooLarge, true},
         {"wide-bitmap", pageTooLarge, true},
-        // Said to be alive, as ezu-print is only while it lays out.
+        // Alive all along, as ezu-print is however slow its layout.
         {"alive", "за пять минут не подготовлено ни одной новой страницы", true, soonPageless},
         {"grows", pastTheWatch, watchBlamesLayout},
         {"wide-justified-run", spokeWrongly, false},

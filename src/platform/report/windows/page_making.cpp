@@ -230,10 +230,10 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     const bool endedItself = child.exitStatus() == QProcess::NormalExit;
     switch (outcome) {
         case Outcome::Cancelled: return std::nullopt;
-        // ezu-print speaks at least once a second while it lays out, and paints any page within its bounds in far less
-        // than a minute: silent so long, it has hung or been stopped, whatever the layout.
+        // ezu-print says that it is alive every second on a clock of its own, whatever its layout does: silent so long,
+        // it has hung or been stopped.
         case Outcome::Silent: throw printProgramFailed(layout, "перестала отвечать", tryAgain);
-        // It is alive only while it lays out, and lays out no shipped layout in more than seconds.
+        // Alive all along, it works on a layout that is too slow: no shipped one takes more than seconds.
         case Outcome::Pageless: throw notPrinted(layout, "за пять минут не подготовлено ни одной новой страницы");
         case Outcome::PageTooLarge:
             throw notPrinted(layout,
