@@ -64,11 +64,12 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         {"garbled", spokeWrongly, false},
         {"garbled-after-greeting", spokeWrongly, false},
         {"garbled-page", spokeWrongly, false},
-        // More pages than it said it laid out.
+        // More pages than it said it laid out, or fewer before it ended well: no memory ran out.
         {"empty-pages", spokeWrongly, false},
+        {"fewer-pages", spokeWrongly, false},
         {"stopped", stoppedAnswering, false, soonSilent},
         {"closed-output", stoppedAnswering, false, soonSilent},
-        {"crash", "прервала работу", false},
+        {"crash", "прервала работу. Ничего не напечатано. Повторите печать", false},
         // The system would not bound its memory, which is no fault of the layout.
         {"unbounded", "система этого не дала. Ничего не напечатано. Обратитесь к администратору.", false},
     };

@@ -129,9 +129,11 @@ TEST_F(Printing, EachRunawayLayoutEndsInItsPagesABoxOrTheCancel) {
                         Contains(AllOf(HasText("Отчет по макету " + layout), HasText("Подготовка к печати"))));
         }
         if (outcome.end == Ends::Box) {
-            // Past the bound of memory the work may end in an allocation that fails or in a fault of Qt's.
-            EXPECT_THAT(outcome.box, AllOf(HasText("Отчет по макету " + layout + " не подготовлен к печати"),
-                                           HasText("640 МБ"), HasText("Ничего не напечатано")));
+            // Past the bound of memory, whether an allocation failed where it is checked or Qt faulted where it is
+            // not, the layout is at fault.
+            EXPECT_THAT(outcome.box, AllOf(HasText("Отчет по макету " + layout +
+                                                   " не подготовлен к печати: ему не"
+                                                   " хватило 640 МБ памяти. Ничего не напечатано. Упростите макет")));
         }
     }
 }

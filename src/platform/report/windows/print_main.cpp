@@ -120,6 +120,7 @@ bool makePages(QFile& output) {
 int main(int argc, char** argv) {
     ezu::makeStandardStreamsBinary();
     if (!ezu::limitMemory(ezu::printing::memoryLimit)) return ezu::printing::unbounded;
+    ezu::endCrashesAtTheBoundWith(ezu::printing::outOfMemory);
     std::set_new_handler(endOutOfMemory);
     std::set_terminate(endOnUncaughtException);
     int status = EXIT_FAILURE;
