@@ -82,13 +82,10 @@ namespace {
 qint64 boundOfMemory = 0;
 int statusOfCrashAtBound = 0;
 
-/// Ends the program with that status where it has committed nearly all that its job allows.
+/// Ends the program with that status where it holds nearly all that its job allows, as the watch counts it: Wine tells
+/// no memory committed.
 void endAtBound() {
-    PROCESS_MEMORY_COUNTERS_EX counters{};
-    counters.cb = sizeof counters;
-    if (GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                             sizeof counters) &&
-        nearlyAllOf(boundOfMemory, qint64(counters.PrivateUsage))) {
+    if (nearlyAllOf(boundOfMemory, memoryHeldBy(GetCurrentProcessId()))) {
         TerminateProcess(GetCurrentProcess(), UINT(statusOfCrashAtBound));
     }
 }

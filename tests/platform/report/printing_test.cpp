@@ -288,8 +288,8 @@ TEST_F(Printing, APrintIntoAFolderRemovesWhatAKilledPrintLeftThere) {
     }
 }
 
-/// Images that each take a while to decode, each a file of its own: seconds of a sound layout in few long steps of
-/// Qt's, as many as `files`.
+/// Images that each take a while to decode, each a file of its own, as many as `files`: Qt reads them all in one step
+/// of the layout, seconds long for a few.
 QString slowImages(const QTemporaryDir& folder, int files) {
     QImage large(5000, 5000, QImage::Format_RGB32);
     large.fill(Qt::darkCyan);
@@ -306,7 +306,7 @@ QString slowImages(const QTemporaryDir& folder, int files) {
     return html;
 }
 
-/// A long table takes seconds to lay out before its first page, and so do large images in a few long steps:
+/// A long table takes seconds to lay out before its first page, and so do large images in one long step:
 /// meanwhile ezu-print says that it is alive, so that the minute of silence after which the print ends counts from its
 /// last word.
 TEST_F(Printing, ThePrintProgramSaysItIsAliveWhileItLaysOut) {
@@ -359,7 +359,7 @@ TEST_F(Printing, ThePrintProgramSaysItIsAliveWhileItLaysOut) {
 /// A sound layout that is too slow ends in the box that names it, after the wait for a new page, never in one that
 /// blames ezu-print, which says that it is alive meanwhile however long each step of the layout takes.
 TEST_F(Printing, ASlowLayoutIsBlamedOnItselfNotOnThePrintProgram) {
-    // Shorter than the layout takes before its first page, and than each of its steps.
+    // Both shorter than the one step in which Qt reads the images, before the first page.
     const Patience shortly{2'000, 5'000};
     const QString box = failureOf([&] { makePages({{"slow-images", slowImages(folder, 40)}}, {}, {}, shortly); });
     EXPECT_EQ(box,
