@@ -115,8 +115,7 @@ bool settleAccess(QFile& partial, const QString& name, const QString& target, co
     } else if (isInHeldDatabase(target)) {
         giveFolderAccess(name);
     }
-    narrowReadingTo(partial, bytesOf);
-    return true;
+    return narrowReadingTo(partial, name, bytesOf);
 }
 
 }  // namespace

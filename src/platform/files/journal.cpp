@@ -275,6 +275,12 @@ Failure namesProgramsOwn(const QString& journal, const QString& path) {
                                     "). Ничего не изменено. Восстановите базу данных из резервной копии.");
 }
 
+Failure namesNoTable(const QString& journal, const QString& path) {
+    return fileFailure(journal, "поврежден: в нем назван файл, не являющийся ни таблицей, ни архивом базы данных (" +
+                                    QDir::toNativeSeparators(path) +
+                                    "). Ничего не изменено. Восстановите базу данных из резервной копии.");
+}
+
 /// The journal's folder holds every file that it names, and a journal that names another is not followed.
 QString pathInFolder(const QString& journal, const QString& named) {
     if (namesDeviceOrStream(named)) throw namesNoFile(journal, named);
@@ -282,6 +288,7 @@ QString pathInFolder(const QString& journal, const QString& named) {
     const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(named));
     if (!isInFolder(journal, path)) throw outsideFolder(journal, path);
     if (isProgramsOwn(journal, path)) throw namesProgramsOwn(journal, path);
+    if (!isJournaledKind(path)) throw namesNoTable(journal, path);
     return path;
 }
 
@@ -314,6 +321,12 @@ void checkChangeable(const QString& journal, const QString& path) {
     }
     if (isProgramsOwn(journal, path)) {
         throw fileFailure(path, "служебный файл программы, а не файл базы данных. Ничего не изменено.");
+    }
+    // Else the next start would find the journal damaged.
+    if (!isJournaledKind(path)) {
+        throw fileFailure(
+            path,
+            "не является ни таблицей, ни архивом и не может быть изменен вместе с базой данных. Ничего не изменено.");
     }
     if (QFileInfo(path).isSymbolicLink()) {
         throw fileFailure(path,
@@ -391,6 +404,13 @@ QStringList committedAsides(const QString& journal) {
 }
 
 }  // namespace
+
+// Nothing else in the folder is the journal's to take back, the program's logs least of all: a crafted journal would
+// erase them.
+bool isJournaledKind(const QString& path) {
+    const QString ending = QFileInfo(path).suffix();
+    return ending.compare("dbf", Qt::CaseInsensitive) == 0 || ending.compare("zip", Qt::CaseInsensitive) == 0;
+}
 
 void Journal::apply(const std::vector<FileChange>& requested) const {
     recover();

@@ -41,11 +41,17 @@ bool setPermissionsOf(QFileDevice& file, const QString& name, QFileDevice::Permi
 /// have been given.
 QString spellingOnDisk(const QString& path);
 
+#ifdef Q_OS_WIN
+/// Whether a reparse point of this tag is a link to another name: a symbolic link or a junction.
+bool isLinkTag(unsigned long tag);
+#endif
+
 /// What stands at a path that the program opens as a file, as `openPlainFile` found it.
 enum class Entry {
     File,
     Absent,
-    /// A symbolic link, or on Windows a junction or another reparse point.
+    /// A symbolic link, or on Windows a junction. Any other reparse point of Windows (a cloud file's placeholder, a
+    /// deduplicated file) is the file itself.
     Link,
     Folder,
     /// A pipe, a device or a socket.
@@ -81,11 +87,12 @@ void giveFolderAccess(const QString& path);
 /// Windows passes a folder's access list down by itself.
 void openToFolder(QFileDevice& file, const QString& path);
 
-/// Takes from a file that the program has just opened and is about to fill with bytes of `sources` the others' right to
-/// read it where one of them does not grant it: the file shows their bytes to nobody whom they are closed to. Its
-/// owner, who read them, keeps the right. On Windows a source that is open to its owner alone makes the file so. A file
-/// that has other names, maybe another's, is left as it is.
-void narrowReadingTo(QFileDevice& file, const QStringList& sources);
+/// Takes from a file that the program has just opened as `name` and is about to fill with bytes of `sources` the
+/// others' right to read it where one of them does not grant it: the file shows their bytes to nobody whom they are
+/// closed to. Its owner, who read them, keeps the right. On Windows a source that is open to its owner alone makes the
+/// file so, by its name, since Qt may no longer tell it. A file that has other names, maybe another's, is left as it
+/// is. False where it was to narrow the file and could not.
+bool narrowReadingTo(QFileDevice& file, const QString& name, const QStringList& sources);
 
 /// The name of the user who owns the file, empty when unknown. Windows is not asked: there a file takes the access
 /// of its folder and is not closed by its owner alone.

@@ -76,12 +76,14 @@ void openToFolder(QFileDevice& file, const QString& path) {
 namespace {
 
 /// What `narrowReadingTo` does, for the open file `handle`.
-void narrowReadingOf(int handle, const QStringList& sources) {
+bool narrowReadingOf(int handle, const QStringList& sources) {
     constexpr mode_t othersReading = S_IRGRP | S_IROTH;
     struct stat made {};
+    if (sources.isEmpty()) return true;
+    if (fstat(handle, &made) != 0) return false;
     // A file of several names may be another's too, planted under one of the program's names: it is not the program's
     // to narrow.
-    if (sources.isEmpty() || fstat(handle, &made) != 0 || made.st_nlink != 1) return;
+    if (made.st_nlink != 1) return true;
     mode_t readers = othersReading;
     for (const QString& source : sources) {
         struct stat read {};
@@ -89,13 +91,15 @@ void narrowReadingOf(int handle, const QStringList& sources) {
         readers &= stat(QFile::encodeName(source).constData(), &read) == 0 ? read.st_mode : 0;
     }
     const mode_t access = made.st_mode & 07777;
-    if (const mode_t narrowed = access & ~(othersReading & ~readers); narrowed != access) fchmod(handle, narrowed);
+    const mode_t narrowed = access & ~(othersReading & ~readers);
+    return narrowed == access || fchmod(handle, narrowed) == 0;
 }
 
 }  // namespace
 
-void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
-    narrowReadingOf(file.handle(), sources);
+// Through the open file, which needs no name.
+bool narrowReadingTo(QFileDevice& file, const QString&, const QStringList& sources) {
+    return narrowReadingOf(file.handle(), sources);
 }
 
 void giveFolderAccess(const QString& path) {

@@ -64,13 +64,63 @@ std::error_code renameEntry(const QString& from, const QString& to) {
     return renameError(GetLastError());
 }
 
+// The system keeps many things as reparse points, each under a tag of its own. Only these two lead to another name;
+// the others are the file itself, which a driver serves: a cloud file's placeholder, a deduplicated file, one that a
+// storage manager moved to slower storage.
+bool isLinkTag(unsigned long tag) {
+    return tag == IO_REPARSE_TAG_SYMLINK || tag == IO_REPARSE_TAG_MOUNT_POINT;
+}
+
 namespace {
 
+/// A file's attributes and, where it is a reparse point, the tag that tells what kind.
+struct Attributes {
+    DWORD bits = 0;
+    /// Untold by a disk that keeps no tags: such a reparse point is taken for a link.
+    std::optional<DWORD> tag;
+
+    bool isReparsePoint() const { return bits & FILE_ATTRIBUTE_REPARSE_POINT; }
+    bool isLink() const { return isReparsePoint() && (!tag || isLinkTag(*tag)); }
+    bool isFolder() const { return bits & FILE_ATTRIBUTE_DIRECTORY; }
+    /// A reparse point that its driver serves only to an open that does not ask for the reparse point itself.
+    bool isServed() const { return isReparsePoint() && !isLink(); }
+};
+
+/// Those of the open file; nothing where the system would not tell.
+std::optional<Attributes> attributesOf(HANDLE file) {
+    FILE_ATTRIBUTE_TAG_INFO tagged{};
+    if (GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tagged, sizeof tagged)) {
+        return Attributes{tagged.FileAttributes, tagged.ReparseTag};
+    }
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
+    return Attributes{information.dwFileAttributes, std::nullopt};
+}
+
+/// Those of what stands at the path, a link not followed; nothing where nothing does.
+std::optional<Attributes> attributesOf(const std::wstring& path) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+    FindClose(search);
+    // The search tells a reparse point's tag in a field of its own.
+    return Attributes{found.dwFileAttributes, found.dwReserved0};
+}
+
 /// What stands at the path, as its attributes tell without following a link in its place.
-std::optional<Entry> kindOf(DWORD attributes, LinkInPlace links) {
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT && links == LinkInPlace::Refused) return Entry::Link;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Entry::Folder;
+std::optional<Entry> kindOf(const Attributes& attributes, LinkInPlace links) {
+    if (attributes.isLink() && links == LinkInPlace::Refused) return Entry::Link;
+    if (attributes.isFolder()) return Entry::Folder;
     return std::nullopt;
+}
+
+/// Whether both handles are of one file.
+bool isOneFile(HANDLE first, HANDLE second) {
+    BY_HANDLE_FILE_INFORMATION one;
+    BY_HANDLE_FILE_INFORMATION other;
+    return GetFileInformationByHandle(first, &one) && GetFileInformationByHandle(second, &other) &&
+           one.dwVolumeSerialNumber == other.dwVolumeSerialNumber && one.nFileIndexHigh == other.nFileIndexHigh &&
+           one.nFileIndexLow == other.nFileIndexLow;
 }
 
 }  // namespace
@@ -84,25 +134,36 @@ Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links) {
     if (writes) access |= mode.testFlag(QIODevice::Append) ? FILE_APPEND_DATA : GENERIC_WRITE;
     const DWORD creation = writes && !mode.testFlag(QIODevice::ExistingOnly) ? OPEN_ALWAYS : OPEN_EXISTING;
     const DWORD flags = FILE_ATTRIBUTE_NORMAL | (links == LinkInPlace::Refused ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-    const HANDLE handle = CreateFileW(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, creation, flags, nullptr);
+    HANDLE handle = CreateFileW(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                creation, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        const DWORD attributes = GetFileAttributesW(name.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES && (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)) {
-            return Entry::Absent;
-        }
-        if (attributes != INVALID_FILE_ATTRIBUTES) {
-            if (const auto kind = kindOf(attributes, links)) return *kind;
+        const auto attributes = attributesOf(name);
+        if (!attributes && (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)) return Entry::Absent;
+        if (attributes) {
+            if (const auto kind = kindOf(*attributes, links)) return *kind;
         }
         return Entry::Closed;
     }
-    BY_HANDLE_FILE_INFORMATION information;
     std::optional<Entry> refused;
-    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &information)) {
+    const auto attributes = GetFileType(handle) == FILE_TYPE_DISK ? attributesOf(handle) : std::nullopt;
+    if (!attributes) {
         refused = Entry::Special;
     } else {
-        refused = kindOf(information.dwFileAttributes, links);
+        refused = kindOf(*attributes, links);
+    }
+    if (!refused && links == LinkInPlace::Refused && attributes->isServed()) {
+        // Opened as the reparse point itself, its driver stands aside and its bytes are not the file's: opened again
+        // as a file, and only where the name still leads to that file.
+        const HANDLE served = CreateFileW(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const bool same = served != INVALID_HANDLE_VALUE && isOneFile(handle, served);
+        CloseHandle(handle);
+        if (!same) {
+            if (served != INVALID_HANDLE_VALUE) CloseHandle(served);
+            return Entry::Closed;
+        }
+        handle = served;
     }
     if (refused) {
         CloseHandle(handle);
@@ -222,23 +283,10 @@ void giveFolderAccess(const QString&) {}
 
 void openToFolder(QFileDevice&, const QString&) {}
 
-/// The name of the open file: Qt forgets that of one that it was handed open.
-QString nameOf(QFileDevice& file) {
-    if (!file.fileName().isEmpty()) return file.fileName();
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-    std::wstring name(32768, L'\0');
-    const DWORD size = GetFinalPathNameByHandleW(handle, name.data(), DWORD(name.size()), FILE_NAME_NORMALIZED);
-    return size == 0 || size >= name.size() ? QString() : QString::fromStdWString(name.substr(0, size));
-}
-
 // By the name that it was made as, which stays its own while it is open without others' leave to delete it: some
-// disks cannot tell the name of an open file.
+// disks cannot tell the name of an open file, and Qt forgets that of one that it was handed open.
 bool setPermissionsOf(QFileDevice&, const QString& name, QFileDevice::Permissions permissions) {
     return QFile::setPermissions(name, permissions);
-}
-
-void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
-    if (std::any_of(sources.begin(), sources.end(), isOwnerOnly)) makeOwnerOnly(nameOf(file));
 }
 
 QString ownerOf(const QString&) {
@@ -293,7 +341,11 @@ QString comparableSpelling(const QString& path) {
     return QDir::fromNativeSeparators(QString::fromStdWString(comparable));
 }
 
-bool makeOwnerOnly(const QString& path) {
+namespace {
+
+/// Gives a file, through `set`, an access list that grants the current user alone; whether it did.
+template <typename Set>
+bool giveOwnerOnly(const Set& set) {
     QByteArray user = currentUser();
     if (user.isEmpty()) return false;
     EXPLICIT_ACCESS_W access{};
@@ -305,13 +357,39 @@ bool makeOwnerOnly(const QString& path) {
     access.Trustee.ptstrName = static_cast<LPWSTR>(sidOf(user));
     PACL list = nullptr;
     if (SetEntriesInAclW(1, &access, nullptr, &list) != ERROR_SUCCESS) return false;
-    // Protected: the entries the folder passes down to its files are dropped and no longer reach this one.
-    std::wstring native = nativePath(path);
-    const DWORD result = SetNamedSecurityInfoW(native.data(), SE_FILE_OBJECT,
-                                               DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
-                                               nullptr, list, nullptr);
+    const DWORD result = set(list);
     LocalFree(list);
     return result == ERROR_SUCCESS;
+}
+
+// Protected: the entries the folder passes down to its files are dropped and no longer reach this one.
+constexpr SECURITY_INFORMATION ownListOnly = DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION;
+
+}  // namespace
+
+bool makeOwnerOnly(const QString& path) {
+    std::wstring native = nativePath(path);
+    return giveOwnerOnly([&](PACL list) {
+        return SetNamedSecurityInfoW(native.data(), SE_FILE_OBJECT, ownListOnly, nullptr, nullptr, list, nullptr);
+    });
+}
+
+// Through the open file, which keeps others from deleting or renaming it, but a new open by its name needs their leave
+// to delete it too. Else by the name that the program made it as: some disks cannot tell the name of an open file,
+// and Qt forgets that of one that it was handed open.
+bool narrowReadingTo(QFileDevice& file, const QString& name, const QStringList& sources) {
+    if (std::none_of(sources.begin(), sources.end(), isOwnerOnly)) return true;
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    const HANDLE access =
+        ReOpenFile(handle, WRITE_DAC | READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
+    if (access != INVALID_HANDLE_VALUE) {
+        const bool narrowed = giveOwnerOnly([&](PACL list) {
+            return SetSecurityInfo(access, SE_FILE_OBJECT, ownListOnly, nullptr, nullptr, list, nullptr);
+        });
+        CloseHandle(access);
+        if (narrowed) return true;
+    }
+    return makeOwnerOnly(name);
 }
 
 bool isOwnerOnly(const QString& path) {
@@ -376,20 +454,22 @@ FileLock::Outcome FileLock::take(const QString& path, const QStringList& readabl
         error = reading == ERROR_FILE_NOT_FOUND ? error : reading;
     }
     if (error != ERROR_SUCCESS) {
-        const DWORD attributes = GetFileAttributesW(name.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return Outcome::Link;
-        const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+        const auto attributes = attributesOf(name);
+        if (attributes && attributes->isLink()) return Outcome::Link;
+        const bool folder = attributes && attributes->isFolder();
         cause_ = folder ? std::make_error_code(std::errc::is_a_directory) : systemError(error);
         return Outcome::Failed;
     }
     BY_HANDLE_FILE_INFORMATION information;
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &information)) {
+    const auto attributes = GetFileType(file) == FILE_TYPE_DISK ? attributesOf(file) : std::nullopt;
+    if (!attributes || !GetFileInformationByHandle(file, &information)) {
         CloseHandle(file);
         return Outcome::NotAFile;
     }
-    if (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) {
+    // Another reparse point is the file itself, whose lock its driver keeps as any other file's.
+    if (attributes->isLink() || attributes->isFolder()) {
         CloseHandle(file);
-        if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return Outcome::Link;
+        if (attributes->isLink()) return Outcome::Link;
         cause_ = std::make_error_code(std::errc::is_a_directory);
         return Outcome::Failed;
     }
@@ -435,8 +515,9 @@ bool removeUnheld(const QString& path) {
     if (file == INVALID_HANDLE_VALUE) return false;
     BY_HANDLE_FILE_INFORMATION information;
     OVERLAPPED region = lockedRegion();
-    const bool plain = GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information) &&
-                       !(information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    const auto attributes = GetFileType(file) == FILE_TYPE_DISK ? attributesOf(file) : std::nullopt;
+    const bool plain = attributes && !attributes->isLink() && !attributes->isFolder() &&
+                       GetFileInformationByHandle(file, &information);
     bool removed = false;
     if (plain && LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &region)) {
         removed = goesOnClose(file);

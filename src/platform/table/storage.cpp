@@ -264,11 +264,11 @@ void Storage::commit() {
         changed.push_back(table.get());
         changes.push_back(std::move(change));
     }
-    // The journal names the database folder's files only, and a start after a kill touches no other.
+    // The journal names the database folder's tables and archives only, and a start after a kill touches no other.
     QStringList elsewhere;
     for (const auto& [from, to] : state_->moves) {
         changes.push_back({.path = to, .content = readFile(from), .copyOf = from});
-        if (state_->folder.isEmpty() || liesWithin(from, state_->folder)) {
+        if (state_->folder.isEmpty() || (liesWithin(from, state_->folder) && isJournaledKind(from))) {
             changes.push_back({.path = from, .removes = true});
         } else {
             elsewhere << from;
