@@ -170,7 +170,7 @@ void say(QFile& output, const QString& layout) {
         waitForEver();
     }
     // As many pages as those that send them whole send; far more than any layout makes for those that never end; one
-    // for the stand-in that sends more than it said.
+    // for the stand-in that sends more than it said, three for the one that ends well after one.
     const std::map<QString, quint32> whole{{"transparent-image-pages", 120},
                                            {"image-drawn-often", 1},
                                            {"runs-in-long-families", 4},
@@ -178,10 +178,13 @@ void say(QFile& output, const QString& layout) {
                                            {"wide-bitmap", 4},
                                            {"filled-rectangles", 4},
                                            {"filled-ellipses", 4},
-                                           {"empty-pages", 1}};
+                                           {"empty-pages", 1},
+                                           {"fewer-pages", 3}};
     const auto counted = whole.find(layout);
     output.write(printing::message(printing::Counted{counted != whole.end() ? counted->second : 1'000'000u}));
-    if (layout == "empty-pages" || layout == "million-pages") {
+    if (layout == "fewer-pages") {
+        output.write(page(recordOf([](QPainter&) {})));
+    } else if (layout == "empty-pages" || layout == "million-pages") {
         const QByteArray empty = page(recordOf([](QPainter&) {}));
         while (output.write(empty) == empty.size()) {
         }

@@ -48,7 +48,7 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         {"many-families", pageTooLarge, true},
         {"large-images", pageTooLarge, true},
         {"wide-bitmap", pageTooLarge, true},
-        // Said to be alive, as ezu-print is only while it lays out.
+        // Alive all along, as ezu-print is however slow its layout.
         {"alive", "за пять минут не подготовлено ни одной новой страницы", true, soonPageless},
         {"grows", pastTheWatch, watchBlamesLayout},
         {"wide-justified-run", spokeWrongly, false},
@@ -64,11 +64,12 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         {"garbled", spokeWrongly, false},
         {"garbled-after-greeting", spokeWrongly, false},
         {"garbled-page", spokeWrongly, false},
-        // More pages than it said it laid out.
+        // More pages than it said it laid out, or fewer before it ended well: no memory ran out.
         {"empty-pages", spokeWrongly, false},
+        {"fewer-pages", spokeWrongly, false},
         {"stopped", stoppedAnswering, false, soonSilent},
         {"closed-output", stoppedAnswering, false, soonSilent},
-        {"crash", "прервала работу", false},
+        {"crash", "прервала работу. Ничего не напечатано. Повторите печать", false},
         // The system would not bound its memory, which is no fault of the layout.
         {"unbounded", "система этого не дала. Ничего не напечатано. Обратитесь к администратору.", false},
     };

@@ -129,9 +129,11 @@ TEST_F(Printing, EachRunawayLayoutEndsInItsPagesABoxOrTheCancel) {
                         Contains(AllOf(HasText("Отчет по макету " + layout), HasText("Подготовка к печати"))));
         }
         if (outcome.end == Ends::Box) {
-            // Past the bound of memory the work may end in an allocation that fails or in a fault of Qt's.
-            EXPECT_THAT(outcome.box, AllOf(HasText("Отчет по макету " + layout + " не подготовлен к печати"),
-                                           HasText("640 МБ"), HasText("Ничего не напечатано")));
+            // Past the bound of memory, whether an allocation failed where it is checked or Qt faulted where it is
+            // not, the layout is at fault.
+            EXPECT_THAT(outcome.box, AllOf(HasText("Отчет по макету " + layout +
+                                                   " не подготовлен к печати: ему не"
+                                                   " хватило 640 МБ памяти. Ничего не напечатано. Упростите макет")));
         }
     }
 }
@@ -328,44 +330,83 @@ TEST_F(Printing, APrintIntoAFileIsRefusedWhereSomethingElseStandsInItsPlace) {
                 testing::ElementsAre("second.pdf.0k3x9ab.ezu-unfinished", "theirs.pdf"));
 }
 
-/// A long table takes seconds to lay out before its first page: meanwhile ezu-print says that it is alive, so that
-/// the minute of silence after which the print ends counts from its last word.
+/// Images that each take a while to decode, each a file of its own, as many as `files`: Qt reads them all in one step
+/// of the layout, seconds long for a few.
+QString slowImages(const QTemporaryDir& folder, int files) {
+    QImage large(5000, 5000, QImage::Format_RGB32);
+    large.fill(Qt::darkCyan);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    large.save(&png, "PNG");
+    QString html;
+    for (int i = 0; i < files; ++i) {
+        // What follows the image's end makes another file of it, which a reader of the image passes over.
+        const QString name = folder.filePath(QString("slow-%1.png").arg(i));
+        writeFile(name, png.data() + QByteArray::number(i));
+        html += QString(R"(<img src="%1" width=200>)").arg(name);
+    }
+    return html;
+}
+
+/// A long table takes seconds to lay out before its first page, and so do large images in one long step:
+/// meanwhile ezu-print says that it is alive, so that the minute of silence after which the print ends counts from its
+/// last word.
 TEST_F(Printing, ThePrintProgramSaysItIsAliveWhileItLaysOut) {
     QString rows;
     for (int i = 0; i < 30'000; ++i)
         rows += QString("<tr><td>%1</td><td>Медицинская организация %1</td><td>1 234,56</td></tr>").arg(i);
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(environment);
+    const struct {
+        QString layout;
+        QString html;
+    } cases[]{
+        {"long-table", "<table border=1>" + rows + "</table>"},
+        {"slow-images", slowImages(folder, 10)},
+    };
 #ifdef Q_OS_WIN
     const QString program = QCoreApplication::applicationDirPath() + "/ezu-print.exe";
 #else
     const QString program = QCoreApplication::applicationDirPath() + "/ezu-print";
 #endif
-    ASSERT_TRUE(startProgram(child, program, {}));
-    child.write(printing::documentsMessage({{"long-table", "<table border=1>" + rows + "</table>"}}));
-    child.closeWriteChannel();
-    printing::Words words;
-    std::vector<printing::Message> said;
-    const auto has = [&](const auto& kind) {
-        return std::any_of(said.begin(), said.end(), [](const auto& message) {
-            return std::holds_alternative<std::decay_t<decltype(kind)>>(message);
-        });
-    };
-    // Heard as it is said, before anything of a page has come, not held back in a buffer until the first page.
-    bool aliveBeforeAnyPage = false;
-    ASSERT_TRUE(waitUntil([&] {
-        child.waitForReadyRead(100);
-        EXPECT_EQ(words.hear(child.readAllStandardOutput(), said), printing::Words::Heard::Reading);
-        aliveBeforeAnyPage =
-            aliveBeforeAnyPage || (has(printing::Alive{}) && !has(PaintedPage{}) && words.pending() == 0);
-        return has(PaintedPage{}) || child.state() == QProcess::NotRunning;
-    }));
-    child.kill();
-    child.waitForFinished();
-    EXPECT_TRUE(has(PaintedPage{}));
-    EXPECT_TRUE(aliveBeforeAnyPage);
+    for (const auto& [layout, html] : cases) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(environment);
+        ASSERT_TRUE(startProgram(child, program, {}));
+        child.write(printing::documentsMessage({{layout, html}}));
+        child.closeWriteChannel();
+        printing::Words words;
+        std::vector<printing::Message> said;
+        const auto has = [&](const auto& kind) {
+            return std::any_of(said.begin(), said.end(), [](const auto& message) {
+                return std::holds_alternative<std::decay_t<decltype(kind)>>(message);
+            });
+        };
+        // Heard as it is said, before anything of a page has come, not held back in a buffer until the first page.
+        bool aliveBeforeAnyPage = false;
+        ASSERT_TRUE(waitUntil([&] {
+            child.waitForReadyRead(100);
+            EXPECT_EQ(words.hear(child.readAllStandardOutput(), said), printing::Words::Heard::Reading);
+            aliveBeforeAnyPage = aliveBeforeAnyPage || (has(printing::Alive{}) && !has(PaintedPage{}) &&
+                                                        !has(QImage{}) && words.pending() == 0);
+            return has(PaintedPage{}) || child.state() == QProcess::NotRunning;
+        }));
+        child.kill();
+        child.waitForFinished();
+        EXPECT_TRUE(has(PaintedPage{})) << layout.toStdString();
+        EXPECT_TRUE(aliveBeforeAnyPage) << layout.toStdString();
+    }
+}
+
+/// A sound layout that is too slow ends in the box that names it, after the wait for a new page, never in one that
+/// blames ezu-print, which says that it is alive meanwhile however long each step of the layout takes.
+TEST_F(Printing, ASlowLayoutIsBlamedOnItselfNotOnThePrintProgram) {
+    // Both shorter than the one step in which Qt reads the images, before the first page.
+    const Patience shortly{2'000, 5'000};
+    const QString box = failureOf([&] { makePages({{"slow-images", slowImages(folder, 40)}}, {}, {}, shortly); });
+    EXPECT_EQ(box,
+              "Отчет по макету slow-images не подготовлен к печати: за пять минут не подготовлено ни одной новой "
+              "страницы. Ничего не напечатано. Упростите макет или восстановите его из поставки программы.");
 }
 
 /// What ezu-print sends is taken as it comes whole, after its greeting; a message that does not read to its length is

@@ -10,7 +10,7 @@
 #include "platform/report/windows/painted_pages.h"
 
 // What the program and ezu-print say to each other through ezu-print's standard input and output: the documents
-// come in whole, and ezu-print greets, tells which document it lays out, that it is alive while it lays out, how many
+// come in whole, and ezu-print greets, tells which document it lays out, that it is alive while it works, how many
 // pages the documents took, and sends each image once and each page as it is painted. Both begin with the mark and the
 // number of their format, which every build writes the same, so that a program and an ezu-print of other builds know
 // each other for what they are.
@@ -36,7 +36,7 @@ std::optional<std::vector<Document>> readDocuments(const QByteArray& message);
 struct Begun {
     quint32 document = 0;
 };
-/// ezu-print lays out on.
+/// ezu-print works on: it says so whenever it has said nothing else for a second.
 struct Alive {};
 /// ezu-print has laid the documents out into so many pages, which it sends next, with their images.
 struct Counted {
