@@ -45,7 +45,7 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         {"million-pages", tooLarge, true},
         {"many-runs", pageTooLarge, true},
         {"long-path", pageTooLarge, true},
-        {"many-families", pageTooLarge, true},
+        {"long-family", pageTooLarge, true},
         {"large-images", pageTooLarge, true},
         {"wide-bitmap", pageTooLarge, true},
         // Said to be alive, as ezu-print is only while it lays out.
@@ -99,8 +99,8 @@ TEST(BrokenPrint, APreviewHoldsOnlyWhatItsPagesAreChargedOrEndsInABox) {
         // One image drawn again and again, which the preview once copied at each draw.
         {"transparent-image-pages", true, 240},
         {"image-drawn-often", true, 0},
-        // A font that the preview once kept again, with its hundred long families, at each run.
-        {"runs-in-long-families", true, -1},
+        // A font that the preview keeps again, with its family of the longest name, at each run.
+        {"runs-in-a-long-family", true, -1},
         // Nothing past any bound, but seconds to play a page.
         {"every-bound", false, -1},
     };

@@ -1,5 +1,6 @@
 #include "platform/report/windows/page_recorder.h"
 
+#include <QFontInfo>
 #include <QHash>
 #include <QPaintEngine>
 #include <QPixmap>
@@ -47,8 +48,8 @@ size_t hashOf(const QBrush& brush) {
 /// Writes what a painter does as it comes, without a pass over the painted shapes.
 class RecordingEngine : public QPaintEngine {
 public:
-    RecordingEngine(bool mayJustify, SentImages& images)
-        : QPaintEngine(AllFeatures), mayJustify_(mayJustify), images_(images) {}
+    RecordingEngine(bool mayJustify, SentResources& sent)
+        : QPaintEngine(AllFeatures), mayJustify_(mayJustify), sent_(sent) {}
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -106,19 +107,13 @@ public:
     void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& part) override {
         drawImage(rect, pixmap.toImage(), part, Qt::AutoColor);
     }
-    /// The text as it is, which plays as it would on the device; its lines, which the painter draws after it, are
-    /// recorded apart.
+    /// The text as it is, in the font that Qt matched for it, which plays as it would on the device; its lines, which
+    /// the painter draws after it, are recorded apart.
     void drawTextItem(const QPointF& at, const QTextItem& item) override {
         // Glyphs with no text, as a path.
         if (item.text().isEmpty()) return QPaintEngine::drawTextItem(at, item);
-        QFont font = item.font();
-        font.setUnderline(false);
-        font.setOverline(false);
-        font.setStrikeOut(false);
-        const auto [place, isNew] = fonts_.place(font, qHash(font));
         out_.put(Op::Text);
-        out_.put(place);
-        if (isNew) write(font);
+        refer(item.font());
         const Run run = mayJustify_ ? runOf(item) : Run{item.text()};
         out_.put(at);
         out_.put(run.text);
@@ -186,47 +181,43 @@ private:
         if (brush.style() == Qt::TexturePattern) refer(brush.textureImage());
     }
 
-    void write(const QFont& font) {
-        const QStringList families = font.families();
-        out_.put(quint32(families.size()));
-        for (const QString& family : families) out_.put(family);
-        out_.put(font.styleName());
-        out_.put(font.pointSizeF());
-        out_.put(qint32(font.pixelSize()));
-        out_.put(qint32(font.weight()));
-        out_.put(quint8(font.style()));
-        out_.put(quint8(font.fixedPitch()));
-        out_.put(quint8(font.kerning()));
-        out_.put(qint32(font.stretch()));
-        out_.put(quint8(font.capitalization()));
-        out_.put(quint8(font.letterSpacingType()));
-        out_.put(font.letterSpacing());
-        out_.put(font.wordSpacing());
-        out_.put(quint8(font.styleHint()));
-        out_.put(qint32(font.styleStrategy()));
-        out_.put(quint8(font.hintingPreference()));
-    }
-
     /// Each image of the print once: the program holds it for all the pages.
     void refer(const QImage& image) {
-        const auto [place, isNew] = images_.places.try_emplace(image.cacheKey(), quint32(images_.places.size()));
+        const auto [place, isNew] = sent_.imagePlaces.try_emplace(image.cacheKey(), quint32(sent_.imagePlaces.size()));
         out_.put(place->second);
-        if (isNew) images_.fresh.push_back(image);
+        if (isNew) sent_.fresh.images.push_back(image);
+    }
+
+    /// Each font of the print once, in the one family that Qt matched for it here, which the program has as well: where
+    /// the system lacks the families that a layout names, Qt lays the text out in a twin of the same widths or in its
+    /// own font, and the program plays it in that without asking after any family.
+    void refer(QFont font) {
+        // The painter draws the lines after the text, and they are recorded apart.
+        font.setUnderline(false);
+        font.setOverline(false);
+        font.setStrikeOut(false);
+        auto place = sent_.fontPlaces.constFind(font);
+        if (place == sent_.fontPlaces.cend()) {
+            place = sent_.fontPlaces.insert(font, quint32(sent_.fontPlaces.size()));
+            QFont matched = font;
+            matched.setFamily(QFontInfo(font).family());
+            sent_.fresh.fonts.push_back(matched);
+        }
+        out_.put(*place);
     }
 
     const bool mayJustify_;
     Writer out_;
     Distinct<QPen> pens_;
     Distinct<QBrush> brushes_;
-    Distinct<QFont> fonts_;
-    SentImages& images_;
+    SentResources& sent_;
     qint64 pen_ = -1;
     qint64 brush_ = -1;
     qint64 background_ = -1;
 };
 
-PageRecorder::PageRecorder(QSize size, bool mayJustify, SentImages& images)
-    : size_(size), engine_(std::make_unique<RecordingEngine>(mayJustify, images)) {}
+PageRecorder::PageRecorder(QSize size, bool mayJustify, SentResources& sent)
+    : size_(size), engine_(std::make_unique<RecordingEngine>(mayJustify, sent)) {}
 
 PageRecorder::~PageRecorder() = default;
 
