@@ -224,7 +224,7 @@ void say(QFile& output, const QString& layout) {
         std::vector<QPointF> points;
         for (int i = 0; i < (smooth ? 10'000 : 25'000); ++i) points.emplace_back((i * 7919) % 2480, (i * 1'031) % 3508);
         output.write(page(filledPolygon(points, smooth)));
-    } else if (layout == "long-family") {
+    } else if (layout == "long-font") {
         output.write(fontOfFamily(QString(25'000'000, 'x')));
     } else if (layout == "large-images") {
         for (int i = 0; i < 16; ++i) {

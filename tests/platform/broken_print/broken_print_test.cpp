@@ -45,7 +45,6 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         {"million-pages", tooLarge, true},
         {"many-runs", pageTooLarge, true},
         {"long-path", pageTooLarge, true},
-        {"long-family", pageTooLarge, true},
         {"large-images", pageTooLarge, true},
         {"wide-bitmap", pageTooLarge, true},
         // Said to be alive, as ezu-print is only while it lays out.
@@ -60,6 +59,8 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         {"smooth-crossing-polygon", spokeWrongly, false},
         {"filled-rectangles", spokeWrongly, false},
         {"filled-ellipses", spokeWrongly, false},
+        // Longer than any font, which is known once its kind has come.
+        {"long-font", spokeWrongly, false},
         {"other-format", "другой сборки, чем эта программа. Ничего не напечатано. Установите программы заново", false},
         {"garbled", spokeWrongly, false},
         {"garbled-after-greeting", spokeWrongly, false},

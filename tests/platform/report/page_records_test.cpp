@@ -334,21 +334,22 @@ TEST(PageRecords, FillsAreChargedByThePartOfTheSheetThatTheyCoverAsDrawn) {
     }
 }
 
-/// Where the system lacks the families that a layout names, Qt lays the text out in a twin of the same widths, or in
-/// its own font: the text plays in that very font, as wide as it was laid out, not in the program's own.
+/// Where the system lacks the families that a layout names, Qt lays the text out in a twin of the same widths or in its
+/// own font, and where they lack the letters of a run's script, in a font that has them: the text plays in those very
+/// fonts, as wide as it was laid out, not in the program's own.
 TEST(PageRecords, TextPlaysInTheFontInWhichItWasLaidOut) {
     QStringList absent;
     for (int i = 0; i < 99; ++i) absent << QString("absent family %1").arg(i);
+    // Of Latin and Greek letters only, where the system has it.
+    const QString latin = "'DejaVu Math TeX Gyre'";
     for (const QString& families : {QString("'Times New Roman'"), QString("Arial"), QString("'Courier New'"),
-                                    QString("Helvetica"), absent.join(", ")}) {
-        const PrintedPages pages(std::vector<Document>{
-            {"", QString(R"(<p style="font-family: %1; font-size: 40px">Итого по медицинским организациям: 1 234,56 )"
-                         R"(<b>Сведения</b></p>)")
-                     .arg(families)}});
+                                    QString("Helvetica"), latin, absent.join(", ")}) {
+        const QString paragraph = QString(R"(<p style="font-family: %1; font-size: 40px">%2</p>)").arg(families);
+        const PrintedPages pages(
+            std::vector<Document>{{"", paragraph.arg("Итого по медицинским организациям: 1 234,56 <b>Сведения</b>") +
+                                           paragraph.arg("№ 7, Total") + paragraph.arg("1 234,56")}});
         const BothWays sheets = paintedBothWays([&](QPainter& painter) { pages.paint(0, painter); }, a4Sheet);
         EXPECT_TRUE(sheets.played == sheets.straight) << families.left(40).toStdString();
-        // The text's, its bold one's and the page number's, each of the one family that it was laid out in.
-        ASSERT_EQ(sheets.resources.fonts.size(), 3u);
         for (const QFont& font : sheets.resources.fonts) EXPECT_EQ(font.families().size(), 1);
     }
 }

@@ -413,8 +413,8 @@ TEST_F(Printing, PagesPlayInTheFontsInWhichEzuPrintLaidThemOut) {
                       missing + "</p>"}};
     const auto made = makePages(documents);
     ASSERT_TRUE(made);
-    // The runs', the four named and the page number's.
-    EXPECT_EQ(made->resources().fonts.size(), 330u + 4 + 1);
+    // Those in which they were drawn, once each: at most the four named, the one of the 330 runs and the page number's.
+    EXPECT_LE(made->resources().fonts.size(), 6u);
     // Here, where the same fonts are, as the layout paints its page straight onto the sheet.
     const PrintedPages laidOut(documents);
     ASSERT_EQ(made->count(), 1);

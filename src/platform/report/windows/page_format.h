@@ -28,6 +28,8 @@ constexpr double widestJustifiedRun = 100'000;
 /// words.
 constexpr int longestRun = 10'000;
 constexpr int longestPath = 100'000;
+/// Bytes: a font as written, its family and style named at their longest and its numbers.
+constexpr qsizetype longestFont = 2 * (sizeof(quint32) + 2 * longestRun) + 64;
 /// Dots: the side of an image that no sheet at this resolution holds.
 constexpr int widestImage = 20'000;
 /// What Qt must draw of a page, which takes it an age, or gigabytes, far past these: a page paints at 1:1, moved

@@ -1,9 +1,11 @@
 #include "platform/report/windows/page_recorder.h"
 
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintEngine>
 #include <QPixmap>
+#include <QTextLayout>
 #include <algorithm>
 #include <unordered_map>
 
@@ -41,6 +43,40 @@ size_t hashOf(const QPen& pen) {
 
 size_t hashOf(const QBrush& brush) {
     return qHashMulti(0, brush.color().rgba64(), int(brush.style()));
+}
+
+/// As Qt divides text into runs: the letters of no script of their own, digits and punctuation among them, take that
+/// of their neighbours.
+QChar::Script scriptOf(const QString& text) {
+    for (const QChar letter : text) {
+        const QChar::Script script = letter.script();
+        if (script != QChar::Script_Common && script != QChar::Script_Inherited) return script;
+    }
+    return QChar::Script_Common;
+}
+
+/// Whether a font has every letter of a text that it would show: Qt draws a letter that it lacks in another.
+bool hasLettersOf(const QRawFont& font, const QString& text) {
+    return std::all_of(text.begin(), text.end(), [&](QChar letter) {
+        return letter.isSpace() || letter.category() == QChar::Other_Control ||
+               letter.category() == QChar::Other_Format || font.supportsCharacter(letter);
+    });
+}
+
+/// The font that Qt draws most of a text in, as it lays the text out.
+QRawFont drawingMostOf(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    QTextOption oneLine;
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(oneLine);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const auto most = std::max_element(runs.begin(), runs.end(), [](const QGlyphRun& one, const QGlyphRun& other) {
+        return one.glyphIndexes().size() < other.glyphIndexes().size();
+    });
+    return most == runs.end() ? QRawFont::fromFont(font) : most->rawFont();
 }
 
 }  // namespace
@@ -113,7 +149,7 @@ public:
         // Glyphs with no text, as a path.
         if (item.text().isEmpty()) return QPaintEngine::drawTextItem(at, item);
         out_.put(Op::Text);
-        refer(item.font());
+        refer(item.font(), item.text());
         const Run run = mayJustify_ ? runOf(item) : Run{item.text()};
         out_.put(at);
         out_.put(run.text);
@@ -188,22 +224,37 @@ private:
         if (isNew) sent_.fresh.images.push_back(image);
     }
 
-    /// Each font of the print once, in the one family that Qt matched for it here, which the program has as well: where
-    /// the system lacks the families that a layout names, Qt lays the text out in a twin of the same widths or in its
-    /// own font, and the program plays it in that without asking after any family.
-    void refer(QFont font) {
+    /// Each font of the print once, in the one family that Qt drew the run in here, which the program has as well.
+    /// Where the system lacks the families that the layout names, Qt draws in a twin of the same widths or in its own
+    /// font; where they lack the letters of the run's script, in one that has them; and a letter that none of these
+    /// has in another again, which the painter hands on as a run of its own. The program plays each run in the family
+    /// that drew it, and asks after none.
+    void refer(QFont font, const QString& text) {
         // The painter draws the lines after the text, and they are recorded apart.
         font.setUnderline(false);
         font.setOverline(false);
         font.setStrikeOut(false);
+        const auto key = std::pair(font, int(scriptOf(text)));
+        const auto drawn = sent_.drawn.constFind(key);
+        if (drawn != sent_.drawn.cend() && hasLettersOf(drawn->font, text)) return out_.put(drawn->place);
+        const SentResources::Drawn found = drawnIn(font, drawingMostOf(font, text));
+        if (drawn == sent_.drawn.cend()) sent_.drawn.insert(key, found);
+        out_.put(found.place);
+    }
+
+    /// Its place among the fonts of the print, in the family of `drawing`: as Qt names it, with its foundry where two
+    /// have that name, if the font as the layout asked for it matches it.
+    SentResources::Drawn drawnIn(const QFont& laidOut, const QRawFont& drawing) {
+        QFont font = laidOut;
+        const QString matched = QFontInfo(laidOut).family();
+        const bool isMatched = matched == drawing.familyName() || matched.startsWith(drawing.familyName() + " [");
+        font.setFamily(isMatched ? matched : drawing.familyName());
         auto place = sent_.fontPlaces.constFind(font);
         if (place == sent_.fontPlaces.cend()) {
             place = sent_.fontPlaces.insert(font, quint32(sent_.fontPlaces.size()));
-            QFont matched = font;
-            matched.setFamily(QFontInfo(font).family());
-            sent_.fresh.fonts.push_back(matched);
+            sent_.fresh.fonts.push_back(font);
         }
-        out_.put(*place);
+        return {drawing, *place};
     }
 
     const bool mayJustify_;

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPaintDevice>
+#include <QRawFont>
 #include <memory>
 #include <unordered_map>
 
@@ -18,8 +19,15 @@ class RecordingEngine;
 struct SentResources {
     /// By Qt's key of each image, which a copy keeps.
     std::unordered_map<qint64, quint32> imagePlaces;
-    /// By each font as the layout asked for it: what Qt matched of it is looked up once.
+    /// By each font as it goes, in the one family that Qt drew a run in.
     QHash<QFont, quint32> fontPlaces;
+    /// Of each font as the layout asked for it, and the script of a run in it, what Qt drew the runs in and the place
+    /// of that font: looked up once.
+    struct Drawn {
+        QRawFont font;
+        quint32 place = 0;
+    };
+    QHash<std::pair<QFont, int>, Drawn> drawn;
     /// Those that the page just recorded shows first, which go to the program before it, in their order.
     PrintResources fresh;
 };

@@ -24,8 +24,8 @@ bool mayBeOfLength(qsizetype length, std::optional<quint8> kind) {
         case Kind::Begun:
         case Kind::Counted: return length == 1 + qsizetype(sizeof(quint32));
         case Kind::Alive: return length == 1;
+        case Kind::Font: return length <= 1 + records::longestFont;
         case Kind::Image:
-        case Kind::Font:
         case Kind::Page: return true;
     }
     return false;
