@@ -153,8 +153,8 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
                 end(Outcome::Garbled);
             } else if (auto* image = std::get_if<QImage>(&message)) {
                 added(pages.add(std::move(*image)));
-            } else if (auto* font = std::get_if<QFont>(&message)) {
-                added(pages.add(std::move(*font)));
+            } else if (const auto* font = std::get_if<QFont>(&message)) {
+                added(pages.add(*font));
             } else if (auto* page = std::get_if<PaintedPage>(&message)) {
                 if (!added(pages.add(std::move(*page)))) continue;
                 pageless.start();

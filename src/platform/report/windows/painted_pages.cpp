@@ -33,12 +33,12 @@ PaintedPages::Added PaintedPages::add(QImage image) {
     return Added::Yes;
 }
 
-PaintedPages::Added PaintedPages::add(QFont font) {
+PaintedPages::Added PaintedPages::add(const QFont& font) {
     const qint64 bytes = records::cost::of(font);
     if (bytes > largestPage) return Added::PageTooLarge;
     if (bytes > largest - cost_) return Added::TooLarge;
     cost_ += bytes;
-    resources_.fonts.push_back(std::move(font));
+    resources_.fonts.push_back(font);
     return Added::Yes;
 }
 

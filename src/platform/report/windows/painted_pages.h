@@ -35,7 +35,7 @@ public:
     Added add(PaintedPage page);
     /// Of the next place among the print's images or fonts.
     Added add(QImage image);
-    Added add(QFont font);
+    Added add(const QFont& font);
 
     int count() const { return static_cast<int>(pages_.size()); }
     const PaintedPage& operator[](int page) const { return pages_[size_t(page)]; }
