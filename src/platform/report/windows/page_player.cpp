@@ -246,10 +246,11 @@ private:
         const QString text = take<QString>();
         const qreal justifiedWidth = in_.number<double>();
         if (!in_.check(justifiedWidth >= 0 && justifiedWidth <= records::widestJustifiedRun) || !isPainted()) return;
-        const QFont& played = playedFonts_.try_emplace(place, fontOf(font)).first->second;
-        painter_->setFont(played);
+        auto played = playedFonts_.find(place);
+        if (played == playedFonts_.end()) played = playedFonts_.emplace(place, fontOf(font)).first;
+        painter_->setFont(played->second);
         if (justifiedWidth == 0) return painter_->drawText(at, text, Qt::TextForceLeftToRight, 0);
-        const qreal ascent = QFontMetricsF(played, painter_->device()).ascent();
+        const qreal ascent = QFontMetricsF(played->second, painter_->device()).ascent();
         painter_->drawText(QRectF(at.x(), at.y() - ascent, justifiedWidth, 1),
                            Qt::TextSingleLine | Qt::TextDontClip | Qt::TextForceLeftToRight | Qt::AlignJustify |
                                Qt::TextJustificationForced,
@@ -321,8 +322,13 @@ private:
     }
 
     /// Of the pixel size at which the text was laid out: the painter gives every font it takes the device's resolution.
-    QFont fontOf(QFont font) const {
-        if (isPainted() && font.pixelSize() <= 0)
+    /// Made anew from what it is, so that it shares nothing with the print's font: Qt keeps what it matched of a font
+    /// for the thread that used it, and the pages may play in other threads.
+    QFont fontOf(const QFont& printFont) const {
+        records::Writer description;
+        description.put(printFont);
+        QFont font = Reader(description.bytes, std::numeric_limits<qint64>::max()).take<QFont>();
+        if (font.pixelSize() <= 0)
             font.setPointSizeF(font.pointSizeF() * dotsPerInch / painter_->device()->logicalDpiY());
         return font;
     }
@@ -343,7 +349,7 @@ private:
     double filledDots_ = 0;
     std::vector<QPen> pens_;
     std::vector<QBrush> brushes_;
-    /// By their places in the print, as this device plays them.
+    /// By their places in the print, as this device plays them: made once a page.
     std::unordered_map<quint32, QFont> playedFonts_;
     const QImage emptyImage_;
 };
