@@ -143,8 +143,8 @@ public:
     void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& part) override {
         drawImage(rect, pixmap.toImage(), part, Qt::AutoColor);
     }
-    /// The text as it is, in the font that Qt matched for it, which plays as it would on the device; its lines, which
-    /// the painter draws after it, are recorded apart.
+    /// The text as it is, in the font that Qt drew it in, which plays as it would on the device; its lines, which the
+    /// painter draws after it, are recorded apart.
     void drawTextItem(const QPointF& at, const QTextItem& item) override {
         // Glyphs with no text, as a path.
         if (item.text().isEmpty()) return QPaintEngine::drawTextItem(at, item);
