@@ -77,7 +77,7 @@ QByteArray justifiedRun(const QString& text, double width) {
     return one.chopped(1 + sizeof(quint32) + 2 + sizeof(double)) + run.bytes + one.back();
 }
 
-/// A font of a family that no system has, as no ezu-print sends: it sends the family that Qt matched.
+/// A font of a family that no system has, as no ezu-print sends: it sends the family that drew a run.
 QByteArray fontOfFamily(const QString& family) {
     QFont font;
     font.setFamily(family);
