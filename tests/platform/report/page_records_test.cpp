@@ -248,7 +248,8 @@ TEST(PageRecords, ARecordCutOrGarbledAnywhereIsRefusedWithoutHarm) {
     records::Writer font;
     font.put(resources.fonts[1]);
     for (qsizetype length = 0; length < font.bytes.size(); ++length) {
-        records::Reader in(font.bytes.first(length), unbounded);
+        const QByteArray cut = font.bytes.first(length);
+        records::Reader in(cut, unbounded);
         in.take<QFont>();
         ASSERT_FALSE(in.ok()) << length;
     }
