@@ -273,7 +273,7 @@ void say(QFile& output, const QString& layout) {
         for (int i = 0; i < 4; ++i) output.write(page(record));
     } else if (layout == "every-bound") {
         // At the largest scale, the widest pen, nearly the most crossings, and the most letters a page may hold.
-        const QString letters = QString("x").repeated(records::longestRun);
+        const QString letters = QString(records::longestRun, QChar(u'ж'));
         const QByteArray record = recordOf([&](QPainter& painter) {
             painter.scale(records::largestScale, records::largestScale);
             painter.setPen(QPen(Qt::black, records::widestPen / records::largestScale));
