@@ -22,6 +22,7 @@
 #include "platform/files/system_calls.h"
 #include "platform/report/windows/page_making.h"
 #include "platform/report/windows/page_recorder.h"
+#include "platform/report/windows/pages.h"
 #include "platform/report/windows/pdf.h"
 #include "platform/report/windows/print_messages.h"
 #include "platform/text/failure.h"
@@ -412,8 +413,8 @@ TEST_F(Printing, ASlowLayoutIsBlamedOnItselfNotOnThePrintProgram) {
 /// What ezu-print sends is taken as it comes whole, after its greeting; a message that does not read to its length is
 /// no page at all, not a blank one.
 TEST_F(Printing, OnlyWholeMessagesThatReadToTheirLengthAreTaken) {
-    SentImages images;
-    PageRecorder recorder(QSize(100, 100), false, images);
+    SentResources sent;
+    PageRecorder recorder(QSize(100, 100), false, sent);
     QPainter(&recorder).drawText(QPointF(10, 10), "страница");
     const QByteArray greeting = printing::greeting();
     const QByteArray begun = printing::message(printing::Begun{1});
@@ -459,15 +460,68 @@ TEST_F(Printing, OnlyWholeMessagesThatReadToTheirLengthAreTaken) {
 
 /// What a page costs the program is bounded, not only its bytes: a page with nothing on it costs the device's page.
 TEST_F(Printing, PagesAreTakenOnlyWithinWhatTheyMayCost) {
-    SentImages images;
-    const PaintedPage empty{QPageLayout::Portrait, PageRecorder(QSize(100, 100), false, images).record()};
+    SentResources sent;
+    const PaintedPage empty{QPageLayout::Portrait, PageRecorder(QSize(100, 100), false, sent).record()};
     ASSERT_EQ(empty.record.size(), 1);
     PaintedPages pages;
     while (pages.add(empty) == PaintedPages::Added::Yes) {
     }
     // Of 150 MB, at 4 096 bytes and its one byte each.
     EXPECT_EQ(pages.count(), 38'390);
+    // So are the print's fonts, each at 96 bytes and its family's 10 000 letters of two.
+    QFont font;
+    font.setFamily(QString(10'000, 'x'));
+    PaintedPages fonts;
+    int taken = 0;
+    for (; fonts.add(font) == PaintedPages::Added::Yes; ++taken) {
+    }
+    EXPECT_EQ(taken, 7'826);
     EXPECT_EQ(PaintedPages().add(PaintedPage{QPageLayout::Portrait, "x"}), PaintedPages::Added::Garbled);
+}
+
+/// Where the system lacks the families that a layout names, ezu-print lays the text out in a twin of the same widths,
+/// or in Qt's own font: its pages play in those very fonts, each sent once for the print, and a page of runs in fonts
+/// of many missing families plays as soon as a page of any other.
+TEST_F(Printing, PagesPlayInTheFontsInWhichEzuPrintLaidThemOut) {
+    QString missing;
+    for (int run = 0; run < 330; ++run) {
+        QStringList families;
+        for (int i = 0; i < 99; ++i) families << QString("f%1-%2").arg(run).arg(i);
+        missing += QString(R"(<span style="font-family:%1">x </span>)").arg(families.join(','));
+    }
+    const std::vector<Document> documents{
+        {"fonts", R"(<p style="font-family:'Times New Roman'; font-size:40px">Итого по медицинским организациям</p>)"
+                  R"(<p style="font-family:Arial">Arial</p><p style="font-family:'Courier New'">Courier New</p>)"
+                  R"(<p style="font-family:Helvetica">Helvetica</p><p>)" +
+                      missing + "</p>"}};
+    const auto made = makePages(documents);
+    ASSERT_TRUE(made);
+    // Those in which they were drawn, once each: at most the four named, the one of the 330 runs and the page number's.
+    EXPECT_LE(made->resources().fonts.size(), 6u);
+    // Here, where the same fonts are, as the layout paints its page straight onto the sheet.
+    const PrintedPages laidOut(documents);
+    ASSERT_EQ(made->count(), 1);
+    const auto sheet = [] {
+        QImage image(a4(QPageLayout::Portrait).fullRectPixels(dotsPerInch).size(), QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+        image.setDotsPerMeterY(image.dotsPerMeterX());
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage straight = sheet(), played = sheet();
+    QPainter onto(&straight);
+    laidOut.paint(0, onto);
+    onto.end();
+    QPainter player(&played);
+    EXPECT_TRUE(playRecord((*made)[0].record, player, made->resources()));
+    player.end();
+    EXPECT_TRUE(played == straight);
+
+    // Within its bound of time, which the families once took to look up at each run.
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&content);
+    EXPECT_EQ(playPages(*made, writer, "fonts"), std::optional(true));
 }
 
 /// A preview asks for every page at once: the box shows while they play, and «Отмена» ends the play.
@@ -476,6 +530,7 @@ TEST_F(Printing, APreviewPlaysItsPagesUnderTheBoxAndEndsOnTheCancel) {
     ASSERT_TRUE(made);
     const auto played = [&](int copies, const ProgressWatch& watch) {
         PaintedPages pages;
+        for (const QFont& font : made->resources().fonts) pages.add(font);
         for (int i = 0; i < copies; ++i) EXPECT_EQ(pages.add((*made)[0]), PaintedPages::Added::Yes);
         QBuffer content;
         content.open(QIODevice::WriteOnly);

@@ -71,7 +71,7 @@ std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& devi
                               Playing playing, PrintProgress& progress) {
     PagePainter painter(device, Answering(progress.isCancelled()));
     for (int page = 0; page < pages.count() && !progress.isCancelled() && !painter.overran(); ++page) {
-        painter.paint(pages[page], pages.images());
+        painter.paint(pages[page], pages.resources());
         // Not the words of the making before, which counts other pages.
         const QString played = QString("%1: страница %2 из %3")
                                    .arg(playing == Playing::Preview ? "Вывод на экран" : "Печать")
@@ -153,6 +153,8 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
                 end(Outcome::Garbled);
             } else if (auto* image = std::get_if<QImage>(&message)) {
                 added(pages.add(std::move(*image)));
+            } else if (const auto* font = std::get_if<QFont>(&message)) {
+                added(pages.add(*font));
             } else if (auto* page = std::get_if<PaintedPage>(&message)) {
                 if (!added(pages.add(std::move(*page)))) continue;
                 pageless.start();

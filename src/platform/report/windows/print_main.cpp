@@ -101,15 +101,16 @@ bool makePages(QFile& output) {
         speaker.say(ezu::printing::message(ezu::printing::Begun{quint32(document)}));
     });
     speaker.say(ezu::printing::message(ezu::printing::Counted{quint32(pages.count())}));
-    ezu::SentImages images;
+    ezu::SentResources sent;
     for (int i = 0; i < pages.count(); ++i) {
         ezu::PageRecorder recorder(ezu::a4(pages.orientation(i)).fullRectPixels(ezu::dotsPerInch).size(),
-                                   pages.mayJustify(i), images);
+                                   pages.mayJustify(i), sent);
         QPainter painter(&recorder);
         pages.paint(i, painter);
         painter.end();
-        for (const QImage& image : images.fresh) speaker.say(ezu::printing::message(image));
-        images.fresh.clear();
+        for (const QImage& image : sent.fresh.images) speaker.say(ezu::printing::message(image));
+        for (const QFont& font : sent.fresh.fonts) speaker.say(ezu::printing::message(font));
+        sent.fresh = {};
         speaker.say(ezu::printing::message(ezu::PaintedPage{pages.orientation(i), recorder.record()}));
     }
     return true;
