@@ -264,5 +264,46 @@ TEST(ScreenBoxes, ShowTheirWholeTitleOnce) {
     }
 }
 
+/// Esc and the close button of a yes-or-no question cancel the action, where Qt takes them for «Нет»; a box that only
+/// tells carries no question mark.
+TEST(ScreenBoxes, EscOnAQuestionCancelsAndOnlyAQuestionAsks) {
+    ScreenDialogs ui;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const auto leave = [&](const std::function<void(QMessageBox&)>& how) {
+        QTimer::singleShot(0, [&, how] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            icon = box->icon();
+            how(*box);
+        });
+    };
+    const auto escape = [](QMessageBox& box) {
+        QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Escape);
+    };
+    // As the window system closes it.
+    const auto closeButton = [](QMessageBox& box) { box.windowHandle()->close(); };
+    for (const auto& [way, how] : {std::pair<const char*, std::function<void(QMessageBox&)>>("Esc", escape),
+                                   std::pair<const char*, std::function<void(QMessageBox&)>>("close", closeButton)}) {
+        SCOPED_TRACE(way);
+        leave(how);
+        EXPECT_THROW(ui.confirm({"ПЕЧАТЬ ПО ВЫБРАННОМУ ЛПУ ????", Icon::Question, "ВНИМАНИЕ!!!"}), Cancelled);
+        EXPECT_EQ(icon, QMessageBox::Question);
+    }
+    leave([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
+    EXPECT_FALSE(ui.confirm({"ПЕЧАТЬ ПО ВЫБРАННОМУ ЛПУ ????", Icon::Question, "ВНИМАНИЕ!!!"}));
+    leave([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    EXPECT_TRUE(ui.confirm({"ПЕЧАТЬ ПО ВЫБРАННОМУ ЛПУ ????", Icon::Question, "ВНИМАНИЕ!!!"}));
+    // Where Esc is an answer the box has, it stays that answer.
+    leave(escape);
+    EXPECT_EQ(ui.ask({"ЗАМЕНИТЬ ?", Icon::Question, "ВНИМАНИЕ"}, Choices::YesNoCancel, Answer::Yes), Answer::Cancel);
+
+    leave(escape);
+    ui.show({"ОКОНЧАНИЕ ФОРМИРОВАНИЯ ИНФОРМАЦИИ ", Icon::Question, "ВНИМАНИЕ !!!!!!"});
+    EXPECT_EQ(icon, QMessageBox::Information);
+    leave(escape);
+    ui.show({"Нет файла", Icon::Stop, "Ошибка"});
+    EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
 }  // namespace
 }  // namespace ezu
