@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -108,6 +109,25 @@ TEST_F(Windows, AGridStaysOnItsRecordWhileTheTableChanges) {
 
     form.run([&] { table.clear(); });
     EXPECT_FALSE(grid->current());
+}
+
+/// Windows gives lists a font of their own as they are made ready to show, after they were made: a list's rows take the
+/// font that it shows, and it shows them whole.
+TEST_F(Windows, AListsRowsFollowItsFontAndShowWhole) {
+    for (int code = 10; code < 40; ++code) table.append().set("code", QString::number(code));
+    auto* list = (new Grid(*made, "List2", table, {{"code"}}))->asList();
+    made->setLayout(column({list}));
+    QFont larger = list->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.6);
+    list->setFont(larger);
+    Form& form = show(std::move(made));
+    for (int height : {101, 157, 173}) {
+        list->setFixedHeight(height);
+        form.adjustSize();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->height() == height; }, patienceMs));
+        EXPECT_GE(list->rowHeight(0), QFontMetrics(larger).height()) << height;
+        EXPECT_EQ(list->viewport()->height() % list->rowHeight(0), 0) << height;
+    }
 }
 
 TEST_F(Windows, AFailureIsShownOnceAndTheFormGoesOn) {
