@@ -119,13 +119,21 @@ void PrintProgress::end() {
 bool PrintProgress::eventFilter(QObject* receiver, QEvent* event) {
     // What the user does: a click, a key, a window brought forward or closed from the window system.
     const QEvent::Type type = event->type();
-    // The window manager minimised a window of the program, the panel or one that the box stands over, and with it
-    // the box: it comes back at once, as nothing may hide the print that holds the windows.
+    // The window manager minimised a window of the program, the box or one that it stands over, and with it the other:
+    // it comes back at once, as nothing may hide the print that holds the windows.
     if (type == QEvent::WindowStateChange && receiver->isWidgetType()) {
         auto* window = static_cast<QWidget*>(receiver);
         if (window->isWindow() && window->isMinimized() && window->isVisible()) {
-            QTimer::singleShot(0, window,
-                               [window] { window->setWindowState(window->windowState() & ~Qt::WindowMinimized); });
+            QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(window)] {
+                if (!window || ended_) return;
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                // Windows hides the box with the window that it belongs to, and shows it again only when the user
+                // restores that window.
+                if (window != &box_ && box_.isVisible()) {
+                    box_.hide();
+                    box_.show();
+                }
+            });
         }
         return false;
     }
