@@ -103,8 +103,10 @@ void addEmptySheets(Report& report) {
 }
 
 void previewLayouts(Session& session, Report report) {
-    for (const char* layout : layouts) {
-        report.layout = layout;
+    for (size_t sheet = 0; sheet < layouts.size(); ++sheet) {
+        report.layout = layouts[sheet];
+        // The six come one after the other: each says which it is.
+        report.job = QString("%1 из %2: %3").arg(sheet + 1).arg(layouts.size()).arg(report.layout);
         session.reports.preview(report);
     }
 }

@@ -19,7 +19,12 @@ int main(int argc, char** argv) {
     // The smallest screen that the windows must fit. Qt splits the platform's options at colons, so the file's path
     // is relative: one with a drive letter would be cut.
     QTemporaryFile screen(".ezu-drive-screen-XXXXXX.json");
-    screen.open();
+    if (!screen.open()) {
+        std::cerr << "ezu-drive: cannot write in the folder it is started in ("
+                  << QDir::toNativeSeparators(QDir::currentPath()).toStdString()
+                  << "): " << screen.errorString().toStdString() << "; start it in a folder that it may write in\n";
+        return 2;
+    }
     screen.write(R"({"screens": [{"name": "screen", "width": 1366, "height": 768}]})");
     screen.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir().relativeFilePath(screen.fileName()).toLocal8Bit());

@@ -1,3 +1,4 @@
+#include "browser/full_print.h"
 #include "panels/maintenance.h"
 #include "panels/period_setup.h"
 #include "platform/files/files.h"
@@ -141,6 +142,12 @@ TEST_F(OrganisationPanel, ThePrintBeforeTheCalculationSaysThatThereIsNoDataAndSh
         EXPECT_THAT(before.printed(layout), HasText("Нет данных")) << layout.toStdString();
         EXPECT_THAT(before.printed(layout), Not(HasText("№ строки"))) << layout.toStdString();
     }
+
+    // The six previews come one after the other, and each says which of them it is.
+    run(browser::previewWorkTables);
+    ASSERT_THAT(output.documents, SizeIs(6));
+    EXPECT_EQ(output.documents[0].job, "1 из 6: forma_f14_foms_00a");
+    EXPECT_EQ(output.documents[5].job, "6 из 6: forma_f14_oms_04_N");
 
     const Transcript after = drive("click fezu2_f14 Commandgroup1.Command1\nclick form25_n Command13\n" + print);
     EXPECT_THAT(after.printed("forma_f14_foms_00a"), AllOf(HasText("№ строки"), Not(HasText("Нет данных"))));

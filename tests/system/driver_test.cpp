@@ -1,5 +1,6 @@
 // What scripts may rely on in `ezu-drive`, whatever form they work.
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 
 #include "support/installation.h"
@@ -34,6 +35,26 @@ TEST_F(Driver, EndsWithStatusTwoOnlyForWhatDoesNotExist) {
         ASSERT_TRUE(driver.waitForFinished(patienceMs)) << script;
         EXPECT_EQ(driver.exitCode(), status) << script;
     }
+}
+
+/// Started in a folder that it may not write in, even as root, it says so before it ends.
+TEST_F(Driver, SaysWhyItEndsWhereItCannotWrite) {
+#ifdef Q_OS_WIN
+    const QString unwritable = "Z:/proc";
+#else
+    const QString unwritable = "/proc";
+#endif
+    if (!QDir(unwritable).exists()) GTEST_SKIP() << "no folder here that nobody may write in";
+    session.storage.release();
+    QProcess driver;
+    driver.setWorkingDirectory(unwritable);
+    ASSERT_TRUE(startProgram(driver, QCoreApplication::applicationDirPath() + "/ezu-drive", {root(), "fund"}));
+    driver.closeWriteChannel();
+    ASSERT_TRUE(driver.waitForFinished(patienceMs));
+    EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(driver.exitCode(), 2);
+    EXPECT_THAT(QString::fromLocal8Bit(driver.readAllStandardError()).toStdString(),
+                testing::HasSubstr("cannot write in the folder it is started in"));
 }
 
 TEST_F(Driver, AGridTakesTextInItsEditableColumnAndStrayInputIsIgnored) {

@@ -20,8 +20,8 @@ struct Report {
     std::map<QString, Value> parameters;
     /// In a chain: go on with the page numbers of the layout before.
     bool continuesPageNumbers = false;
-    /// Said of the first of a chain, where its layouts name it too little: what its print prompt calls it, such as
-    /// «1 из 2: титульный лист – ДН.СТАЦИОНАР».
+    /// Said of the first of a chain, where its layouts name it too little: what its print prompt, or its preview, calls
+    /// it, such as «1 из 2: титульный лист – ДН.СТАЦИОНАР».
     QString job;
 };
 

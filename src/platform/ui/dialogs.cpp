@@ -4,7 +4,10 @@ namespace ezu {
 
 Answer Dialogs::ask(const Box& box, Choices choices, Answer byDefault) {
     readyForUser();
-    return showBox(box, choices, byDefault);
+    const Answer answer = showBox(box, choices, byDefault);
+    // A question of yes or no that the user left with Esc is no «Нет»: the action ends there.
+    if (choices == Choices::YesNo && answer == Answer::Cancel) throw Cancelled();
+    return answer;
 }
 
 std::optional<QString> Dialogs::pickFile(const FilePicker& picker) {

@@ -26,7 +26,8 @@ struct FilePicker {
     QString buttonCaption;
 };
 
-/// Thrown when the user presses Escape during progress. The action wrapper undoes what is not committed.
+/// Thrown when the user presses Escape during progress or on a question of yes or no. The action wrapper undoes what is
+/// not committed.
 struct Cancelled {};
 
 /// How the program speaks to its user. Logic knows nothing else of the screen, so it runs in tests without one.
@@ -37,7 +38,7 @@ public:
     /// `ui.show({"РАСЧЕТ ЗАКОНЧЕН", Icon::Information, "ВНИМАНИЕ !!!", 1500})`
     void show(const Box& box) { ask(box, Choices::Ok, Answer::Ok); }
     Answer ask(const Box& box, Choices choices, Answer byDefault);
-    /// The usual question: Yes or No, with No as the default.
+    /// The usual question: Yes or No, with No as the default. Esc on it cancels the action (`Cancelled`).
     bool confirm(const Box& box) { return ask(box, Choices::YesNo, Answer::No) == Answer::Yes; }
 
     /// Nothing when the user cancels.

@@ -272,6 +272,22 @@ TEST_F(Printing, AnEscBetweenTheClickAndThePrintCancelsIt) {
     EXPECT_FALSE(EscapeWatch::takeEscape());
 }
 
+/// An Esc kept before a question or form that the action then shows is answered by it: the print that follows the «Да»
+/// is not cancelled by it.
+TEST_F(Printing, AnEscBeforeAQuestionCancelsNoPrintAfterIt) {
+    Keyed front;
+    front.show();
+    const EscapeWatch click;
+    QCoreApplication::postEvent(&front, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::processEvents();
+    QDialog question(&front);
+    question.setModal(true);
+    question.show();
+    question.accept();
+    EXPECT_FALSE(EscapeWatch::takeEscape());
+    EXPECT_EQ(front.keys, 0);
+}
+
 // A print into a file that was killed in its write left its unfinished copy beside the user's file: the next print
 // into that folder takes it away, but not one that another print is writing, nor anything else.
 TEST_F(Printing, APrintIntoAFolderRemovesWhatAKilledPrintLeftThere) {

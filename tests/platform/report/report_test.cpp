@@ -1,9 +1,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -13,7 +15,9 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
@@ -629,6 +633,46 @@ TEST_F(Layouts, APreviewOfManyPagesBringsNoWarningOfThePrinter) {
     EXPECT_EQ(pages, 5);
     // The offscreen platform says a word of its own.
     EXPECT_THAT(QtWarnings::said(), Each(Not(HasText("QPrinter"))));
+}
+
+/// The number in the preview's box of the page, beside that of its zoom.
+int pageNumber(const QPrintPreviewDialog& preview) {
+    for (const QLineEdit* box : preview.findChildren<QLineEdit*>()) {
+        if (!qobject_cast<const QComboBox*>(box->parentWidget())) return box->text().toInt();
+    }
+    return 0;
+}
+
+/// The pages have the keyboard as the preview opens: PageDown scrolls them, End and Home go to the last and the first
+/// page, and the page number follows.
+TEST_F(Layouts, ThePreviewsPagesHaveTheKeyboardAsItOpens) {
+    fill(QString(R"(<p style="page-break-after:always">Страница</p>)").repeated(5));
+    RecordingDialogs ui;
+    PrinterOutput printer;
+    Reports reports(ui, printer, sources);
+    bool pagesFocused = false;
+    int scrolled = 0;
+    std::vector<int> pagesShown;
+    whenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& preview) {
+        auto* pages = preview.findChild<QPrintPreviewWidget*>();
+        auto* sheets = pages->findChild<QGraphicsView*>();
+        QWidget* focused = preview.focusWidget();
+        pagesFocused = focused == sheets || (focused && sheets->isAncestorOf(focused));
+        const auto press = [&](Qt::Key key) { QTest::keyClick(focused ? focused : &preview, key); };
+        const int top = sheets->verticalScrollBar()->value();
+        press(Qt::Key_PageDown);
+        scrolled = sheets->verticalScrollBar()->value() - top;
+        for (Qt::Key key : {Qt::Key_End, Qt::Key_Home}) {
+            press(key);
+            pagesShown.push_back(pages->currentPage());
+            pagesShown.push_back(pageNumber(preview));
+        }
+        preview.reject();
+    });
+    reports.preview({"sample"});
+    EXPECT_TRUE(pagesFocused);
+    EXPECT_GT(scrolled, 0);
+    EXPECT_THAT(pagesShown, ElementsAre(5, 5, 1, 1));
 }
 
 /// The pages print in the orientation of their layouts: the preview offers no other.

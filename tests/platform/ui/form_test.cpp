@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -108,6 +109,25 @@ TEST_F(Windows, AGridStaysOnItsRecordWhileTheTableChanges) {
 
     form.run([&] { table.clear(); });
     EXPECT_FALSE(grid->current());
+}
+
+/// Windows gives lists a font of their own as they are made ready to show, after they were made: a list's rows take the
+/// font that it shows, and it shows them whole.
+TEST_F(Windows, AListsRowsFollowItsFontAndShowWhole) {
+    for (int code = 10; code < 40; ++code) table.append().set("code", QString::number(code));
+    auto* list = (new Grid(*made, "List2", table, {{"code"}}))->asList();
+    made->setLayout(column({list}));
+    QFont larger = list->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.6);
+    list->setFont(larger);
+    Form& form = show(std::move(made));
+    for (int height : {101, 157, 173}) {
+        list->setFixedHeight(height);
+        form.adjustSize();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->height() == height; }, patienceMs));
+        EXPECT_GE(list->rowHeight(0), QFontMetrics(larger).height()) << height;
+        EXPECT_EQ(list->viewport()->height() % list->rowHeight(0), 0) << height;
+    }
 }
 
 TEST_F(Windows, AFailureIsShownOnceAndTheFormGoesOn) {
@@ -262,6 +282,47 @@ TEST(ScreenBoxes, ShowTheirWholeTitleOnce) {
         EXPECT_EQ(shown.width() >= titleWidth(shown, title), title == instruction) << title.size();
         EXPECT_TRUE(shown.text().endsWith("ПРОВЕРЬТЕ ДАННЫЕ"));
     }
+}
+
+/// Esc and the close button of a yes-or-no question cancel the action, where Qt takes them for «Нет»; a box that only
+/// tells carries no question mark.
+TEST(ScreenBoxes, EscOnAQuestionCancelsAndOnlyAQuestionAsks) {
+    ScreenDialogs ui;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const auto leave = [&](const std::function<void(QMessageBox&)>& how) {
+        QTimer::singleShot(0, [&, how] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            icon = box->icon();
+            how(*box);
+        });
+    };
+    const auto escape = [](QMessageBox& box) {
+        QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Escape);
+    };
+    // As the window system closes it.
+    const auto closeButton = [](QMessageBox& box) { box.windowHandle()->close(); };
+    for (const auto& [way, how] : {std::pair<const char*, std::function<void(QMessageBox&)>>("Esc", escape),
+                                   std::pair<const char*, std::function<void(QMessageBox&)>>("close", closeButton)}) {
+        SCOPED_TRACE(way);
+        leave(how);
+        EXPECT_THROW(ui.confirm({"ПЕЧАТЬ ПО ВЫБРАННОМУ ЛПУ ????", Icon::Question, "ВНИМАНИЕ!!!"}), Cancelled);
+        EXPECT_EQ(icon, QMessageBox::Question);
+    }
+    leave([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
+    EXPECT_FALSE(ui.confirm({"ПЕЧАТЬ ПО ВЫБРАННОМУ ЛПУ ????", Icon::Question, "ВНИМАНИЕ!!!"}));
+    leave([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    EXPECT_TRUE(ui.confirm({"ПЕЧАТЬ ПО ВЫБРАННОМУ ЛПУ ????", Icon::Question, "ВНИМАНИЕ!!!"}));
+    // Where Esc is an answer the box has, it stays that answer.
+    leave(escape);
+    EXPECT_EQ(ui.ask({"ЗАМЕНИТЬ ?", Icon::Question, "ВНИМАНИЕ"}, Choices::YesNoCancel, Answer::Yes), Answer::Cancel);
+
+    leave(escape);
+    ui.show({"ОКОНЧАНИЕ ФОРМИРОВАНИЯ ИНФОРМАЦИИ ", Icon::Question, "ВНИМАНИЕ !!!!!!"});
+    EXPECT_EQ(icon, QMessageBox::Information);
+    leave(escape);
+    ui.show({"Нет файла", Icon::Stop, "Ошибка"});
+    EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/report/windows/page_player.h"
 #include "platform/report/windows/pages.h"
 #include "platform/report/windows/pdf.h"
+#include "platform/report/windows/preview_keys.h"
 #include "platform/report/windows/progress_box.h"
 #include "platform/text/failure.h"
 #include "platform/ui/windows/layouts.h"
@@ -206,7 +207,8 @@ void PrinterOutput::preview(Printing& printing, const Document& document, const 
 
     QPrintPreviewDialog dialog(&printer, waitingWindow());
     dialog.setObjectName(document.layout);
-    dialog.setWindowTitle("Просмотр печати: " + document.layout);
+    dialog.setWindowTitle(document.job.isEmpty() ? "Просмотр печати: " + document.layout
+                                                 : "Просмотр печати " + document.job);
     dialog.resize(dialog.screen()->availableSize() * 0.9);
     centreOnOwner(dialog);
     PreviewBound bound(dialog);
@@ -220,12 +222,15 @@ void PrinterOutput::preview(Printing& printing, const Document& document, const 
     }
     printThrough(dialog, print);
     offerOnlyWhatPrints(dialog);
+    takeKeysAsItOpens(dialog);
 
     // An exception must not pass through Qt's event loop.
     bool painted = true;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
         // Only the sheets, at once: each page plays on its sheet as it shows (PreviewPage). That ends the print that
         // the click began.
+        // An Esc heard after the last page came and before the preview showed.
+        if (progress.isCancelled()) QTimer::singleShot(0, &dialog, &QDialog::reject);
         const QByteArray nothing(1, char(records::Op::End));
         PagePainter sheets(*target);
         for (int page = 0; page < pages->count(); ++page) sheets.paint({(*pages)[page].orientation, nothing}, {});

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QWindow>
 #include <utility>
@@ -13,8 +14,15 @@
 
 namespace ezu {
 
-ProgressBox::ProgressBox() : QDialog(waitingWindow()), report_(new QLabel), pages_(new QLabel) {
+ProgressBox::ProgressBox(bool isPreview)
+    : QDialog(waitingWindow()),
+      title_(isPreview ? "Подготовка просмотра: " : "Печать: "),
+      report_(new QLabel),
+      pages_(new QLabel) {
     setObjectName("printProgress");
+    // Only the close button, which cancels, where the window system draws what it is asked: a minimised box would hide
+    // the windows that it belongs to with it, which take no input meanwhile (see the print's filter).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Not modal: the print's filter keeps the input from the other windows, and so an Esc to the window behind, where
     // the window system still sends the keys as the box comes, cancels too.
     keepInputFromOthers(*this);
@@ -27,12 +35,14 @@ ProgressBox::ProgressBox() : QDialog(waitingWindow()), report_(new QLabel), page
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     report_->setTextFormat(Qt::PlainText);
     pages_->setTextFormat(Qt::PlainText);
+    report_->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 50);
     setLayout(column({bold(report_), pages_, row({stretch, cancel, stretch})}));
-    setMinimumWidth(fontMetrics().horizontalAdvance('0') * 50);
+    // As large as its texts and no other: a window manager offers no maximise for a window of a fixed size.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void ProgressBox::tell(const QString& layout, const QString& pages) {
-    setWindowTitle("Печать: " + layout);
+    setWindowTitle(title_ + layout);
     report_->setText("Отчет по макету " + layout);
     pages_->setText(pages);
 }
@@ -64,6 +74,8 @@ PrintProgress::PrintProgress(const QString& layout, bool isPreview, const Progre
     : layout_(layout),
       preparing_(isPreview ? "Подготовка просмотра" : "Подготовка к печати"),
       watch_(watch),
+      origin_(waitingWindow()),
+      box_(isPreview),
       shown_(box_, watch_) {
     QApplication::setOverrideCursor(Qt::BusyCursor);
     qApp->installEventFilter(this);
@@ -82,6 +94,11 @@ PrintProgress::PrintProgress(const QString& layout, bool isPreview, const Progre
 
 PrintProgress::~PrintProgress() {
     end();
+    // Without a window manager nothing gives the keyboard back once the box, prompt or preview that had it has gone.
+    const QWidget* front = windowKeepingInput();
+    if (origin_ && origin_->isVisible() && !origin_->isMinimized() && (!front || front == origin_)) {
+        origin_->activateWindow();
+    }
 }
 
 void PrintProgress::working() {
@@ -102,6 +119,24 @@ void PrintProgress::end() {
 bool PrintProgress::eventFilter(QObject* receiver, QEvent* event) {
     // What the user does: a click, a key, a window brought forward or closed from the window system.
     const QEvent::Type type = event->type();
+    // The window manager minimised a window of the program, the box or one that it stands over, and with it the other:
+    // it comes back at once, as nothing may hide the print that holds the windows.
+    if (type == QEvent::WindowStateChange && receiver->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(receiver);
+        if (window->isWindow() && window->isMinimized() && window->isVisible()) {
+            QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(window)] {
+                if (!window || ended_) return;
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                // Windows hides the box with the window that it belongs to, and shows it again only when the user
+                // restores that window.
+                if (window != &box_ && box_.isVisible()) {
+                    box_.hide();
+                    box_.show();
+                }
+            });
+        }
+        return false;
+    }
     const bool isUsers = event->isInputEvent() || type == QEvent::Shortcut || type == QEvent::WindowActivate ||
                          (type == QEvent::Close && event->spontaneous());
     if (!isUsers) return false;

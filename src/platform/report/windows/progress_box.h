@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -21,12 +22,14 @@ constexpr int progressBoxAfterMs = 400;
 /// do nothing.
 class ProgressBox : public QDialog {
 public:
-    ProgressBox();
+    /// Its title says what the print does: «Подготовка просмотра: …» for a preview, else «Печать: …».
+    explicit ProgressBox(bool isPreview);
 
     void tell(const QString& layout, const QString& pages);
     QString text() const;
 
 private:
+    QString title_;
     QLabel* report_;
     QLabel* pages_;
 };
@@ -74,6 +77,8 @@ private:
     QString layout_;
     QString preparing_;
     ProgressWatch watch_;
+    /// The window that the print came from, which has the keyboard again at its end.
+    QPointer<QWidget> origin_;
     ProgressBox box_;
     ProgressShown shown_;
     QTimer showing_;

@@ -26,8 +26,13 @@ bool EscapeWatch::takeEscape() {
     return innermost && std::exchange(innermost->escaped_, false);
 }
 
-bool EscapeWatch::eventFilter(QObject*, QEvent* event) {
+bool EscapeWatch::eventFilter(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
+    // A question or form that the action then shows is what the user answers: an Esc before it cancels no later print.
+    if (type == QEvent::Show && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow() &&
+        static_cast<QWidget*>(receiver)->isModal()) {
+        escaped_ = false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
     if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
     // A box, picker or form that the action opened stands in front: the key is its own.

@@ -9,7 +9,7 @@ namespace ezu {
 /// From the click that starts an action to its end. The windows may hear an Esc before the action shows anything that
 /// takes it, as a print's box does from its start: such an Esc, to a window that stood in front when the action
 /// began, is kept here for that print, which it cancels, and never reaches the window. An Esc to a box or form that
-/// the action opened is theirs.
+/// the action opened is theirs, and one kept before it is forgotten as it shows: the user answers it.
 class EscapeWatch : public QObject {
 public:
     EscapeWatch();

@@ -103,7 +103,6 @@ private:
 
 Grid::Grid(Form& form, const QString& name, const Table& table, const Columns& columns, const FieldList& order)
     : QTableView(&form), form_(form), model_(new GridModel(this, form.desktop(), table, columns, order)) {
-    constexpr int rowPadding = 6;
     setObjectName(name);
     setModel(model_);
     setSelectionBehavior(SelectRows);
@@ -113,7 +112,7 @@ Grid::Grid(Form& form, const QString& name, const Table& table, const Columns& c
     setWordWrap(false);
     setHorizontalScrollMode(ScrollPerPixel);
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + rowPadding);
+    fitRows();
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
     fitColumns();
@@ -158,11 +157,29 @@ Grid* Grid::asList() {
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {
-    if (wholeRows_) {
-        const int row = verticalHeader()->defaultSectionSize();
-        setViewportMargins(0, 0, 0, row > 0 ? contentsRect().height() % row : 0);
-    }
+    keepWholeRows();
     QTableView::resizeEvent(event);
+}
+
+void Grid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // A list's own font, such as Windows gives the lists, comes as the grid is made ready to show, after it was made.
+    if (event->type() == QEvent::FontChange) {
+        fitRows();
+        keepWholeRows();
+    }
+}
+
+void Grid::fitRows() {
+    constexpr int rowPadding = 6;
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + rowPadding);
+}
+
+void Grid::keepWholeRows() {
+    if (!wholeRows_) return;
+    // The header keeps a row no lower than its own font needs.
+    const int row = model_->rowCount() > 0 ? rowHeight(0) : verticalHeader()->defaultSectionSize();
+    setViewportMargins(0, 0, 0, row > 0 ? contentsRect().height() % row : 0);
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {

@@ -42,12 +42,17 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void reload();
     void fitColumns();
+    /// As high as the grid's font needs.
+    void fitRows();
+    /// A list shows only whole rows: the room beneath the last stays blank.
+    void keepWholeRows();
 
     Form& form_;
     GridModel* model_;

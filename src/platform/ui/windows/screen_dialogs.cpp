@@ -91,6 +91,34 @@ const std::map<Answer, QMessageBox::StandardButton> buttons{
     {Answer::No, QMessageBox::No},
 };
 
+/// A box that only tells asks nothing: its question mark, which many notices carry, would read as a question.
+Icon shownIcon(Icon icon, Choices choices) {
+    return choices == Choices::Ok && icon == Icon::Question ? Icon::Information : icon;
+}
+
+/// Esc and the close button of a question of yes or no answer neither: they cancel the action, as Esc does elsewhere,
+/// where Qt would take them for «Нет».
+class EscapeCancels : public QObject {
+public:
+    EscapeCancels(QMessageBox& box, Choices choices) : box_(box) {
+        if (choices == Choices::YesNo) box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool escape =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+        // The box's own answer closes it too, after it has set its result, which the window system's close has not.
+        if (!escape && !(event->type() == QEvent::Close && box_.result() == 0)) return false;
+        box_.done(QMessageBox::Cancel);
+        event->accept();
+        return true;
+    }
+
+private:
+    QMessageBox& box_;
+};
+
 /// A message box grows no wider than this, whatever its contents: the limit of the box itself.
 int widestBox(const QWidget& window) {
     constexpr int smallScreen = 1024, margin = 480, widest = 1000;
@@ -233,9 +261,11 @@ void ScreenDialogs::waitUntil(const std::function<bool()>& done) {
 }
 
 Answer ScreenDialogs::showBox(const Box& box, Choices choices, Answer byDefault) {
-    QMessageBox window(icons.at(box.icon), box.title, asShown(box.text), buttonSets.at(choices), waitingWindow());
+    QMessageBox window(icons.at(shownIcon(box.icon, choices)), box.title, asShown(box.text), buttonSets.at(choices),
+                       waitingWindow());
     window.setTextFormat(Qt::PlainText);
     window.setDefaultButton(buttons.at(byDefault));
+    EscapeCancels escapeCancels(window, choices);
     showWholeTitle(window, box);
     keepQuotedLinesWhole(window);
     centreOnOwner(window);
