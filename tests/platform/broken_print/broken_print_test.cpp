@@ -107,6 +107,7 @@ TEST(BrokenPrint, APreviewHoldsOnlyWhatItsPagesAreChargedOrEndsInABox) {
     for (const auto& [layout, shown, hue] : cases) {
         const qint64 before = memoryHeldByThisProgram();
         qint64 held = 0;
+        bool opened = false;
         bool painted = false;
         bool inHue = false;
         int page = 0;
@@ -116,16 +117,29 @@ TEST(BrokenPrint, APreviewHoldsOnlyWhatItsPagesAreChargedOrEndsInABox) {
             if (!preview) return;
             timer->stop();
             timer->deleteLater();
-            // As the screen would show it, larger.
+            opened = true;
+            // As the screen would show it, larger: the sheets show blank until their pages have played.
             auto* pages = preview->findChild<QPrintPreviewWidget*>();
             pages->setZoomFactor(2);
-            const QImage screen = preview->findChild<QGraphicsView*>()->viewport()->grab().toImage();
-            for (int y = 0; y < screen.height() && !inHue; ++y) {
-                for (int x = 0; x < screen.width() && !inHue; ++x) {
-                    const QColor colour = screen.pixelColor(x, y);
-                    inHue = colour.hsvSaturation() > 50 && colour.hsvHue() == hue;
+            auto* sheets = preview->findChild<QGraphicsView*>()->viewport();
+            // Of a page that shows text, its letters in black.
+            const auto shows = [&](const QImage& screen) {
+                for (int y = 0; y < screen.height(); ++y) {
+                    for (int x = 0; x < screen.width(); ++x) {
+                        const QColor colour = screen.pixelColor(x, y);
+                        if (hue >= 0 ? colour.hsvSaturation() > 50 && colour.hsvHue() == hue : colour.value() < 40)
+                            return true;
+                    }
                 }
-            }
+                return false;
+            };
+            waitUntil([&] {
+                QApplication::processEvents();
+                inHue = preview->isVisible() && shows(sheets->grab().toImage());
+                return !preview->isVisible() || inHue;
+            });
+            if (!preview->isVisible()) return;
+            inHue = inHue && hue >= 0;
             page = pages->currentPage();
             painted = true;
             held = memoryHeldByThisProgram();
@@ -135,7 +149,7 @@ TEST(BrokenPrint, APreviewHoldsOnlyWhatItsPagesAreChargedOrEndsInABox) {
         PrinterOutput output;
         const auto printing = output.start(layout, true);
         const QString box = failureOf([&] { output.preview(*printing, {layout, "<p>x</p>"}, [] { return false; }); });
-        if (!painted) delete timer;
+        if (!opened) delete timer;
         // Shown until its paint overran, if it was.
         EXPECT_TRUE(painted || !shown) << layout.toStdString();
         EXPECT_EQ(inHue, hue >= 0) << layout.toStdString();
