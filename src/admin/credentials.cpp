@@ -13,7 +13,9 @@ namespace {
 
 Root installationAt(const QString& folder) {
     const Root root(folder);
+    // What stands in its place is named, never taken for a missing file.
     if (!fileExists(root.path(Settings::fileName))) {
+        requireNoObstacle(root.path(Settings::fileName), "прочитать");
         throw Failure(
             QString("В папке %1 нет файла %2. Сначала выполните ezu-admin init.").arg(folder, Settings::fileName));
     }

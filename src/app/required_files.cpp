@@ -57,10 +57,10 @@ std::span<const std::string_view> requiredFiles(Edition edition) {
     return organisationFiles;
 }
 
-bool tableExists(const Session& session, const QString& title) {
+QString tablePath(const Session& session, const QString& title) {
     // Two titles have always said "NO" for the tables that end in "mo".
     const QString name = title.section('.', 0, 0).replace("00011N_NO", "00011N_mo");
-    return fileExists(session.dataPath(findInCatalogue(session.edition, name)->path()));
+    return session.dataPath(findInCatalogue(session.edition, name)->path());
 }
 
 /// As a command line takes it: in quotes when it holds a blank or a sign that the command line of Windows reads.
@@ -92,9 +92,16 @@ std::optional<Box> firstMissingFile(const Session& session) {
         const QString title = QString::fromLatin1(file.data(), std::ssize(file));
         if (file == archiver) {
             if (!zip::canEncrypt()) return Box{"НЕТ АРХИВАТОРА (ВВЕДИТЕ)", Icon::Stop, title};
-        } else if (!tableExists(session, title)) {
-            return Box{"НЕТ ОСНОВНОГО ФАЙЛА(ВВЕДИТЕ)\n\n" + howToInstall(session), Icon::Stop, title};
+            continue;
         }
+        const QString table = tablePath(session, title);
+        if (fileExists(table)) continue;
+        // Something in its place is no missing file, and init would not replace it either.
+        if (const QString trouble = obstacleAt(table); !trouble.isEmpty()) {
+            return Box{"Файл " + QDir::toNativeSeparators(table) + " не удалось открыть: " + trouble, Icon::Stop,
+                       title};
+        }
+        return Box{"НЕТ ОСНОВНОГО ФАЙЛА(ВВЕДИТЕ)\n\n" + howToInstall(session), Icon::Stop, title};
     }
     return std::nullopt;
 }

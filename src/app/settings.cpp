@@ -55,6 +55,8 @@ struct Lines {
 
     static Lines of(const QString& path, std::optional<bool>& lastInWindowsCodePage) {
         Lines file;
+        // A folder, a pipe or a link in its place is named rather than read as settings that are not there.
+        if (!fileExists(path)) requireNoObstacle(path, "прочитать");
         QByteArray bytes = fileExists(path) ? readFile(path, largestSettingsFile) : QByteArray();
         // Notepad's "Unicode": read in either code page it would be no setting, and a line added to it garbage.
         if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
@@ -423,26 +425,20 @@ bool Settings::has(const QString& key) const {
 }
 
 void Settings::set(const QString& key, const QString& value) {
-    // The file is closed to others before a secret gets into it. Rewriting it puts a new file in its place, which
-    // keeps its permissions on Linux but takes the folder's access list on Windows: it is closed again.
-    if (QFile(path_).open(QFile::Append, QFile::ReadOwner | QFile::WriteOwner) && makeOwnerOnly(path_)) {
-        Lines file = Lines::of(path_, inWindowsCodePage_);
-        bool written = setLine(file, Key(key), writtenValue(value));
-        // In codes the value reads the same in either code page, whatever the file's other lines hold.
-        if (written && file.wouldReadAsUtf8()) {
-            written = setLine(file, Key(key), writtenValue(value, Characters::AsciiOnly));
-        }
-        if (!written) {
-            throw Failure(QString("Параметр %1 нельзя записать в файл настроек %2: файл сохранен в кодировке "
-                                  "Windows-1251, в которой нет некоторых знаков значения. Сохраните файл в "
-                                  "кодировке UTF-8 и повторите.")
-                              .arg(key, QDir::toNativeSeparators(path_)));
-        }
-        writeFile(path_, file.content());
-        if (makeOwnerOnly(path_)) return;
+    // A new file takes the place of the old one, closed to others from its first byte on, before a secret gets into it.
+    Lines file = Lines::of(path_, inWindowsCodePage_);
+    bool written = setLine(file, Key(key), writtenValue(value));
+    // In codes the value reads the same in either code page, whatever the file's other lines hold.
+    if (written && file.wouldReadAsUtf8()) {
+        written = setLine(file, Key(key), writtenValue(value, Characters::AsciiOnly));
     }
-    throw Failure(QString("Не удалось записать файл настроек %1. Проверьте его содержимое и права доступа.")
-                      .arg(QDir::toNativeSeparators(path_)));
+    if (!written) {
+        throw Failure(QString("Параметр %1 нельзя записать в файл настроек %2: файл сохранен в кодировке "
+                              "Windows-1251, в которой нет некоторых знаков значения. Сохраните файл в "
+                              "кодировке UTF-8 и повторите.")
+                          .arg(key, QDir::toNativeSeparators(path_)));
+    }
+    writeOwnersFile(path_, file.content());
 }
 
 }  // namespace ezu

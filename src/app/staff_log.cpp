@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QScopedValueRollback>
 #include <QStringDecoder>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -52,24 +53,53 @@ Entry openLog(QFile& log, const QString& path) {
     return Entry::Closed;
 }
 
+/// What stands in the log's place where it could not be opened as the log. Any member of a shared database's group
+/// may put it there, closed to the others: their starts would then go unlogged without a word.
+enum class InPlace { Link, Folder, Special, OtherNames, Unwritable };
+
+/// Nothing where the log itself stands and merely failed, which stays.
+std::optional<InPlace> standingInPlace(Entry found, const QString& path) {
+    switch (found) {
+        case Entry::Link: return InPlace::Link;
+        case Entry::Folder: return InPlace::Folder;
+        case Entry::Special: return InPlace::Special;
+        case Entry::Closed: break;
+        default: return std::nullopt;
+    }
+    // Closed to this user, so told by its name: whatever it is goes aside by its name only.
+    const QFileInfo entry(path);
+    if (entry.isSymbolicLink()) return InPlace::Link;
+    if (entry.isDir()) return InPlace::Folder;
+    if (entry.exists() && !entry.isFile()) return InPlace::Special;
+    if (entry.isFile() && linkCount(path) > 1) return InPlace::OtherNames;
+    if (entry.isFile() && !entry.isWritable()) return InPlace::Unwritable;
+    return std::nullopt;
+}
+
 /// What the log's first line says of what stood in its place and went aside, under the name `aside`.
-QString setAsideLine(Entry found, const QString& aside) {
+QString setAsideLine(InPlace found, const QString& aside) {
     const QString named = QDir::toNativeSeparators(aside);
     switch (found) {
-        case Entry::Link:
+        case InPlace::Link:
             return "На месте журнала оказалась ссылка на другой файл. Она переименована в " + named +
                    ", а журнал начат заново. Выясните, кто ее поставил.";
-        case Entry::Folder:
+        case InPlace::Folder:
             return "На месте журнала оказалась папка. Она переименована в " + named +
                    ", а журнал начат заново. Выясните, кто ее поставил.";
-        case Entry::Special:
-            return "На месте журнала оказался канал или устройство. Он переименован в " + named +
+        case InPlace::Special:
+            return "На месте журнала оказался канал, сокет или устройство. Он переименован в " + named +
                    ", а журнал начат заново. Выясните, кто его поставил.";
-        default:
+        case InPlace::OtherNames:
             return "У журнала оказались и другие имена (жесткие ссылки), возможно вне папки базы данных. Он "
                    "переименован в " +
                    named + ", а журнал начат заново. Выясните, кто их поставил.";
+        case InPlace::Unwritable: {
+            const QString owner = ownerOf(aside);
+            return "Журнал оказался закрыт для записи" + (owner.isEmpty() ? "" : " (владелец файла — " + owner + ")") +
+                   ". Он переименован в " + named + " со всеми его строками, а журнал начат заново.";
+        }
     }
+    return {};
 }
 
 QByteArray logLine(const QDateTime& now, YearDigits yearDigits, const QString& event) {
@@ -83,19 +113,19 @@ bool appendToLog(const QString& path, const QDateTime& now, YearDigits yearDigit
     // A log that cannot be put aside, being open elsewhere, grows until it can.
     if (goesAside(path, lines.size())) renameEntry(path, olderLogPath(path));
     QFile log(path);
-    if (const Entry found = openLog(log, path); found != Entry::File) {
+    if (const Entry opened = openLog(log, path); opened != Entry::File) {
         // Only a name of the log's goes aside, and whatever it leads to stays as it is.
-        const bool planted = found == Entry::Link || found == Entry::Folder || found == Entry::Special ||
-                             (found == Entry::Closed && linkCount(path) > 1);
+        const auto found = standingInPlace(opened, path);
         const QString aside = setAsidePath(path);
-        if (!planted || renameEntry(path, aside) || openLog(log, path) != Entry::File) return false;
-        lines.prepend(logLine(now, yearDigits, setAsideLine(found, aside)));
+        if (!found || renameEntry(path, aside) || openLog(log, path) != Entry::File) return false;
+        lines.prepend(logLine(now, yearDigits, setAsideLine(*found, aside)));
     }
     // Users of a shared database write one log: made just now under this user's umask, or closed to the others by an
     // earlier version, it takes the access of the folder; but it says who signed in, and shows it to nobody who may
     // not read the accounts.
     openToFolder(log, path);
-    narrowReadingTo(log, {pathIn(QFileInfo(path).path(), accountsFile)});
+    // Another's log, which this user may not narrow, still takes the line.
+    narrowReadingTo(log, path, {pathIn(QFileInfo(path).path(), accountsFile)});
     const QByteArray bytes = (log.size() == 0 ? utf8FileMark() : QByteArray()) + lines;
     return log.write(bytes) == bytes.size();
 }

@@ -93,6 +93,8 @@ bool startUp(Session& session) {
             sayPlantedFiles(session);
             sayOthersUnfinishedWrites(session);
         }
+        // Something else in the settings' place stops the start here, named, rather than leave them all unset.
+        session.settings.has(Settings::regionCodeKey);
         ready = hasRequiredFiles(session) && openCatalogue(session);
         if (ready && session.edition == Edition::Fund) recreateComparisonTables(session);
     });

@@ -1,9 +1,12 @@
 #include <grp.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <array>
 
 #include "app/accounts.h"
@@ -69,12 +72,11 @@ struct SharedLog : OrganisationTest {
 
 // An earlier version made the log under the umask of its first user: everyone else's starts and wrong passwords went
 // unlogged without a word. The owner's next start opens it to the folder's users, also the new log that begins at its
-// limit.
+// limit. (Another's start before that sets it aside, below.)
 TEST_F(SharedLog, EveryUserWritesTheLogOnceItsOwnerHasStartedWhateverTheirUmasks) {
     writeFile(log, utf8FileMark() + "05.03.2020 09:41:07 AM - Запуск программы\r\n");
     runTool("/bin/chown", {QString::number(strict), log});
     runTool("/bin/chmod", {"600", log});
-    EXPECT_EQ(writtenAs(relaxed, 022, session), Outcome::Said);
 
     for (int start = 0; start < 6; ++start) {
         const bool strictOne = start % 2 == 0;
@@ -107,6 +109,59 @@ TEST_F(SharedLog, AFileThatTheLogNamesElsewhereStaysAsItWasAndClosed) {
         EXPECT_EQ(readFile(elsewhere), "x") << link.toStdString();
         EXPECT_EQ(accessOf(elsewhere), "600") << link.toStdString();
         EXPECT_EQ(lines(), 2) << link.toStdString();
+    }
+}
+
+/// A socket at `path`, as a program that listens there leaves it.
+void makeSocket(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(listening);
+}
+
+// Another member of the group may put in the log's place what this user may not write: a pipe or a socket closed to
+// them, or a file of their own, as an earlier version's log under a strict umask is. Every start went unlogged without
+// a word: it goes aside as a link does, the new log says so first, and a file keeps its lines and its access.
+TEST_F(SharedLog, WhatThisUserMayNotWriteInTheLogsPlaceGoesAsideAndIsSaid) {
+    const QString aside = session.dataPath("InStaff.aside.log");
+    struct Case {
+        const char* kind;
+        QString said;
+    };
+    const Case cases[]{
+        {"fifo", "На месте журнала оказался канал, сокет или устройство. Он переименован в "},
+        {"socket", "На месте журнала оказался канал, сокет или устройство. Он переименован в "},
+        {"regular file",
+         "Журнал оказался закрыт для записи (владелец файла — " + QString::number(strict) + "). Он переименован в "},
+    };
+    for (const Case& plant : cases) {
+        SCOPED_TRACE(plant.kind);
+        QFile::remove(log);
+        QFile::remove(aside);
+        if (plant.kind == std::string("fifo")) {
+            runTool("/usr/bin/mkfifo", {log});
+        } else if (plant.kind == std::string("socket")) {
+            makeSocket(log);
+        } else {
+            writeFile(log, "theirs");
+        }
+        runTool("/bin/chown", {QString::number(strict), log});
+        runTool("/bin/chmod", {"600", log});
+
+        EXPECT_EQ(writtenAs(relaxed, 022, session), Outcome::Written);
+        const QString logged = QString::fromUtf8(readFile(log));
+        EXPECT_THAT(logged, HasText(plant.said + aside));
+        EXPECT_THAT(logged, HasText("Запуск программы"));
+        EXPECT_EQ(lines(), 2);
+        EXPECT_EQ(runTool("/usr/bin/stat", {"-c", "%F %a", aside}).trimmed(), plant.kind + QString(" 600"));
+        if (plant.kind == std::string("regular file")) {
+            EXPECT_EQ(readFile(aside), "theirs");
+        }
     }
 }
 

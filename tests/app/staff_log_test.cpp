@@ -141,7 +141,7 @@ TEST_F(StaffLog, WhatStandsInTheLogsPlaceGoesAsideAndTheNewLogSaysSo) {
         "На месте журнала оказалась ссылка на другой файл. Она переименована в ",
         "На месте журнала оказалась ссылка на другой файл. Она переименована в ",
         "У журнала оказались и другие имена (жесткие ссылки), возможно вне папки базы данных. Он переименован в ",
-        "На месте журнала оказался канал или устройство. Он переименован в ",
+        "На месте журнала оказался канал, сокет или устройство. Он переименован в ",
         "На месте журнала оказалась папка. Она переименована в ",
     };
     const QString time = "15\\.07\\.2020 [0-9:]{8} [AP]M - ";
@@ -163,6 +163,22 @@ TEST_F(StaffLog, WhatStandsInTheLogsPlaceGoesAsideAndTheNewLogSaysSo) {
         EXPECT_FALSE(QFileInfo::exists(missing));
         EXPECT_EQ(QFileInfo(asidePath).isDir(), kind == Plant::Folder);
     }
+}
+
+// A log that this user may not write, a read-only one say, took no line and said so only to Qt's warnings: it goes
+// aside with its lines, and the new log says so first.
+TEST_F(StaffLog, ALogThatThisUserMayNotWriteGoesAsideWithItsLines) {
+    writeFile(logPath, "earlier lines");
+    QFile::setPermissions(logPath, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
+    // Root writes it all the same, also under Wine.
+    if (QFile log(logPath); log.open(QFile::Append)) GTEST_SKIP() << "this user writes any file";
+    ASSERT_TRUE(writeToLog(session, "Запуск программы"));
+    const QString time = "15\\.07\\.2020 [0-9:]{8} [AP]M - ";
+    EXPECT_THAT(logText(),
+                MatchesPattern(time + "Журнал оказался закрыт для записи( \\(владелец файла — [^)]+\\))?\\. Он " +
+                               "переименован в " + QRegularExpression::escape(QDir::toNativeSeparators(asidePath)) +
+                               " со всеми его строками, а журнал начат заново\\.\r\n" + time + "Запуск программы\r\n"));
+    EXPECT_EQ(readFile(asidePath), "earlier lines");
 }
 
 /// In the place of Qt's handler, which on Windows writes where the test cannot see it.

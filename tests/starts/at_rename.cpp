@@ -1,4 +1,4 @@
-// Linux only: this program's own rename takes the place of the C library's, also for Qt. With
+// Linux only: this program's own rename and renameat take the place of the C library's, also for Qt. With
 // EZU_TEST_KILLED_AT_RENAME=N set, the program is killed at its Nth rename, as in the middle of a commit. With
 // EZU_TEST_PAUSED_AT_RENAME_TO=NAME set, it says "renaming" on its output before its first rename to a file of that
 // name (in any folder) and waits for a line on its input, so that a test may act while that write is under way.
@@ -13,7 +13,9 @@
 
 #include "steps.h"
 
-extern "C" int rename(const char* from, const char* to) noexcept {
+namespace {
+
+int renamed(int fromFolder, const char* from, int toFolder, const char* to) {
     static int renamesBeforeKill = qEnvironmentVariableIntValue("EZU_TEST_KILLED_AT_RENAME");
     static const char* pausedAt = std::getenv("EZU_TEST_PAUSED_AT_RENAME_TO");
     if (renamesBeforeKill > 0 && --renamesBeforeKill == 0) _exit(9);
@@ -22,5 +24,15 @@ extern "C" int rename(const char* from, const char* to) noexcept {
         pausedAt = nullptr;
         awaitNextStep("renaming\n");
     }
-    return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+    return static_cast<int>(syscall(SYS_renameat2, fromFolder, from, toFolder, to, 0));
+}
+
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    return renamed(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+    return renamed(fromFolder, from, toFolder, to);
 }

@@ -69,6 +69,9 @@ const char* nameOf(Plant plant);
 /// exist; a pipe; a folder. False where this system makes none: Windows no pipe, and Wine shows a link as a plain file.
 bool plantAt(Plant plant, const QString& path, const QString& outside, const QString& missing);
 
+/// Makes a socket's file at `path`, as a program that listens there leaves it; false where this system makes none.
+bool makeSocket(const QString& path);
+
 /// Matches a text that `pattern`, a regular expression of Qt's, matches whole: GoogleTest's own are poorer on Windows.
 MATCHER_P(MatchesPattern, pattern, "") {
     return QRegularExpression(QRegularExpression::anchoredPattern(QString(pattern))).match(QString(arg)).hasMatch();

@@ -167,4 +167,10 @@ UnwritableFile::~UnwritableFile() {
     EXPECT_TRUE(QDir().rmdir(path_) && QFile::rename(path_ + ".kept", path_)) << path_.toStdString();
 }
 
+bool makeSocket(const QString& path) {
+    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows) return false;
+    runPython("import socket, sys\nsocket.socket(socket.AF_UNIX).bind(sys.argv[1])\n", {path});
+    return QFileInfo(path).exists() && !QFileInfo(path).isFile();
+}
+
 }  // namespace ezu

@@ -70,7 +70,7 @@ bool isInHeldDatabase(const QString& path) {
 }
 
 /// The ending of the file that a write fills before it takes the place of the file it writes:
-/// `NAME.NUMBER.ezu-unfinished`, the number of 7 digits in base 36. Its writer holds it (`holdWhileWritten`) from its
+/// `NAME.NUMBER.ezu-unfinished`, the number of 7 digits in base 36. Its writer holds it (`WriteFolder::hold`) from its
 /// making to its renaming, so whoever finds one that nobody holds may remove it: a kill cut that write short.
 constexpr QLatin1StringView unfinishedEnding(".ezu-unfinished");
 constexpr int numberDigits = 7;
@@ -78,45 +78,98 @@ constexpr int numberDigits = 7;
 /// `NAME.NUMBER.MARK.ezu-unfinished`, the mark of 12 hexadecimal digits; an older one `NAME.NUMBER.ezu-partial`.
 constexpr QLatin1StringView unmarkedEnding(".ezu-partial");
 
-/// A new file beside `path`, held, whose name no other write takes meanwhile. It is made with the permissions that a
-/// new file gets in its folder. Empty when none can be made.
-QString openPartial(QFile& file, const QString& path) {
+/// A new file beside `name` in the folder, held, whose name no other write takes meanwhile, made with the permissions
+/// that a new file gets there; its name, or empty with the system's error when none can be made.
+QString openPartial(const WriteFolder& folder, QFile& file, const QString& name, std::error_code& error) {
     // Another name is tried where one exists already, or where a start took the new file away to remove it before
     // it was held: a bound, should the disk keep doing so.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString number =
             QString::number(QRandomGenerator::global()->generate(), 36).rightJustified(numberDigits, '0');
-        const QString name = path + '.' + number + unfinishedEnding;
-        if (openNewFile(file, name)) {
-            if (holdWhileWritten(file)) return name;
+        const QString partial = name + '.' + number + unfinishedEnding;
+        error = folder.openNew(file, partial);
+        if (!error) {
+            if (folder.hold(file, partial)) return partial;
             file.close();
-        } else if (!QFile::exists(name)) {
+        } else if (error != std::errc::file_exists) {
             return {};
         }
     }
     return {};
 }
 
-/// The file that a link of that name leads to, so that a write replaces what the link points to and keeps the link.
-/// Not in the held database, where any member of its group may put a link in a file's place, which may lead anywhere.
-QString targetOf(const QString& path) {
-    if (isInHeldDatabase(path)) return path;
-    QFileInfo file(path);
-    for (int depth = 0; depth < 64 && file.isSymbolicLink(); ++depth) file.setFile(file.symLinkTarget());
-    return file.isSymbolicLink() ? path : file.filePath();
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
 }
 
-/// The access of the file that the partial one `name` replaces, else of a new file in its folder; and no reader of its
-/// bytes whom their files are closed to.
-bool settleAccess(QFile& partial, const QString& name, const QString& target, const QStringList& bytesOf) {
-    const QFileInfo replaced(target);
-    if (replaced.exists() && !replaced.isSymbolicLink()) {
-        if (!setPermissionsOf(partial, name, QFile::permissions(target))) return false;
-    } else if (isInHeldDatabase(target)) {
-        giveFolderAccess(name);
+/// What stands in a file's place that the program neither writes through nor replaces, and what to do; empty for a
+/// plain file or none.
+QString inPlaceOfFile(Entry standing) {
+    switch (standing) {
+        case Entry::Link: return "на месте файла ссылка, которая может вести в чужой файл. Удалите ее и повторите.";
+        case Entry::Folder: return "на месте файла папка. Удалите или переименуйте ее и повторите.";
+        case Entry::Special:
+            return "на месте файла канал, сокет или устройство. Удалите или переименуйте его и повторите.";
+        default: return {};
     }
-    narrowReadingTo(partial, bytesOf);
-    return true;
+}
+
+/// Why the plain file `name` that stands in the folder is not the user's to replace; empty where it is.
+QString closedToWriting(const WriteFolder& folder, const QString& name) {
+    if (folder.mayWrite(name)) return {};
+    const QString owner = ownerOf(QDir(folder.path()).filePath(name));
+    return "файл защищен от записи или закрыт для вас" +
+           (owner.isEmpty() ? QString() : " (его владелец — " + owner + ")") +
+           ". Снимите защиту или попросите владельца открыть его вам и повторите.";
+}
+
+/// What kept the folder from being reached, and what to do.
+QString onTheWay(const WriteFolder& folder) {
+    switch (folder.reached()) {
+        case Entry::Folder: return {};
+        case Entry::Link:
+            return "папка " + native(folder.obstacle()) +
+                   " на пути к нему — ссылка другого пользователя, которая может вести в чужую папку. Программа "
+                   "следует только ссылкам, которые поставили вы, администратор или владелец папки, где стоит "
+                   "ссылка. Поставьте на ее место папку или попросите владельца поставить ссылку и повторите.";
+        case Entry::File:
+        case Entry::Special:
+            return "на пути к нему " + native(folder.obstacle()) + " не папка, а файл. Проверьте путь.";
+        case Entry::Absent: return "папка " + native(folder.obstacle()) + " не существует. Проверьте путь.";
+        default: return causeOf(folder.cause());
+    }
+}
+
+/// The failure of a file that could not be made in its folder.
+Failure madeNone(const QString& path, const WriteFolder& folder, const std::error_code& error) {
+    using enum std::errc;
+    if (error == permission_denied || error == operation_not_permitted) {
+        return Failure("Не удалось записать в папку " + native(folder.path()) +
+                       ": нет права создавать в ней файлы. Проверьте права доступа к папке и повторите.");
+    }
+    if (error == read_only_file_system) {
+        return Failure("Не удалось записать в папку " + native(folder.path()) + ": диск защищен от записи.");
+    }
+    if (error == no_space_on_device || error == is_a_directory) {
+        return fileFailure(path, "не удалось записать: " + causeOf(error));
+    }
+    return writeFailure(path);
+}
+
+/// The access of the file that the partial one replaces, or of `access.accessOf`, else of a new file in its folder; and
+/// no reader of its bytes whom their files are closed to. Set on the open file, never through a name.
+bool settleAccess(const WriteFolder& folder, QFile& partial, const QString& made, const QString& path, Entry replaced,
+                  const FileAccess& access) {
+    bool settled = true;
+    if (!access.accessOf.isEmpty()) {
+        settled = folder.takeAccessOf(partial, made, QFileInfo(access.accessOf).fileName());
+    } else if (replaced == Entry::File) {
+        settled = folder.takeAccessOf(partial, made, QFileInfo(path).fileName());
+    } else if (isInHeldDatabase(path)) {
+        folder.giveFolderAccess(partial);
+    }
+    if (access.ownerOnly) settled = settled && folder.makeOwnerOnly(partial, made);
+    return narrowReadingTo(partial, QDir(folder.path()).filePath(made), access.bytesOf) && settled;
 }
 
 }  // namespace
@@ -209,27 +262,40 @@ QByteArray readFile(const QString& path, qint64 sizeLimit) {
     throw fileFailure(path, "не удалось прочитать. Проверьте права доступа и закройте его в других программах.");
 }
 
-FilledFile::FilledFile(const QString& path, const QByteArray& content, const QStringList& bytesOf)
-    : path_(path), target_(targetOf(path)), content_(content), bytesOf_(bytesOf) {
-    fill();
+FilledFile::FilledFile(const QString& path, const QByteArray& content, const FileAccess& access)
+    : path_(path), content_(content) {
+    fill(access);
 }
 
 FilledFile::FilledFile(FilledFile&&) noexcept = default;
 
 FilledFile::~FilledFile() {
-    if (file_) removeHeld(*file_, partial_);
+    if (file_) folder_->removeHeld(*file_, partial_);
 }
 
-void FilledFile::fill() {
+void FilledFile::fill(const FileAccess& access) {
+    const QFileInfo file(path_);
+    folder_ = std::make_unique<WriteFolder>(file.absolutePath());
+    if (const QString trouble = onTheWay(*folder_); !trouble.isEmpty()) {
+        throw fileFailure(path_, "не удалось записать: " + trouble);
+    }
+    const Entry replaced = folder_->entryOf(file.fileName());
+    const QString trouble =
+        replaced == Entry::File ? closedToWriting(*folder_, file.fileName()) : inPlaceOfFile(replaced);
+    if (!trouble.isEmpty()) throw fileFailure(path_, "не удалось записать: " + trouble);
     file_ = std::make_unique<QFile>();
-    partial_ = openPartial(*file_, target_);
+    std::error_code error;
+    partial_ = openPartial(*folder_, *file_, file.fileName(), error);
+    if (partial_.isEmpty()) {
+        file_.reset();
+        throw madeNone(path_, *folder_, error);
+    }
     // Before its first byte: a kill may leave it behind.
-    const bool written = !partial_.isEmpty() && settleAccess(*file_, partial_, target_, bytesOf_) &&
+    const bool written = settleAccess(*folder_, *file_, partial_, path_, replaced, access) &&
                          file_->write(content_) == content_.size() && startSyncing(*file_);
     synced_ = false;
     if (written) return;
-    // Open only where it was made.
-    if (!partial_.isEmpty()) removeHeld(*file_, partial_);
+    folder_->removeHeld(*file_, partial_);
     file_.reset();
     throw writeFailure(path_);
 }
@@ -242,13 +308,40 @@ void FilledFile::sync() {
 
 void FilledFile::place() {
     sync();
-    // Held until it has its name: no start can remove it meanwhile. Where it gets none, it goes as this goes.
-    if (renameHeld(*file_, target_)) throw writeFailure(path_);
+    // Held until it has its name: no start can remove it meanwhile. Where it gets none, it goes as this goes. Whatever
+    // took the name meanwhile is replaced itself, never followed; a folder cannot be.
+    if (const std::error_code error = folder_->placeHeld(*file_, partial_, QFileInfo(path_).fileName())) {
+        if (error == std::errc::is_a_directory || folder_->entryOf(QFileInfo(path_).fileName()) == Entry::Folder) {
+            throw fileFailure(path_, "не удалось записать: " + inPlaceOfFile(Entry::Folder));
+        }
+        throw writeFailure(path_);
+    }
     file_.reset();
 }
 
+QString obstacleAt(const QString& path) {
+    const QFileInfo file(path);
+    const WriteFolder folder(file.absolutePath());
+    if (folder.reached() == Entry::Absent) return {};
+    if (const QString trouble = onTheWay(folder); !trouble.isEmpty()) return trouble;
+    const Entry standing = folder.entryOf(file.fileName());
+    return standing == Entry::File ? closedToWriting(folder, file.fileName()) : inPlaceOfFile(standing);
+}
+
+void requireNoObstacle(const QString& path, const QString& doing) {
+    if (const QString trouble = obstacleAt(path); !trouble.isEmpty()) {
+        throw fileFailure(path, "не удалось " + doing + ": " + trouble);
+    }
+}
+
 void writeFile(const QString& path, const QByteArray& content, const QStringList& bytesOf) {
-    FilledFile filled(path, content, bytesOf);
+    FilledFile filled(path, content, {.bytesOf = bytesOf});
+    filled.place();
+    syncFolderOf(filled.target());
+}
+
+void writeOwnersFile(const QString& path, const QByteArray& content) {
+    FilledFile filled(path, content, {.ownerOnly = true});
     filled.place();
     syncFolderOf(filled.target());
 }
@@ -394,20 +487,33 @@ void removeAbandonedWritesIn(const QString& folder) {
 }
 
 void makeFolder(const QString& path) {
-    QStringList made;
-    for (QString folder = QDir::cleanPath(QDir(path).absolutePath()); !QFileInfo::exists(folder);) {
-        made.prepend(folder);
+    QStringList folders;
+    for (QString folder = QDir::cleanPath(QDir(path).absolutePath());;) {
+        folders.prepend(folder);
         const QString above = QFileInfo(folder).path();
         if (above == folder) break;
         folder = above;
     }
-    const bool madeAll = QDir().mkpath(path);
-    for (const QString& folder : made) {
-        if (isInHeldDatabase(folder)) giveFolderAccess(folder);
-    }
-    if (!madeAll) {
-        throw Failure("Папку " + QDir::toNativeSeparators(path) +
-                      " не удалось создать. Проверьте путь и права доступа.");
+    const auto refused = [&](const QString& trouble) {
+        return Failure("Папку " + native(path) + " не удалось создать: " + trouble);
+    };
+    // Each folder of the path made in the one above it as it is reached, so that none is made where a link leads.
+    for (const QString& folder : folders) {
+        if (WriteFolder(folder).reached() == Entry::Folder) continue;
+        const WriteFolder above(QFileInfo(folder).path());
+        const QString name = QFileInfo(folder).fileName();
+        if (above.reached() != Entry::Folder) throw refused(onTheWay(above));
+        if (const Entry standing = above.entryOf(name); standing != Entry::Absent) {
+            const WriteFolder reached(folder);
+            throw refused(standing == Entry::Link && reached.reached() == Entry::Link
+                              ? onTheWay(reached)
+                              : native(folder) + " " +
+                                    (standing == Entry::Link
+                                         ? "— ссылка, которая никуда не ведет. Удалите ее и повторите."
+                                         : "не папка, а файл. Удалите или переименуйте его и повторите."));
+        }
+        const std::error_code error = above.makeFolder(name, isInHeldDatabase(folder));
+        if (error && WriteFolder(folder).reached() != Entry::Folder) throw refused(causeOf(error));
     }
 }
 

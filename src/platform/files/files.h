@@ -8,6 +8,10 @@
 
 class QFile;
 
+namespace ezu {
+class WriteFolder;
+}
+
 // Every operation here either succeeds or throws a Failure that names the file.
 namespace ezu {
 
@@ -32,19 +36,32 @@ bool liesWithin(const QString& path, const QString& folder);
 inline constexpr qint64 largestInputFile = qint64{1} << 30;
 QByteArray readFile(const QString& path, qint64 sizeLimit = largestInputFile);
 
-/// Replaces the file in one step: a reader, or a restart after a power cut, finds the old content or the new. A link
-/// stays, and what it points to is replaced; but in the held database, where a link in a file's place may lead into
-/// any file, the link itself is. A new file in the held database takes the access of its folder (`holdWritesOf`). One
-/// that holds bytes of the files `bytesOf` shows them to nobody whom one of those is closed to
-/// (`narrowReadingTo`). The file that it fills on the way has that access before it holds a byte.
+/// Replaces the file in one step: a reader, or a restart after a power cut, finds the old content or the new. It is
+/// made only where nothing stands or a plain file does, never through a link in its place, a dangling one included,
+/// and through a link in its path's folders only where `WriteFolder` follows it; anything else in the way is refused,
+/// named. A new file in the held database takes the access of its folder (`holdWritesOf`), a replaced one keeps its
+/// own. One that holds bytes of the files `bytesOf` shows them to nobody whom one of those is closed to
+/// (`narrowReadingTo`). The file that it fills on the way has that access before it holds a byte, set on the open file.
 void writeFile(const QString& path, const QByteArray& content, const QStringList& bytesOf = {});
+/// The same for a file that holds secrets: readable and writable by the current user alone from its first byte on.
+void writeOwnersFile(const QString& path, const QByteArray& content);
+
+/// Whom the file that `FilledFile` fills shows its bytes to, besides what its folder and the file it replaces give.
+struct FileAccess {
+    /// The files whose bytes it holds (`narrowReadingTo`).
+    QStringList bytesOf;
+    /// A file of the same folder whose access it takes, as one put aside for it.
+    QString accessOf;
+    bool ownerOnly = false;
+};
+
 /// A write of `writeFile` in two steps, so that several files can be filled before any of them takes its place. The
 /// file that it fills beside the one it writes stays held until then, so that no start removes it, and is removed
 /// should it never take that place.
 class FilledFile {
 public:
     /// Fills the new file; throws when that failed.
-    FilledFile(const QString& path, const QByteArray& content, const QStringList& bytesOf = {});
+    FilledFile(const QString& path, const QByteArray& content, const FileAccess& access = {});
     FilledFile(FilledFile&&) noexcept;
     ~FilledFile();
 
@@ -54,21 +71,28 @@ public:
     /// Takes the place of the file in one step, synced first. Its new name is on the disk once
     /// `syncFolderOf(target())` returns.
     void place();
-    /// The file that it replaces: what a link of that name leads to.
-    const QString& target() const { return target_; }
+    /// The file that it replaces.
+    const QString& target() const { return path_; }
 
 private:
-    void fill();
+    void fill(const FileAccess& access);
 
     QString path_;
-    QString target_;
     QByteArray content_;
-    QStringList bytesOf_;
+    std::unique_ptr<WriteFolder> folder_;
     std::unique_ptr<QFile> file_;
-    /// The name of the file that it fills, which Qt may not tell.
+    /// The name in its folder of the file that it fills, which Qt may not tell.
     QString partial_;
     bool synced_ = false;
 };
+
+/// Why nothing can be written or replaced at `path` although something stands there or on its way: a folder, a
+/// link, a special file in the file's place, a link of another user's or a file among its folders; in the users'
+/// words, with what to do; a plain file that the user may not write too. Empty where nothing stands or a plain file
+/// that the user may write does.
+QString obstacleAt(const QString& path);
+/// Throws what `obstacleAt` finds, as a failure to `doing` ("записать") the file.
+void requireNoObstacle(const QString& path, const QString& doing = "записать");
 
 /// The file in a database folder that kept the identity of its installation, by which an earlier version marked its
 /// writes there.
@@ -76,7 +100,7 @@ inline constexpr QLatin1StringView installationIdentityFile("ezu.installation");
 
 /// Tells the writes of `writeFile` that the program holds the database whose folder is `database` (its real path),
 /// until another or an empty one is given: meanwhile the files and folders made in that folder or below take the
-/// access of their folder (`giveFolderAccess`).
+/// access of their folder (`WriteFolder::giveFolderAccess`).
 void holdWritesOf(const QString& database);
 /// Removes, in the database folder and below, through links too, what writes of `writeFile` left when they were cut
 /// short, unless a program writes them still; in the folder itself, also what an earlier version's writes left, and

@@ -79,6 +79,8 @@ void patchFile(const QString& path, const std::vector<Patch>& patches, std::opti
 Undo prepareReplacing(const QString& path, bool throughLink) {
     // One that an earlier kill left behind must not be taken for this commit's.
     removeFile(asidePath(path));
+    // What the commit could not replace is named before it writes anything.
+    requireNoObstacle(path);
     const QFileInfo file(path);
     if (!file.exists()) return {path, throughLink ? Undo::Step::RemoveMarked : Undo::Step::RemoveFile};
     if (!file.isFile() || !file.isWritable()) throw writeFailure(path);
@@ -142,23 +144,22 @@ public:
         if (undo.step == Undo::Step::RemoveMarked) FilledFile(asidePath(change.path), {}).place();
         const QStringList copied = change.copyOf.isEmpty() ? QStringList() : QStringList{change.copyOf};
         if (!fileExists(change.path)) {
-            filled_.emplace_back(FilledFile(change.path, *change.content, copied), QString());
+            filled_.emplace_back(change.path, *change.content, FileAccess{.bytesOf = copied});
             return;
         }
         putAside(change.path);
-        // Readable by no more than the file that it replaces, from its first byte on.
-        filled_.emplace_back(FilledFile(change.path, *change.content, copied + QStringList{asidePath(change.path)}),
-                             asidePath(change.path));
+        // With the access of the file that it replaces, and readable by no more, from its first byte on: set on the
+        // open file, so that a link put in its name's place meanwhile gets nothing.
+        const QString aside = asidePath(change.path);
+        filled_.emplace_back(change.path, *change.content,
+                             FileAccess{.bytesOf = copied + QStringList{aside}, .accessOf = aside});
     }
 
     /// Once every first step's names are on the disk: the new contents take their places.
     void placeAll() {
-        for (auto& waiting : filled_) waiting.first.sync();
+        for (FilledFile& waiting : filled_) waiting.sync();
         syncFolders();
-        for (auto& [file, aside] : filled_) {
-            file.place();
-            if (!aside.isEmpty()) QFile::setPermissions(file.target(), QFile::permissions(aside));
-        }
+        for (FilledFile& file : filled_) file.place();
         filled_.clear();
         syncFolders();
         folders_.clear();
@@ -174,7 +175,7 @@ private:
         for (const QString& folder : folders_) syncFolderOf(QDir(folder).filePath("."));
     }
 
-    std::vector<std::pair<FilledFile, QString>> filled_;
+    std::vector<FilledFile> filled_;
     QStringList folders_;
 };
 
@@ -275,6 +276,12 @@ Failure namesProgramsOwn(const QString& journal, const QString& path) {
                                     "). Ничего не изменено. Восстановите базу данных из резервной копии.");
 }
 
+Failure namesNoTable(const QString& journal, const QString& path) {
+    return fileFailure(journal, "поврежден: в нем назван файл, не являющийся ни таблицей, ни архивом базы данных (" +
+                                    QDir::toNativeSeparators(path) +
+                                    "). Ничего не изменено. Восстановите базу данных из резервной копии.");
+}
+
 /// The journal's folder holds every file that it names, and a journal that names another is not followed.
 QString pathInFolder(const QString& journal, const QString& named) {
     if (namesDeviceOrStream(named)) throw namesNoFile(journal, named);
@@ -282,6 +289,7 @@ QString pathInFolder(const QString& journal, const QString& named) {
     const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(named));
     if (!isInFolder(journal, path)) throw outsideFolder(journal, path);
     if (isProgramsOwn(journal, path)) throw namesProgramsOwn(journal, path);
+    if (!isJournaledKind(path)) throw namesNoTable(journal, path);
     return path;
 }
 
@@ -314,6 +322,12 @@ void checkChangeable(const QString& journal, const QString& path) {
     }
     if (isProgramsOwn(journal, path)) {
         throw fileFailure(path, "служебный файл программы, а не файл базы данных. Ничего не изменено.");
+    }
+    // Else the next start would find the journal damaged.
+    if (!isJournaledKind(path)) {
+        throw fileFailure(
+            path,
+            "не является ни таблицей, ни архивом и не может быть изменен вместе с базой данных. Ничего не изменено.");
     }
     if (QFileInfo(path).isSymbolicLink()) {
         throw fileFailure(path,
@@ -391,6 +405,13 @@ QStringList committedAsides(const QString& journal) {
 }
 
 }  // namespace
+
+// Nothing else in the folder is the journal's to take back, the program's logs least of all: a crafted journal would
+// erase them.
+bool isJournaledKind(const QString& path) {
+    const QString ending = QFileInfo(path).suffix();
+    return ending.compare("dbf", Qt::CaseInsensitive) == 0 || ending.compare("zip", Qt::CaseInsensitive) == 0;
+}
 
 void Journal::apply(const std::vector<FileChange>& requested) const {
     recover();

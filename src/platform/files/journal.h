@@ -24,6 +24,10 @@ struct FileChange {
     QString copyOf;
 };
 
+/// Whether a journal may name a file of this kind: a table (`.dbf`), or an archive (`.zip`) that moves with a commit.
+/// A commit of another file is refused, and a journal that names one is damaged.
+bool isJournaledKind(const QString& path);
+
 /// Changes several files as one.
 ///
 /// The journal file says how to take the changes back. It is on the disk before the first of them is made, and its

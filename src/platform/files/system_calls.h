@@ -23,29 +23,21 @@ void syncFolderOf(const QString& path);
 /// failed. A move to another drive fails with `std::errc::cross_device_link`.
 std::error_code renameEntry(const QString& from, const QString& to);
 
-/// Makes the file `path`, where none of that name is yet, and opens it to write, as `QFile::open` with
-/// `QIODevice::NewOnly` does and shared with others as that is, but with the leave that `renameHeld` needs on Windows.
-/// False where the name is taken or no file can be made. On Windows Qt then no longer tells the file's name.
-bool openNewFile(QFile& file, const QString& path);
-/// Gives the file that `openNewFile` opened the name `target` as `renameEntry` does, while it is still open and held
-/// (`holdWhileWritten`), and then closes it. Where that fails it stays open, for `removeHeld`.
-std::error_code renameHeld(QFileDevice& file, const QString& target);
-/// Removes the file `path` that `openNewFile` opened and closes it, also where it has taken a read-only mark from the
-/// file that it was to replace, which on Windows would keep it.
-void removeHeld(QFileDevice& file, const QString& path);
-/// Gives the open file `file`, made as `name`, `permissions` as `QFileDevice::setPermissions` does, also where Qt no
-/// longer tells its name; whether it did.
-bool setPermissionsOf(QFileDevice& file, const QString& name, QFileDevice::Permissions permissions);
-
 /// The name of an existing file or folder as the disk spells it, which a file system that ignores case may not
 /// have been given.
 QString spellingOnDisk(const QString& path);
+
+#ifdef Q_OS_WIN
+/// Whether a reparse point of this tag is a link to another name: a symbolic link or a junction.
+bool isLinkTag(unsigned long tag);
+#endif
 
 /// What stands at a path that the program opens as a file, as `openPlainFile` found it.
 enum class Entry {
     File,
     Absent,
-    /// A symbolic link, or on Windows a junction or another reparse point.
+    /// A symbolic link, or on Windows a junction; in a path's folders, one that is not followed (`WriteFolder`). Any
+    /// other reparse point of Windows (a cloud file's placeholder, a deduplicated file) is the file itself.
     Link,
     Folder,
     /// A pipe, a device or a socket.
@@ -68,24 +60,18 @@ int linkCount(QFileDevice& file);
 /// cannot be read.
 int linkCount(const QString& path);
 
-/// Gives a file or folder that the program has just made the access of its folder, whatever the umask of whoever made
-/// it: the folder's rights to read and write, to a folder to enter it too, to a file none to run. A folder where
-/// everyone may make files but only remove their own (the sticky bit, as /tmp) gives no more than the umask did. A
-/// folder keeps the mark that passes its group on; a link that took the name meanwhile is left as it is.
-/// Windows passes a folder's access list down by itself.
-void giveFolderAccess(const QString& path);
-
 /// Gives the open file of the name `path`, where it is the current user's, the access of its folder where it has other,
-/// as `giveFolderAccess` gives it to a new one: a file that a strict umask closed to the others, this user's or an
-/// earlier version's, opens to them again. Another user's file, and one that a link leads to, are left as they are.
-/// Windows passes a folder's access list down by itself.
+/// as `WriteFolder::giveFolderAccess` gives it to a new one: a file that a strict umask closed to the others, this
+/// user's or an earlier version's, opens to them again. Another user's file, and one that a link leads to, are left as
+/// they are. Windows passes a folder's access list down by itself.
 void openToFolder(QFileDevice& file, const QString& path);
 
-/// Takes from a file that the program has just opened and is about to fill with bytes of `sources` the others' right to
-/// read it where one of them does not grant it: the file shows their bytes to nobody whom they are closed to. Its
-/// owner, who read them, keeps the right. On Windows a source that is open to its owner alone makes the file so. A file
-/// that has other names, maybe another's, is left as it is.
-void narrowReadingTo(QFileDevice& file, const QStringList& sources);
+/// Takes from a file that the program has just opened as `name` and is about to fill with bytes of `sources` the
+/// others' right to read it where one of them does not grant it: the file shows their bytes to nobody whom they are
+/// closed to. Its owner, who read them, keeps the right. On Windows a source that is open to its owner alone makes the
+/// file so, by its name, since Qt may no longer tell it. A file that has other names, maybe another's, is left as it
+/// is. False where it was to narrow the file and could not.
+bool narrowReadingTo(QFileDevice& file, const QString& name, const QStringList& sources);
 
 /// The name of the user who owns the file, empty when unknown. Windows is not asked: there a file takes the access
 /// of its folder and is not closed by its owner alone.
@@ -102,13 +88,72 @@ bool makeOwnerOnly(const QString& path);
 /// Whether nobody but the current user is granted any access to the existing file.
 bool isOwnerOnly(const QString& path);
 
-/// Holds a file that the program has just made and is about to fill, for as long as it stays open: until then no
-/// other program's `removeUnheld` removes it, and once the holder ends, a kill included, one may. False when another
-/// program took it first, between its making and this call, to remove it: the file is then not to be written. Where
-/// the disk gives no locks it is written unheld, and `removeUnheld` takes none there either.
-bool holdWhileWritten(QFileDevice& file);
-/// Removes the plain file `path` unless a program holds it (`holdWhileWritten`); whether it did.
+/// Removes the plain file `path` unless a program holds it (`WriteFolder::hold`); whether it did.
 bool removeUnheld(const QString& path);
+
+/// A folder in which the program makes or replaces files and folders. It is reached one name of its path at a time, and
+/// a link on the way is followed only where its owner is the user, the owner of the folder that it stands in, or the
+/// administrator: the rule that the kernel keeps in folders where everyone may make files, so that a link that another
+/// user put into a shared folder leads no write elsewhere. On Linux it stays open, so that what is made in it stays in
+/// it whatever is renamed or linked around it meanwhile. Nothing is ever made or replaced through a link in a file's
+/// own place, and access is set on the open file, never by name.
+class WriteFolder {
+public:
+    explicit WriteFolder(const QString& path);
+    WriteFolder(const WriteFolder&) = delete;
+    WriteFolder& operator=(const WriteFolder&) = delete;
+    ~WriteFolder();
+
+    const QString& path() const { return path_; }
+    /// `Entry::Folder` where it was reached; else what stood in the way at `obstacle()`: a link that is not followed,
+    /// a folder of the path that is missing (`Absent`), a file or a special file where a folder should be, or the
+    /// system's refusal (`Closed`, for the reason of `cause()`).
+    Entry reached() const { return reached_; }
+    const QString& obstacle() const { return obstacle_; }
+    std::error_code cause() const { return cause_; }
+
+    /// What stands at `name` in the folder, a link there not followed: `Closed` where the system does not tell.
+    Entry entryOf(const QString& name) const;
+    /// Whether the user may write the plain file `name` of the folder, and so replace it: a file marked read-only, or
+    /// closed to the user by its owner, is not the user's to replace.
+    bool mayWrite(const QString& name) const;
+    /// Makes the file `name`, where nothing of that name stands, and opens it to write, shared with others as
+    /// `QFile::open` shares it, but with the leave that `placeHeld` needs on Windows; the system's error where it made
+    /// none. Qt then no longer tells the file's name.
+    std::error_code openNew(QFile& file, const QString& name) const;
+    /// Holds the file that `openNew` has just made as `made`, for as long as it stays open: until then no other
+    /// program's `removeUnheld` removes it, and once the holder ends, a kill included, one may. False when another
+    /// program took it first, between its making and this call, to remove it: the file is then not to be written. Where
+    /// the disk gives no locks it is written unheld, and `removeUnheld` takes none there either.
+    bool hold(QFileDevice& file, const QString& made) const;
+    /// Gives the file that `openNew` opened as `made` the name `name`, in the place of whatever of that name stands
+    /// there but a folder, while it is still open and held, and then closes it. Where that fails it stays open, for
+    /// `removeHeld`.
+    std::error_code placeHeld(QFileDevice& file, const QString& made, const QString& name) const;
+    /// Closes the file that `openNew` opened as `made` and removes it, also where it has taken a read-only mark from
+    /// the file that it was to replace, which on Windows would keep it; only while that name still leads to it.
+    void removeHeld(QFileDevice& file, const QString& made) const;
+
+    /// Gives the open file `made` the access of the plain file `name` of the folder, where one stands; whether it did.
+    bool takeAccessOf(QFileDevice& file, const QString& made, const QString& name) const;
+    /// Gives the open file the access of this folder, whatever the umask of whoever made it: the folder's rights to
+    /// read and write, none to run. A folder where everyone may make files but only remove their own (the sticky bit,
+    /// as /tmp) gives no more than the umask did. Windows passes a folder's access list down by itself.
+    void giveFolderAccess(QFileDevice& file) const;
+    /// Leaves the open file `made` readable and writable by the current user only; whether it did. On Windows its
+    /// access list then grants the user alone and no longer follows the folder's.
+    bool makeOwnerOnly(QFileDevice& file, const QString& made) const;
+    /// Makes the folder `name`, which takes the access of this one as `giveFolderAccess` gives it where
+    /// `withFolderAccess` says, and keeps the mark that passes the group on; the system's error where it made none.
+    std::error_code makeFolder(const QString& name, bool withFolderAccess) const;
+
+private:
+    QString path_;
+    qintptr handle_ = -1;  // an open folder's descriptor on Linux
+    Entry reached_ = Entry::Closed;
+    QString obstacle_;
+    std::error_code cause_;
+};
 
 /// The system's lock on a file, which is made where it is missing and never removed: a program that removed it could
 /// not know whether another had opened it meanwhile. One holder at a time, in this program or any other; the end of

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <climits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -76,12 +77,14 @@ void openToFolder(QFileDevice& file, const QString& path) {
 namespace {
 
 /// What `narrowReadingTo` does, for the open file `handle`.
-void narrowReadingOf(int handle, const QStringList& sources) {
+bool narrowReadingOf(int handle, const QStringList& sources) {
     constexpr mode_t othersReading = S_IRGRP | S_IROTH;
     struct stat made {};
+    if (sources.isEmpty()) return true;
+    if (fstat(handle, &made) != 0) return false;
     // A file of several names may be another's too, planted under one of the program's names: it is not the program's
     // to narrow.
-    if (sources.isEmpty() || fstat(handle, &made) != 0 || made.st_nlink != 1) return;
+    if (made.st_nlink != 1) return true;
     mode_t readers = othersReading;
     for (const QString& source : sources) {
         struct stat read {};
@@ -89,24 +92,15 @@ void narrowReadingOf(int handle, const QStringList& sources) {
         readers &= stat(QFile::encodeName(source).constData(), &read) == 0 ? read.st_mode : 0;
     }
     const mode_t access = made.st_mode & 07777;
-    if (const mode_t narrowed = access & ~(othersReading & ~readers); narrowed != access) fchmod(handle, narrowed);
+    const mode_t narrowed = access & ~(othersReading & ~readers);
+    return narrowed == access || fchmod(handle, narrowed) == 0;
 }
 
 }  // namespace
 
-void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
-    narrowReadingOf(file.handle(), sources);
-}
-
-void giveFolderAccess(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat made {};
-    if (lstat(name.constData(), &made) != 0 || !(S_ISREG(made.st_mode) || S_ISDIR(made.st_mode))) return;
-    // A folder made in a folder of a group keeps the mark that passes the group on to what is made in it. Never through
-    // a link that took the name meanwhile: that would open a file elsewhere.
-    if (const auto access = accessGivenBy(path, S_ISDIR(made.st_mode))) {
-        fchmodat(AT_FDCWD, name.constData(), *access | (made.st_mode & S_ISGID), AT_SYMLINK_NOFOLLOW);
-    }
+// Through the open file, which needs no name.
+bool narrowReadingTo(QFileDevice& file, const QString&, const QStringList& sources) {
+    return narrowReadingOf(file.handle(), sources);
 }
 
 QString ownerOf(const QString& path) {
@@ -178,28 +172,6 @@ std::error_code renameEntry(const QString& from, const QString& to) {
     return {errno, std::generic_category()};
 }
 
-bool openNewFile(QFile& file, const QString& path) {
-    file.setFileName(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-}
-
-// Through the open file, never through a link that another may have put in its name's place.
-bool setPermissionsOf(QFileDevice& file, const QString&, QFileDevice::Permissions permissions) {
-    return file.setPermissions(permissions);
-}
-
-std::error_code renameHeld(QFileDevice& file, const QString& target) {
-    const std::error_code renamed = renameEntry(file.fileName(), target);
-    if (!renamed) file.close();
-    return renamed;
-}
-
-// The mode of a file keeps no one from removing it.
-void removeHeld(QFileDevice& file, const QString& path) {
-    file.close();
-    QFile::remove(path);
-}
-
 void syncFolderOf(const QString& path) {
     const int folder = open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_CLOEXEC);
     if (folder < 0) return;
@@ -239,6 +211,10 @@ FileLock::Outcome FileLock::take(const QString& path, const QStringList& readabl
             cause_ = lastError();
             struct stat entry {};
             if (lstat(name.constData(), &entry) == 0 && S_ISLNK(entry.st_mode)) return Outcome::Link;
+            // A socket, or a pipe that nobody reads, refuses an opener that will not wait.
+            if (cause_ == std::errc::no_such_device_or_address || cause_ == std::errc::no_such_device) {
+                return Outcome::NotAFile;
+            }
             return Outcome::Failed;
         }
         struct stat locked {};
@@ -273,17 +249,6 @@ void FileLock::release() {
     if (handle_ != -1) close(int(std::exchange(handle_, -1)));
 }
 
-bool holdWhileWritten(QFileDevice& file) {
-    struct stat held {};
-    struct stat named {};
-    // The lock of the open file, as the database's lock is. Where the disk gives no locks (a share without them),
-    // no remover can take one either.
-    if (flock(file.handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
-    // And the name still its own, which a remover that took the file first no longer leaves it.
-    return fstat(file.handle(), &held) == 0 && lstat(QFile::encodeName(file.fileName()).constData(), &named) == 0 &&
-           isOneFile(held, named);
-}
-
 bool removeUnheld(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     // Never through a link, and never blocking on a pipe. Another user's file, or one closed to this user, is locked
@@ -301,6 +266,198 @@ bool removeUnheld(const QString& path) {
                          unlink(name.constData()) == 0;
     close(file);
     return removed;
+}
+
+namespace {
+
+/// How many links one path may lead through, as the kernel allows.
+constexpr int linksFollowed = 40;
+
+/// Whether the link, which stands in the open folder `folder`, may be followed: another user's link in a folder of a
+/// third may lead anywhere, into a folder of the user's own or of nobody that the user means.
+bool isTrusted(int folder, const struct stat& link) {
+    struct stat holder {};
+    return link.st_uid == geteuid() || link.st_uid == 0 ||
+           (fstat(folder, &holder) == 0 && link.st_uid == holder.st_uid);
+}
+
+struct Walk {
+    int handle = -1;
+    Entry reached = Entry::Folder;
+    int error = 0;
+};
+
+Walk stopped(int folder, Entry reached, int error) {
+    close(folder);
+    return {-1, reached, error};
+}
+
+/// Goes from the open folder `from`, which it takes over, along `path`, one name at a time, through the links that
+/// may be followed. `shown` is set to the path as the program was given it up to where it stopped.
+Walk walk(int from, const QByteArray& path, QByteArray& shown, int& links, bool outermost) {
+    int at = from;
+    if (path.startsWith('/')) {
+        close(at);
+        at = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (at < 0) return {-1, Entry::Closed, errno};
+        if (outermost) shown = "/";
+    }
+    for (const QByteArray& name : path.split('/')) {
+        if (name.isEmpty() || name == ".") continue;
+        if (outermost) shown += (shown.isEmpty() || shown.endsWith('/') ? "" : "/") + name;
+        struct stat entry {};
+        if (fstatat(at, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+            return stopped(at, errno == ENOENT ? Entry::Absent : Entry::Closed, errno);
+        }
+        if (S_ISLNK(entry.st_mode)) {
+            if (!isTrusted(at, entry)) return stopped(at, Entry::Link, EPERM);
+            if (++links > linksFollowed) return stopped(at, Entry::Closed, ELOOP);
+            QByteArray target(PATH_MAX, '\0');
+            const ssize_t size = readlinkat(at, name.constData(), target.data(), target.size());
+            if (size <= 0 || size >= target.size()) return stopped(at, Entry::Closed, size < 0 ? errno : ENAMETOOLONG);
+            target.resize(size);
+            const Walk followed = walk(at, target, shown, links, false);
+            if (followed.handle < 0) return followed;
+            at = followed.handle;
+            continue;
+        }
+        if (!S_ISDIR(entry.st_mode)) return stopped(at, S_ISREG(entry.st_mode) ? Entry::File : Entry::Special, ENOTDIR);
+        // As itself: a link that took its name meanwhile is no folder here.
+        const int next = openat(at, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int error = errno;
+        close(at);
+        struct stat opened {};
+        if (next < 0 || fstat(next, &opened) != 0 || !S_ISDIR(opened.st_mode)) {
+            if (next >= 0) close(next);
+            return {-1, Entry::Closed, next < 0 ? error : ENOTDIR};
+        }
+        at = next;
+    }
+    return {at, Entry::Folder, 0};
+}
+
+QByteArray nameIn(const QString& name) {
+    return QFile::encodeName(name);
+}
+
+/// What `WriteFolder::giveFolderAccess` gives, for the open folder `folder`.
+std::optional<mode_t> accessGivenByFolder(int folder, bool isFolder) {
+    struct stat holder {};
+    if (fstat(folder, &holder) != 0 || (holder.st_mode & S_ISVTX)) return std::nullopt;
+    return holder.st_mode & (isFolder ? 0777 : 0666);
+}
+
+}  // namespace
+
+WriteFolder::WriteFolder(const QString& path) : path_(path) {
+    const int start = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (start < 0) {
+        cause_ = lastError();
+        return;
+    }
+    QByteArray shown;
+    int links = 0;
+    const Walk walked = walk(start, QFile::encodeName(path), shown, links, true);
+    handle_ = walked.handle;
+    reached_ = walked.reached;
+    if (walked.handle < 0) {
+        obstacle_ = QFile::decodeName(shown);
+        cause_ = {walked.error, std::generic_category()};
+    }
+}
+
+WriteFolder::~WriteFolder() {
+    if (handle_ >= 0) close(int(handle_));
+}
+
+Entry WriteFolder::entryOf(const QString& name) const {
+    struct stat entry {};
+    if (fstatat(int(handle_), nameIn(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? Entry::Absent : Entry::Closed;
+    }
+    if (S_ISLNK(entry.st_mode)) return Entry::Link;
+    if (S_ISDIR(entry.st_mode)) return Entry::Folder;
+    return S_ISREG(entry.st_mode) ? Entry::File : Entry::Special;
+}
+
+bool WriteFolder::mayWrite(const QString& name) const {
+    return faccessat(int(handle_), nameIn(name).constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+std::error_code WriteFolder::openNew(QFile& file, const QString& name) const {
+    const int made =
+        openat(int(handle_), nameIn(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (made < 0) return lastError();
+    if (file.open(made, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return {};
+    unlinkat(int(handle_), nameIn(name).constData(), 0);
+    close(made);
+    return std::make_error_code(std::errc::io_error);
+}
+
+namespace {
+
+/// Whether `name` in the open folder still leads to the open file.
+bool stillNames(int folder, const QByteArray& name, int file) {
+    struct stat held {};
+    struct stat named {};
+    return fstat(file, &held) == 0 && fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           isOneFile(held, named);
+}
+
+}  // namespace
+
+bool WriteFolder::hold(QFileDevice& file, const QString& made) const {
+    // The lock of the open file, as the database's lock is. Where the disk gives no locks (a share without them),
+    // no remover can take one either.
+    if (flock(file.handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+    // And the name still its own, which a remover that took the file first no longer leaves it.
+    return stillNames(int(handle_), nameIn(made), file.handle());
+}
+
+std::error_code WriteFolder::placeHeld(QFileDevice& file, const QString& made, const QString& name) const {
+    // Renamed in the folder held, never through a link: one that stands at the name is replaced itself.
+    if (renameat(int(handle_), nameIn(made).constData(), int(handle_), nameIn(name).constData()) != 0)
+        return lastError();
+    file.close();
+    return {};
+}
+
+// The mode of a file keeps no one from removing it.
+void WriteFolder::removeHeld(QFileDevice& file, const QString& made) const {
+    const bool own = file.isOpen() && stillNames(int(handle_), nameIn(made), file.handle());
+    file.close();
+    if (own) unlinkat(int(handle_), nameIn(made).constData(), 0);
+}
+
+bool WriteFolder::takeAccessOf(QFileDevice& file, const QString&, const QString& name) const {
+    struct stat replaced {};
+    if (fstatat(int(handle_), nameIn(name).constData(), &replaced, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(replaced.st_mode)) {
+        return false;
+    }
+    return fchmod(file.handle(), replaced.st_mode & 0777) == 0;
+}
+
+void WriteFolder::giveFolderAccess(QFileDevice& file) const {
+    if (const auto access = accessGivenByFolder(int(handle_), false)) fchmod(file.handle(), *access);
+}
+
+bool WriteFolder::makeOwnerOnly(QFileDevice& file, const QString&) const {
+    return fchmod(file.handle(), S_IRUSR | S_IWUSR) == 0;
+}
+
+std::error_code WriteFolder::makeFolder(const QString& name, bool withFolderAccess) const {
+    const QByteArray made = nameIn(name);
+    if (mkdirat(int(handle_), made.constData(), 0777) != 0) return lastError();
+    if (!withFolderAccess) return {};
+    const auto access = accessGivenByFolder(int(handle_), true);
+    // Set on the folder made, opened as itself: a link that took its name meanwhile is left as it is.
+    const int folder = openat(int(handle_), made.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat holder {};
+    if (folder >= 0 && access && fstat(int(handle_), &holder) == 0)
+        fchmod(folder, *access | (holder.st_mode & S_ISGID));
+    if (folder >= 0) close(folder);
+    return {};
 }
 
 void preferLargePages(QByteArray& buffer) {

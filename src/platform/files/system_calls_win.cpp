@@ -64,13 +64,71 @@ std::error_code renameEntry(const QString& from, const QString& to) {
     return renameError(GetLastError());
 }
 
+// The system keeps many things as reparse points, each under a tag of its own. Only these two lead to another name;
+// the others are the file itself, which a driver serves: a cloud file's placeholder, a deduplicated file, one that a
+// storage manager moved to slower storage.
+bool isLinkTag(unsigned long tag) {
+    return tag == IO_REPARSE_TAG_SYMLINK || tag == IO_REPARSE_TAG_MOUNT_POINT;
+}
+
 namespace {
 
+/// A file's attributes and, where it is a reparse point, the tag that tells what kind.
+struct Attributes {
+    DWORD bits = 0;
+    /// Untold by a disk that keeps no tags: such a reparse point is taken for a link.
+    std::optional<DWORD> tag;
+
+    bool isReparsePoint() const { return bits & FILE_ATTRIBUTE_REPARSE_POINT; }
+    bool isLink() const { return isReparsePoint() && (!tag || isLinkTag(*tag)); }
+    bool isFolder() const { return bits & FILE_ATTRIBUTE_DIRECTORY; }
+    /// A reparse point that its driver serves only to an open that does not ask for the reparse point itself.
+    bool isServed() const { return isReparsePoint() && !isLink(); }
+};
+
+/// Those of the open file; nothing where the system would not tell.
+std::optional<Attributes> attributesOf(HANDLE file) {
+    FILE_ATTRIBUTE_TAG_INFO tagged{};
+    if (GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tagged, sizeof tagged)) {
+        return Attributes{tagged.FileAttributes, tagged.ReparseTag};
+    }
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
+    return Attributes{information.dwFileAttributes, std::nullopt};
+}
+
+/// Those of what stands at the path, a link not followed; nothing where nothing does.
+std::optional<Attributes> attributesOf(const std::wstring& path) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+    FindClose(search);
+    // The search tells a reparse point's tag in a field of its own.
+    return Attributes{found.dwFileAttributes, found.dwReserved0};
+}
+
+/// Those of what stands at the path whose attributes are `bits`, with the tag of a reparse point asked where it is one:
+/// the attributes alone tell no tag, and a search cannot ask for a drive's root.
+Attributes attributesAt(const std::wstring& path, DWORD bits) {
+    if (!(bits & FILE_ATTRIBUTE_REPARSE_POINT)) return {bits, std::nullopt};
+    const auto found = attributesOf(path);
+    return found ? *found : Attributes{bits, std::nullopt};
+}
+
 /// What stands at the path, as its attributes tell without following a link in its place.
-std::optional<Entry> kindOf(DWORD attributes, LinkInPlace links) {
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT && links == LinkInPlace::Refused) return Entry::Link;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Entry::Folder;
+std::optional<Entry> kindOf(const Attributes& attributes, LinkInPlace links) {
+    if (attributes.isLink() && links == LinkInPlace::Refused) return Entry::Link;
+    if (attributes.isFolder()) return Entry::Folder;
     return std::nullopt;
+}
+
+/// Whether both handles are of one file.
+bool isOneFile(HANDLE first, HANDLE second) {
+    BY_HANDLE_FILE_INFORMATION one;
+    BY_HANDLE_FILE_INFORMATION other;
+    return GetFileInformationByHandle(first, &one) && GetFileInformationByHandle(second, &other) &&
+           one.dwVolumeSerialNumber == other.dwVolumeSerialNumber && one.nFileIndexHigh == other.nFileIndexHigh &&
+           one.nFileIndexLow == other.nFileIndexLow;
 }
 
 }  // namespace
@@ -84,25 +142,36 @@ Entry openPlainFile(QFile& file, QIODevice::OpenMode mode, LinkInPlace links) {
     if (writes) access |= mode.testFlag(QIODevice::Append) ? FILE_APPEND_DATA : GENERIC_WRITE;
     const DWORD creation = writes && !mode.testFlag(QIODevice::ExistingOnly) ? OPEN_ALWAYS : OPEN_EXISTING;
     const DWORD flags = FILE_ATTRIBUTE_NORMAL | (links == LinkInPlace::Refused ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-    const HANDLE handle = CreateFileW(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, creation, flags, nullptr);
+    HANDLE handle = CreateFileW(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                creation, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        const DWORD attributes = GetFileAttributesW(name.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES && (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)) {
-            return Entry::Absent;
-        }
-        if (attributes != INVALID_FILE_ATTRIBUTES) {
-            if (const auto kind = kindOf(attributes, links)) return *kind;
+        const auto attributes = attributesOf(name);
+        if (!attributes && (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)) return Entry::Absent;
+        if (attributes) {
+            if (const auto kind = kindOf(*attributes, links)) return *kind;
         }
         return Entry::Closed;
     }
-    BY_HANDLE_FILE_INFORMATION information;
     std::optional<Entry> refused;
-    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &information)) {
+    const auto attributes = GetFileType(handle) == FILE_TYPE_DISK ? attributesOf(handle) : std::nullopt;
+    if (!attributes) {
         refused = Entry::Special;
     } else {
-        refused = kindOf(information.dwFileAttributes, links);
+        refused = kindOf(*attributes, links);
+    }
+    if (!refused && links == LinkInPlace::Refused && attributes->isServed()) {
+        // Opened as the reparse point itself, its driver stands aside and its bytes are not the file's: opened again
+        // as a file, and only where the name still leads to that file.
+        const HANDLE served = CreateFileW(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const bool same = served != INVALID_HANDLE_VALUE && isOneFile(handle, served);
+        CloseHandle(handle);
+        if (!same) {
+            if (served != INVALID_HANDLE_VALUE) CloseHandle(served);
+            return Entry::Closed;
+        }
+        handle = served;
     }
     if (refused) {
         CloseHandle(handle);
@@ -127,6 +196,8 @@ int linkCount(QFileDevice& file) {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
     return GetFileInformationByHandle(handle, &information) ? int(information.nNumberOfLinks) : 0;
 }
+
+namespace {
 
 bool openNewFile(QFile& file, const QString& path) {
     // As Qt opens it, and with leave to delete it, which a rename by the open file needs. Others still get none: while
@@ -168,8 +239,6 @@ std::error_code renameHeld(QFileDevice& file, const QString& target) {
     return {};
 }
 
-namespace {
-
 /// Gives the open file, which needs the leave to write its attributes, the attributes given, none being the plain one;
 /// whether it did. Its times stay.
 bool setAttributes(HANDLE file, DWORD attributes) {
@@ -184,8 +253,6 @@ bool goesOnClose(HANDLE file) {
     return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
-}  // namespace
-
 void removeHeld(QFileDevice& file, const QString& path) {
     bool goes = false;
     if (file.isOpen()) {
@@ -197,6 +264,8 @@ void removeHeld(QFileDevice& file, const QString& path) {
     }
     if (!goes) QFile::remove(path);
 }
+
+}  // namespace
 
 int linkCount(const QString& path) {
     // Opened for no access at all, which any sharing allows; a folder needs the backup flag.
@@ -217,29 +286,7 @@ QString spellingOnDisk(const QString& path) {
     return QString::fromWCharArray(found.cFileName);
 }
 
-// A new file takes the access list that its folder passes down.
-void giveFolderAccess(const QString&) {}
-
 void openToFolder(QFileDevice&, const QString&) {}
-
-/// The name of the open file: Qt forgets that of one that it was handed open.
-QString nameOf(QFileDevice& file) {
-    if (!file.fileName().isEmpty()) return file.fileName();
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-    std::wstring name(32768, L'\0');
-    const DWORD size = GetFinalPathNameByHandleW(handle, name.data(), DWORD(name.size()), FILE_NAME_NORMALIZED);
-    return size == 0 || size >= name.size() ? QString() : QString::fromStdWString(name.substr(0, size));
-}
-
-// By the name that it was made as, which stays its own while it is open without others' leave to delete it: some
-// disks cannot tell the name of an open file.
-bool setPermissionsOf(QFileDevice&, const QString& name, QFileDevice::Permissions permissions) {
-    return QFile::setPermissions(name, permissions);
-}
-
-void narrowReadingTo(QFileDevice& file, const QStringList& sources) {
-    if (std::any_of(sources.begin(), sources.end(), isOwnerOnly)) makeOwnerOnly(nameOf(file));
-}
 
 QString ownerOf(const QString&) {
     return {};
@@ -293,7 +340,11 @@ QString comparableSpelling(const QString& path) {
     return QDir::fromNativeSeparators(QString::fromStdWString(comparable));
 }
 
-bool makeOwnerOnly(const QString& path) {
+namespace {
+
+/// Gives a file, through `set`, an access list that grants the current user alone; whether it did.
+template <typename Set>
+bool giveOwnerOnly(const Set& set) {
     QByteArray user = currentUser();
     if (user.isEmpty()) return false;
     EXPLICIT_ACCESS_W access{};
@@ -305,13 +356,39 @@ bool makeOwnerOnly(const QString& path) {
     access.Trustee.ptstrName = static_cast<LPWSTR>(sidOf(user));
     PACL list = nullptr;
     if (SetEntriesInAclW(1, &access, nullptr, &list) != ERROR_SUCCESS) return false;
-    // Protected: the entries the folder passes down to its files are dropped and no longer reach this one.
-    std::wstring native = nativePath(path);
-    const DWORD result = SetNamedSecurityInfoW(native.data(), SE_FILE_OBJECT,
-                                               DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
-                                               nullptr, list, nullptr);
+    const DWORD result = set(list);
     LocalFree(list);
     return result == ERROR_SUCCESS;
+}
+
+// Protected: the entries the folder passes down to its files are dropped and no longer reach this one.
+constexpr SECURITY_INFORMATION ownListOnly = DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION;
+
+}  // namespace
+
+bool makeOwnerOnly(const QString& path) {
+    std::wstring native = nativePath(path);
+    return giveOwnerOnly([&](PACL list) {
+        return SetNamedSecurityInfoW(native.data(), SE_FILE_OBJECT, ownListOnly, nullptr, nullptr, list, nullptr);
+    });
+}
+
+// Through the open file, which keeps others from deleting or renaming it, but a new open by its name needs their leave
+// to delete it too. Else by the name that the program made it as: some disks cannot tell the name of an open file,
+// and Qt forgets that of one that it was handed open.
+bool narrowReadingTo(QFileDevice& file, const QString& name, const QStringList& sources) {
+    if (std::none_of(sources.begin(), sources.end(), isOwnerOnly)) return true;
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    const HANDLE access =
+        ReOpenFile(handle, WRITE_DAC | READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
+    if (access != INVALID_HANDLE_VALUE) {
+        const bool narrowed = giveOwnerOnly([&](PACL list) {
+            return SetSecurityInfo(access, SE_FILE_OBJECT, ownListOnly, nullptr, nullptr, list, nullptr);
+        });
+        CloseHandle(access);
+        if (narrowed) return true;
+    }
+    return makeOwnerOnly(name);
 }
 
 bool isOwnerOnly(const QString& path) {
@@ -376,20 +453,22 @@ FileLock::Outcome FileLock::take(const QString& path, const QStringList& readabl
         error = reading == ERROR_FILE_NOT_FOUND ? error : reading;
     }
     if (error != ERROR_SUCCESS) {
-        const DWORD attributes = GetFileAttributesW(name.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return Outcome::Link;
-        const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+        const auto attributes = attributesOf(name);
+        if (attributes && attributes->isLink()) return Outcome::Link;
+        const bool folder = attributes && attributes->isFolder();
         cause_ = folder ? std::make_error_code(std::errc::is_a_directory) : systemError(error);
         return Outcome::Failed;
     }
     BY_HANDLE_FILE_INFORMATION information;
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &information)) {
+    const auto attributes = GetFileType(file) == FILE_TYPE_DISK ? attributesOf(file) : std::nullopt;
+    if (!attributes || !GetFileInformationByHandle(file, &information)) {
         CloseHandle(file);
         return Outcome::NotAFile;
     }
-    if (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) {
+    // Another reparse point is the file itself, whose lock its driver keeps as any other file's.
+    if (attributes->isLink() || attributes->isFolder()) {
         CloseHandle(file);
-        if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return Outcome::Link;
+        if (attributes->isLink()) return Outcome::Link;
         cause_ = std::make_error_code(std::errc::is_a_directory);
         return Outcome::Failed;
     }
@@ -417,6 +496,8 @@ void FileLock::release() {
     CloseHandle(file);
 }
 
+namespace {
+
 bool holdWhileWritten(QFileDevice& file) {
     // Opened without leave to delete it, the file can be neither removed nor renamed by another while it stays open;
     // the lock tells a remover so before it asks. Where the disk gives no locks, none can be taken to remove it.
@@ -427,6 +508,8 @@ bool holdWhileWritten(QFileDevice& file) {
             GetLastError() != ERROR_LOCK_VIOLATION);
 }
 
+}  // namespace
+
 bool removeUnheld(const QString& path) {
     // Refused while a writer holds it open; a link or a junction is opened as itself, and left.
     const HANDLE file = CreateFileW(nativePath(path).c_str(), DELETE | GENERIC_READ,
@@ -435,8 +518,9 @@ bool removeUnheld(const QString& path) {
     if (file == INVALID_HANDLE_VALUE) return false;
     BY_HANDLE_FILE_INFORMATION information;
     OVERLAPPED region = lockedRegion();
-    const bool plain = GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information) &&
-                       !(information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    const auto attributes = GetFileType(file) == FILE_TYPE_DISK ? attributesOf(file) : std::nullopt;
+    const bool plain = attributes && !attributes->isLink() && !attributes->isFolder() &&
+                       GetFileInformationByHandle(file, &information);
     bool removed = false;
     if (plain && LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &region)) {
         removed = goesOnClose(file);
@@ -456,6 +540,159 @@ bool removeUnheld(const QString& path) {
     }
     CloseHandle(file);
     return removed;
+}
+
+namespace {
+
+QString inFolder(const QString& folder, const QString& name) {
+    return QDir(folder).filePath(name);
+}
+
+}  // namespace
+
+namespace {
+
+/// The owner of the file or folder, as itself where it is a link or a junction; empty where the disk does not tell.
+QByteArray ownerSidOf(const std::wstring& path) {
+    const HANDLE entry =
+        CreateFileW(path.c_str(), READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (entry == INVALID_HANDLE_VALUE) return {};
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const bool told = GetSecurityInfo(entry, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
+                                      nullptr, &descriptor) == ERROR_SUCCESS &&
+                      owner != nullptr && IsValidSid(owner);
+    QByteArray sid = told ? QByteArray(static_cast<const char*>(owner), int(GetLengthSid(owner))) : QByteArray();
+    if (descriptor) LocalFree(descriptor);
+    CloseHandle(entry);
+    return sid;
+}
+
+bool isWellKnown(QByteArray& sid, WELL_KNOWN_SID_TYPE kind) {
+    return IsWellKnownSid(sid.data(), kind);
+}
+
+/// Whether the link or junction `link`, in the folder `holder`, may be followed: its owner is this user, the
+/// administrators or the system, or the owner of the folder. One whose owner the disk does not tell is followed, as
+/// the system follows it: such a disk keeps no owners to tell users apart by.
+bool isTrusted(const std::wstring& link, const std::wstring& holder) {
+    QByteArray owner = ownerSidOf(link);
+    if (owner.isEmpty()) return true;
+    QByteArray user = currentUser();
+    if (!user.isEmpty() && EqualSid(owner.data(), sidOf(user))) return true;
+    if (isWellKnown(owner, WinBuiltinAdministratorsSid) || isWellKnown(owner, WinLocalSystemSid)) return true;
+    QByteArray folderOwner = ownerSidOf(holder);
+    return !folderOwner.isEmpty() && EqualSid(owner.data(), folderOwner.data());
+}
+
+}  // namespace
+
+// Windows offers a program of its API no making of a file by a folder's handle, so the folder is reached by its path,
+// each name of it in turn checked as the Linux half walks it: what stands in a file's place is asked without following
+// it, and the file is made new and renamed by its handle, which replaces a link at the name rather than following it.
+WriteFolder::WriteFolder(const QString& path) : path_(path) {
+    const QString whole = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList prefixes;
+    for (QString folder = whole;;) {
+        prefixes.prepend(folder);
+        const QString above = QFileInfo(folder).path();
+        if (above == folder || above.isEmpty()) break;
+        folder = above;
+    }
+    for (qsizetype i = 0; i < prefixes.size(); ++i) {
+        const std::wstring native = nativePath(prefixes[i]);
+        const DWORD attributes = GetFileAttributesW(native.c_str());
+        obstacle_ = prefixes[i];
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            const DWORD error = GetLastError();
+            reached_ = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Entry::Absent : Entry::Closed;
+            cause_ = systemError(error);
+            return;
+        }
+        if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            reached_ = Entry::File;
+            cause_ = std::make_error_code(std::errc::not_a_directory);
+            return;
+        }
+        if (i > 0 && attributesAt(native, attributes).isLink() && !isTrusted(native, nativePath(prefixes[i - 1]))) {
+            reached_ = Entry::Link;
+            cause_ = std::make_error_code(std::errc::operation_not_permitted);
+            return;
+        }
+    }
+    obstacle_.clear();
+    reached_ = Entry::Folder;
+}
+
+WriteFolder::~WriteFolder() = default;
+
+Entry WriteFolder::entryOf(const QString& name) const {
+    const std::wstring native = nativePath(inFolder(path_, name));
+    const DWORD attributes = GetFileAttributesW(native.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Entry::Absent : Entry::Closed;
+    }
+    if (const auto kind = kindOf(attributesAt(native, attributes), LinkInPlace::Refused)) return *kind;
+    // A device's name (`nul.pdf`) reads as a file that stands everywhere.
+    const HANDLE file =
+        CreateFileW(native.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return Entry::File;
+    const bool onDisk = GetFileType(file) == FILE_TYPE_DISK;
+    CloseHandle(file);
+    return onDisk ? Entry::File : Entry::Special;
+}
+
+// The system refuses to rename onto a read-only file, and asks its access list when the file is opened.
+bool WriteFolder::mayWrite(const QString& name) const {
+    const DWORD attributes = GetFileAttributesW(nativePath(inFolder(path_, name)).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+std::error_code WriteFolder::openNew(QFile& file, const QString& name) const {
+    if (openNewFile(file, inFolder(path_, name))) return {};
+    // In the portable terms in which a caller tells a name taken from a folder closed to writing.
+    switch (const DWORD error = GetLastError()) {
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS: return std::make_error_code(std::errc::file_exists);
+        case ERROR_ACCESS_DENIED: return std::make_error_code(std::errc::permission_denied);
+        case ERROR_WRITE_PROTECT: return std::make_error_code(std::errc::read_only_file_system);
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return std::make_error_code(std::errc::no_space_on_device);
+        default: return systemError(error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error);
+    }
+}
+
+bool WriteFolder::hold(QFileDevice& file, const QString&) const {
+    return holdWhileWritten(file);
+}
+
+std::error_code WriteFolder::placeHeld(QFileDevice& file, const QString&, const QString& name) const {
+    return renameHeld(file, inFolder(path_, name));
+}
+
+void WriteFolder::removeHeld(QFileDevice& file, const QString& made) const {
+    ezu::removeHeld(file, inFolder(path_, made));
+}
+
+// By the name that it was made as, which stays its own while it is open without others' leave to delete it: some
+// disks cannot tell the name of an open file.
+bool WriteFolder::takeAccessOf(QFileDevice&, const QString& made, const QString& name) const {
+    return QFile::setPermissions(inFolder(path_, made), QFile::permissions(inFolder(path_, name)));
+}
+
+// A new file takes the access list that its folder passes down.
+void WriteFolder::giveFolderAccess(QFileDevice&) const {}
+
+bool WriteFolder::makeOwnerOnly(QFileDevice&, const QString& made) const {
+    return ezu::makeOwnerOnly(inFolder(path_, made));
+}
+
+std::error_code WriteFolder::makeFolder(const QString& name, bool) const {
+    if (CreateDirectoryW(nativePath(inFolder(path_, name)).c_str(), nullptr)) return {};
+    return systemError(GetLastError());
 }
 
 // Windows gives large pages only to a user who holds the right to lock memory.

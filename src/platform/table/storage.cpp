@@ -76,9 +76,10 @@ Failure refusal(FileLock::Outcome outcome, const FileLock& lock, const QDir& dat
                                "не удалось открыть: на месте файла ссылка, которая может вести в чужой файл. "
                                "Удалите ее и повторите.");
         case FileLock::Outcome::NotAFile:
-            return fileFailure(lockPath,
-                               "не удалось открыть: на месте файла канал или устройство. Удалите или переименуйте "
-                               "его и повторите.");
+            return fileFailure(
+                lockPath,
+                "не удалось открыть: на месте файла канал, сокет или устройство. Удалите или переименуйте "
+                "его и повторите.");
         default:
             // Nobody need hold the database: the file is merely closed to this user, as a strict umask left it.
             if (const QString owner = ownerOf(lockPath);
@@ -264,11 +265,11 @@ void Storage::commit() {
         changed.push_back(table.get());
         changes.push_back(std::move(change));
     }
-    // The journal names the database folder's files only, and a start after a kill touches no other.
+    // The journal names the database folder's tables and archives only, and a start after a kill touches no other.
     QStringList elsewhere;
     for (const auto& [from, to] : state_->moves) {
         changes.push_back({.path = to, .content = readFile(from), .copyOf = from});
-        if (state_->folder.isEmpty() || liesWithin(from, state_->folder)) {
+        if (state_->folder.isEmpty() || (liesWithin(from, state_->folder) && isJournaledKind(from))) {
             changes.push_back({.path = from, .removes = true});
         } else {
             elsewhere << from;

@@ -189,17 +189,6 @@ TEST_F(FilesTest, FailuresNameTheFile) {
     EXPECT_THAT(failureOf([&] { makeFolder(at("large/x")); }), HasText(QDir::toNativeSeparators("large/x")));
 }
 
-TEST_F(FilesTest, AWriteThroughALinkReplacesWhatItPointsToAndKeepsTheLink) {
-    makeFolder(at("shared"));
-    writeFile(at("shared/a.dbf"), "old");
-    runTool("/bin/ln", {"-s", at("shared/a.dbf"), at("a.dbf")});
-    if (!QFileInfo(at("a.dbf")).isSymbolicLink()) GTEST_SKIP() << "Wine shows a link made on Linux as a plain file";
-    writeFile(at("a.dbf"), "new");
-    EXPECT_TRUE(QFileInfo(at("a.dbf")).isSymbolicLink());
-    EXPECT_EQ(readFile(at("shared/a.dbf")), "new");
-    EXPECT_THAT(listFiles(at("shared"), "*"), ElementsAre("a.dbf"));
-}
-
 TEST_F(FilesTest, EveryCauseIsSaidInRussian) {
     using enum std::errc;
     for (const std::errc cause : {io_error, file_too_large, is_a_directory, too_many_files_open, protocol_error,

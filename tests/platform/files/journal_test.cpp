@@ -98,7 +98,7 @@ TEST_F(JournalTest, AJournalThatIsDamagedOrNamesAFileOutsideItsFolderIsRefusedAn
 // is damaged, on Linux as well, since a commit never names one.
 TEST_F(JournalTest, AJournalThatNamesADeviceOrAStreamIsRefusedAndNothingIsTouched) {
     writeFile(at("db/a.dbf"), "new");
-    for (const QString name : {"CON", "nul.dbf", "IMPORT/com1.txt", "Lpt1 .dbf", "IMPORT/AUX", "conout$", "CONIN$",
+    for (const QString name : {"CON", "nul.dbf", "IMPORT/com1.zip", "Lpt1 .dbf", "IMPORT/AUX", "conout$", "CONIN$",
                                "AUX.txt", "com¹.dbf", "IMPORT/CON/b.dbf", "a.dbf:stream", "IMPORT/b.dbf::$DATA"}) {
         SCOPED_TRACE(name.toStdString());
         for (const Step step : {RemoveFile, RestoreFile, RestoreBytes}) {
@@ -112,12 +112,57 @@ TEST_F(JournalTest, AJournalThatNamesADeviceOrAStreamIsRefusedAndNothingIsTouche
         }
     }
     // Names that merely begin or end so are files.
-    for (const QString name : {"console.dbf", "nul_1.dbf", "com10.dbf", "IMPORT/auxiliary"}) {
+    for (const QString name : {"console.dbf", "nul_1.dbf", "com10.dbf", "IMPORT/auxiliary.zip"}) {
         writeFile(at("db/" + name), "made");
         writeFile(at("db/ezu.journal"), entry(name, RemoveFile));
         EXPECT_NO_THROW(journal.recover()) << name.toStdString();
         EXPECT_FALSE(fileExists(at("db/" + name))) << name.toStdString();
     }
+}
+
+// A commit changes tables and the archives that move with one, nothing else: a crafted journal that names the
+// program's logs, or any other file of the folder, would erase or overwrite it. It is damaged, and the start touches
+// nothing; the renamed journal of such a name removes nothing either.
+TEST_F(JournalTest, AJournalThatNamesAnythingButATableOrAnArchiveIsRefusedAndNothingIsTouched) {
+    const QStringList logs{"InStaff.log", "QtWarnings.log", "InStaff.old.log", "IMPORT/notes.txt"};
+    writeFile(at("db/a.dbf"), "new");
+    for (const QString& log : logs) {
+        writeFile(at("db/" + log), "logged");
+        writeFile(at("db/" + log + ".undo"), "aside");
+    }
+    const auto untouched = [&] {
+        QStringList changed;
+        for (const QString& log : logs) {
+            if (!fileExists(at("db/" + log)) || readFile(at("db/" + log)) != "logged") changed << log;
+            if (!fileExists(at("db/" + log + ".undo"))) changed << log + ".undo";
+        }
+        return changed;
+    };
+    for (const QString name : {"InStaff.log", "instaff.LOG", "INP/../InStaff.log", "QtWarnings.log", "IMPORT/notes.txt",
+                               "InStaff.old.log", "a.dbf.undo"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString named = QDir::toNativeSeparators(QDir::cleanPath(at("db/" + name)));
+        for (const Step step : {RemoveFile, RestoreFile, RestoreBytes, RemoveMarked}) {
+            const QByteArray content = entry("a.dbf", RemoveFile) + entry(name, step, {{0, "lost"}});
+            writeFile(at("db/ezu.journal"), content);
+            EXPECT_THAT(
+                failureOf([&] { journal.recover(); }),
+                HasText(
+                    "ezu.journal поврежден: в нем назван файл, не являющийся ни таблицей, ни архивом базы данных (" +
+                    named + "). Ничего не изменено."));
+            EXPECT_EQ(readFile(at("db/a.dbf")), "new");
+            EXPECT_THAT(untouched(), ElementsAre());
+            QFile::remove(at("db/ezu.journal"));
+            writeFile(at("db/ezu.journal.done"), entry(name, step));
+            EXPECT_NO_THROW(journal.recover());
+            EXPECT_THAT(untouched(), ElementsAre());
+        }
+    }
+    // Nor does a commit write such a journal: it refuses the change before it writes anything.
+    EXPECT_THAT(failureOf([&] { journal.apply({{.path = at("db/InStaff.log"), .content = "lost"}}); }),
+                HasText("не является ни таблицей, ни архивом"));
+    EXPECT_THAT(untouched(), ElementsAre());
+    EXPECT_FALSE(fileExists(at("db/ezu.journal")));
 }
 
 // Windows compares paths ignoring case: the journal's folder in other case is the folder.
@@ -176,32 +221,32 @@ TEST_F(JournalTest, ThroughALinkTheWayBackTouchesOnlyWhatTheCommitLeftThere) {
     if (QFileInfo(at("db/INP")).canonicalFilePath() == at("db/INP")) {
         GTEST_SKIP() << "Wine makes no junction, and shows a link made on Linux as a plain folder";
     }
-    writeFile(at("shared/victim"), "kept");
-    runTool("/bin/ln", {"-s", at("shared/victim"), at("db/victim.dbf")});
-    for (const QString name : {"INP/victim", "victim.dbf"}) {
+    writeFile(at("shared/victim.dbf"), "kept");
+    runTool("/bin/ln", {"-s", at("shared/victim.dbf"), at("db/victim.dbf")});
+    for (const QString name : {"INP/victim.dbf", "victim.dbf"}) {
         for (const Step step : {RemoveFile, RestoreBytes}) {
             writeFile(at("db/ezu.journal"), entry("a.dbf", RemoveFile) + entry(name, step, {{0, "lost"}}, 4));
             writeFile(at("db/a.dbf"), "new");
             EXPECT_THAT(failureOf([&] { journal.recover(); }),
                         HasText("в нем назван файл вне папки базы данных (" +
                                 QDir::toNativeSeparators(at("db/" + name)) + ")"));
-            EXPECT_EQ(readFile(at("shared/victim")), "kept");
+            EXPECT_EQ(readFile(at("shared/victim.dbf")), "kept");
             EXPECT_TRUE(fileExists(at("db/a.dbf")));
         }
     }
     QFile::remove(at("db/victim.dbf"));
 
     // What a commit leaves through a link: a replaced file put aside, and the mark of a made one.
-    writeFile(at("shared/replaced"), "new");
-    writeFile(at("shared/replaced.undo"), "old");
-    writeFile(at("shared/made"), "new");
-    writeFile(at("shared/made.undo"), {});
-    writeFile(at("db/ezu.journal"),
-              entry("INP/replaced", RestoreFile) + entry("INP/made", RemoveMarked) + entry("INP/victim", RemoveMarked));
+    writeFile(at("shared/replaced.dbf"), "new");
+    writeFile(at("shared/replaced.dbf.undo"), "old");
+    writeFile(at("shared/made.dbf"), "new");
+    writeFile(at("shared/made.dbf.undo"), {});
+    writeFile(at("db/ezu.journal"), entry("INP/replaced.dbf", RestoreFile) + entry("INP/made.dbf", RemoveMarked) +
+                                        entry("INP/victim.dbf", RemoveMarked));
     journal.recover();
-    EXPECT_THAT(QDir(at("shared")).entryList(QDir::Files), ElementsAre("replaced", "victim"));
-    EXPECT_EQ(readFile(at("shared/replaced")), "old");
-    EXPECT_EQ(readFile(at("shared/victim")), "kept");
+    EXPECT_THAT(QDir(at("shared")).entryList(QDir::Files), ElementsAre("replaced.dbf", "victim.dbf"));
+    EXPECT_EQ(readFile(at("shared/replaced.dbf")), "old");
+    EXPECT_EQ(readFile(at("shared/victim.dbf")), "kept");
 }
 
 // A file of the folder that is a hard link to one elsewhere is written whole by a commit, and the way back never cuts,

@@ -280,14 +280,56 @@ TEST_F(Printing, APrintIntoAFolderRemovesWhatAKilledPrintLeftThere) {
     const QStringList kept{path("report.pdf.1a2b.0123456789ab.ezu-unfinished"), path("notes.ezu-unfinished"),
                            path("report.pdf.0k3x9ab")};
     for (const QString& name : kept + QStringList{left}) writeFile(name, "x");
-    QFile underWay(path("other.pdf.00zz9a1.ezu-unfinished"));
-    ASSERT_TRUE(underWay.open(QIODevice::WriteOnly | QIODevice::NewOnly));
-    ASSERT_TRUE(holdWhileWritten(underWay));
+    const QString underWayName = path("other.pdf.00zz9a1.ezu-unfinished");
+    const WriteFolder folder(QFileInfo(underWayName).path());
+    QFile underWay;
+    ASSERT_FALSE(folder.openNew(underWay, QFileInfo(underWayName).fileName()));
+    ASSERT_TRUE(folder.hold(underWay, QFileInfo(underWayName).fileName()));
     ASSERT_TRUE(writePdf({{"first", "<p>Первый</p>"}}, path("second.pdf")));
     EXPECT_FALSE(QFile::exists(left));
-    for (const QString& name : kept + QStringList{underWay.fileName()}) {
+    for (const QString& name : kept + QStringList{underWayName}) {
         EXPECT_TRUE(fileExists(name)) << name.toStdString();
     }
+}
+
+// A print into a file writes it only where nothing or a plain file stands: whatever else stands there is named, and
+// nothing is written where a link leads, nor into a print folder that another user's link leads to.
+TEST_F(Printing, APrintIntoAFileIsRefusedWhereSomethingElseStandsInItsPlace) {
+    const QString outside = path("outside/theirs.pdf"), missing = path("outside/missing.pdf");
+    makeFolder(path("outside"));
+    writeFile(outside, "theirs");
+    const std::pair<Plant, QString> refusals[]{
+        {Plant::LinkOut, "ссылка, которая может вести в чужой файл. Удалите ее"},
+        {Plant::DanglingLink, "ссылка, которая может вести в чужой файл. Удалите ее"},
+        {Plant::Pipe, "канал, сокет или устройство. Удалите или переименуйте его"},
+        {Plant::Folder, "папка. Удалите или переименуйте ее"},
+    };
+    for (const auto& [plant, refusal] : refusals) {
+        SCOPED_TRACE(nameOf(plant));
+        const QString report = path("report.pdf");
+        if (!plantAt(plant, report, outside, missing)) continue;
+        EXPECT_EQ(failureOf([&] {
+                      writePdf({{"first", "<p>Первый</p>"}}, report);
+                  }),
+                  "Файл " + QDir::toNativeSeparators(report) + " не удалось записать: на месте файла " + refusal +
+                      " и повторите.");
+        EXPECT_EQ(readFile(outside), "theirs");
+        EXPECT_FALSE(QFileInfo::exists(missing));
+        QDir(report).removeRecursively();
+        QFile::remove(report);
+    }
+    if (QDir::separator() == '\\' || runTool("/usr/bin/id", {"-u"}).trimmed() != "0") return;
+    // The print folder itself replaced by a link of another user's, in a folder of a third.
+    runTool("/bin/chown", {"50001", folder.path()});
+    linkFolder(path("outside"), path("printed"));
+    runTool("/bin/chown", {"-h", "50002", path("printed")});
+    writeFile(path("outside/second.pdf.0k3x9ab.ezu-unfinished"), "theirs, under way");
+    EXPECT_THAT(failureOf([&] {
+                    writePdf({{"first", "<p>Первый</p>"}}, path("printed/second.pdf"));
+                }),
+                HasText("ссылка другого пользователя"));
+    EXPECT_THAT(QDir(path("outside")).entryList(QDir::Files),
+                testing::ElementsAre("second.pdf.0k3x9ab.ezu-unfinished", "theirs.pdf"));
 }
 
 /// A long table takes seconds to lay out before its first page: meanwhile ezu-print says that it is alive, so that

@@ -69,6 +69,15 @@ int rename(const char* from, const char* to) noexcept {
 int unlink(const char* path) noexcept {
     return disk.call(SYS_unlinkat, AT_FDCWD, path, 0);
 }
+
+// Names made in a folder held open.
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+    return disk.call(SYS_renameat2, fromFolder, from, toFolder, to, 0);
+}
+
+int unlinkat(int folder, const char* path, int flags) noexcept {
+    return disk.call(SYS_unlinkat, folder, path, flags);
+}
 }
 
 namespace ezu {
@@ -103,9 +112,11 @@ struct Database {
         writeFile(at("arrived"), package);
     }
 
-    /// The file's place under the database folder.
+    /// The file's place under the database folder: a table, or the package that arrives and is kept.
     QString at(const QString& name) const {
-        return folder.filePath((name == "arrived" ? incoming : name == "kept" ? archive : tables) + name);
+        if (name == "arrived") return folder.filePath(incoming + name + ".zip");
+        if (name == "kept") return folder.filePath(archive + name + ".zip");
+        return folder.filePath(tables + name + ".dbf");
     }
 
     void change(Storage& storage) const {
@@ -145,7 +156,8 @@ struct Database {
             for (QDirIterator found(root->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
                  found.hasNext();) {
                 const QString name = found.nextFileInfo().fileName();
-                if (!QRegularExpression("^(created|packed|patched|arrived|kept|ezu\\.lock|ezu\\.installation)$")
+                if (!QRegularExpression(
+                         "^((created|packed|patched)\\.dbf|(arrived|kept)\\.zip|ezu\\.lock|ezu\\.installation)$")
                          .match(name)
                          .hasMatch()) {
                     leftovers << name;
@@ -215,7 +227,7 @@ TEST(InterruptedCommit, AKillAtAnyWriteOfACommitOfManyTablesLeavesAllOldOrAllNew
     const auto contents = [](const QTemporaryDir& folder) {
         QStringList codes;
         for (int i = 0; i < tables; ++i) {
-            const QString path = folder.filePath(QString("t%1").arg(i));
+            const QString path = folder.filePath(QString("t%1.dbf").arg(i));
             codes << (fileExists(path) ? Table::read(path).first().trimmed("code") : "none");
         }
         codes.removeDuplicates();
@@ -228,13 +240,13 @@ TEST(InterruptedCommit, AKillAtAnyWriteOfACommitOfManyTablesLeavesAllOldOrAllNew
         for (int i = 0; i < tables; ++i) {
             Table table(schema);
             table.append().set("code", "old");
-            table.write(folder.filePath(QString("t%1").arg(i)));
+            table.write(folder.filePath(QString("t%1.dbf").arg(i)));
         }
         const auto acquire = [&](Storage& storage) { storage.acquire(folder.path()); };
         const auto prepare = [&](Storage& storage) {
             acquire(storage);
             for (int i = 0; i < tables; ++i) {
-                Table table = storage.open(folder.filePath(QString("t%1").arg(i)));
+                Table table = storage.open(folder.filePath(QString("t%1.dbf").arg(i)));
                 // Packed, so that each is written whole.
                 table.append().set("code", "new");
                 table.first().markDeleted();
@@ -291,11 +303,11 @@ TEST(InterruptedCommit, AFileMovedInFromElsewhereIsNeverLostAndLeavesNothingTher
     for (bool killed = true; killed;) {
         const Database database;
         const QTemporaryDir elsewhere;
-        writeFile(elsewhere.filePath("picked"), package);
+        writeFile(elsewhere.filePath("picked.zip"), package);
         const auto acquire = [&](Storage& storage) { storage.acquire(database.folder.path()); };
         const auto prepare = [&](Storage& storage) {
             acquire(storage);
-            storage.move(elsewhere.filePath("picked"), database.folder.filePath("kept"));
+            storage.move(elsewhere.filePath("picked.zip"), database.folder.filePath("kept.zip"));
         };
         killed = killedAt(outcomes.size(), prepare, &Storage::commit);
         // A start refuses a journal that names a file outside the database folder.
@@ -308,14 +320,14 @@ TEST(InterruptedCommit, AFileMovedInFromElsewhereIsNeverLostAndLeavesNothingTher
         for (int call = 0; killedAt(
                  call, [](Storage&) {}, acquire);)
             ++call;
-        const bool kept = fileExists(database.folder.filePath("kept"));
-        EXPECT_TRUE(!kept || readFile(database.folder.filePath("kept")) == package);
+        const bool kept = fileExists(database.folder.filePath("kept.zip"));
+        EXPECT_TRUE(!kept || readFile(database.folder.filePath("kept.zip")) == package);
         const QStringList left = QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden);
         outcomes << QString(kept ? "kept " : "") + left.join(',');
     }
     outcomes.erase(std::unique(outcomes.begin(), outcomes.end()), outcomes.end());
     // A kill between the commit and the removal leaves it in both places.
-    EXPECT_THAT(outcomes, testing::ElementsAre("picked", "kept picked", "kept "));
+    EXPECT_THAT(outcomes, testing::ElementsAre("picked.zip", "kept picked.zip", "kept "));
 }
 
 TEST(InterruptedCommit, AFailureAtAnyWriteChangesNothingAndTheActionCanBeRepeated) {
@@ -359,7 +371,7 @@ TEST(Commit, SavingOneRecordWritesThatRecordOnly) {
     const QTemporaryDir folder;
     Storage storage;
     storage.acquire(folder.path());
-    Table table = storage.create(folder.filePath("large"), schema);
+    Table table = storage.create(folder.filePath("large.dbf"), schema);
     for (int row = 0; row < 5000; ++row) table.append();
     storage.commit();
 
@@ -378,7 +390,7 @@ TEST(Commit, SavingOneRecordWritesThatRecordOnly) {
 // A calculation run again over the same figures rewrites many tables to the bytes that they hold: those need no write.
 TEST(Commit, RewritingATableToTheBytesItHoldsWritesNothing) {
     const QTemporaryDir folder;
-    const QString path = folder.filePath("rewritten");
+    const QString path = folder.filePath("rewritten.dbf");
     Storage storage;
     storage.acquire(folder.path());
     const auto rewrite = [&](const QStringList& codes) {

@@ -3,10 +3,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
+#include <thread>
 
 #include "platform/files/files.h"
 #include "platform/table/storage.h"
 #include "support/testing.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 // Any member of a shared database's group may put another file in the place of one of the program's.
 namespace ezu {
@@ -76,7 +84,7 @@ TEST_F(PlantedFiles, TheLockIsTakenOnlyInAPlainFileAndNoneIsMadeWhereALinkLeads)
         link,
         link,
         {},
-        "не удалось открыть: на месте файла канал или устройство. Удалите или переименуйте его и повторите.",
+        "не удалось открыть: на месте файла канал, сокет или устройство. Удалите или переименуйте его и повторите.",
         "не удалось открыть: на месте файла папка. Удалите или переименуйте ее и повторите.",
     };
     for (const Plant kind : allPlants) {
@@ -205,6 +213,87 @@ TEST_F(PlantedFiles, AJournalThatNamesTheLockIsDamagedAndTheLockStays) {
         EXPECT_THAT(failureOf([&] { second.acquire(database); }), HasText("уже открыта в другом окне программы"));
     }
 }
+
+// A socket is no lock either: the start names it as it names a pipe, not by a number of the system's.
+TEST_F(PlantedFiles, ASocketInTheLocksPlaceIsNamed) {
+    const QString lock = in("ezu.lock");
+    if (!makeSocket(lock)) GTEST_SKIP() << "Windows makes no socket's file";
+    Storage storage;
+    EXPECT_EQ(failureOf([&] { storage.acquire(database); }),
+              "Файл " + lock +
+                  " не удалось открыть: на месте файла канал, сокет или устройство. Удалите или переименуйте его и "
+                  "повторите.");
+}
+
+// A package moves into the archive below INP only through links that the user, the administrator or the owner of the
+// folder they stand in put there: an archive folder that another member of the group replaced by a link to a folder
+// of theirs, or to /tmp, gets no copy, and the package stays where it was.
+TEST_F(PlantedFiles, APackageMovesIntoNoFolderThatAnotherUsersLinkLeadsTo) {
+    if (isWindows() || runTool("/usr/bin/id", {"-u"}).trimmed() != "0") {
+        GTEST_SKIP() << "only root gives a link to another user";
+    }
+    const QString elsewhere = base.filePath("elsewhere");
+    makeFolder(elsewhere);
+    makeFolder(in("INP"));
+    runTool("/bin/chown", {"50001", in("INP")});
+    writeFile(in("INP/F14R01_00.ZIP"), "package");
+    runTool("/bin/ln", {"-s", elsewhere, in("INP/ARX")});
+    for (const auto& [owner, followed] : {std::pair{"50002", false}, std::pair{"50001", true}}) {
+        SCOPED_TRACE(std::string("a link of ") + owner);
+        runTool("/bin/chown", {"-h", owner, in("INP/ARX")});
+        Storage storage;
+        storage.acquire(database);
+        storage.move(in("INP/F14R01_00.ZIP"), in("INP/ARX/F14R01_00.ZIP"));
+        const QString failure = failureOf([&] { storage.commit(); });
+        if (followed) {
+            EXPECT_EQ(failure, QString());
+            EXPECT_EQ(readFile(base.filePath("elsewhere/F14R01_00.ZIP")), "package");
+        } else {
+            EXPECT_THAT(failure, HasText("Файл " + in("INP/ARX/F14R01_00.ZIP") + " не удалось записать: папка " +
+                                         in("INP/ARX") + " на пути к нему — ссылка другого пользователя"));
+            EXPECT_THAT(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::IsEmpty());
+            EXPECT_EQ(readFile(in("INP/F14R01_00.ZIP")), "package");
+        }
+    }
+}
+
+#ifndef _WIN32
+// A table replaced by a commit takes the access of the file that it replaces on the open file, before it takes its
+// name: a link swapped into that name just then leads nothing to another's private file.
+TEST_F(PlantedFiles, ALinkSwappedInAsATableIsReplacedGetsNoAccess) {
+    const QString table = in("codes.dbf"), swapped = in("swapped");
+    {
+        Storage storage;
+        storage.acquire(database);
+        storage.create(table, Schema().text("n4", 2)).append().set("n4", "a");
+        storage.commit();
+    }
+    QFile::setPermissions(table, QFile::permissions(table) | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther);
+    ASSERT_TRUE(plantAt(Plant::LinkOut, swapped, theirs, missing));
+    std::atomic<bool> committing = true;
+    std::thread swapper([&] {
+        while (committing) {
+            syscall(SYS_renameat2, AT_FDCWD, QFile::encodeName(table).constData(), AT_FDCWD,
+                    QFile::encodeName(swapped).constData(), RENAME_EXCHANGE);
+        }
+    });
+    for (int round = 0; round < 200; ++round) {
+        failureOf([&] {
+            Storage storage;
+            storage.acquire(database);
+            Table codes = storage.open(table);
+            codes.append().set("n4", "b");
+            // Packed, so that the table is written whole.
+            codes.first().markDeleted();
+            codes.pack();
+            storage.commit();
+        });
+    }
+    committing = false;
+    swapper.join();
+    expectNothingWrittenOutside();
+}
+#endif
 
 }  // namespace
 }  // namespace ezu

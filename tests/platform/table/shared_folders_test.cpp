@@ -155,6 +155,24 @@ TEST_F(SharedMachine, UsersOfOneDatabaseWithStrictAndRelaxedUmasksEachTakeItWhen
     EXPECT_THAT(QDir(at("killed/INP/ARX")).entryList(QDir::Files), testing::IsEmpty());
 }
 
+// A database folder that the user may read but not write, with its lock there already: the start takes it, and a
+// commit says that no file can be made in that folder, rather than name the journal that it would have made.
+TEST_F(SharedMachine, ACommitInAFolderClosedToTheUsersWritesNamesTheFolder) {
+    makeFolder(at("closed/INP"));
+    writeFile(at("closed/ezu.lock"), {});
+    writeFile(at("closed/INP/F14R01_00.ZIP"), "package");
+    runTool("/bin/chmod", {"-R", "a+rX,go-w", at("closed")});
+    // The package is the user's to move, but for the folder.
+    runTool("/bin/chmod", {"a+w", at("closed/INP"), at("closed/INP/F14R01_00.ZIP")});
+    Start start(as(relaxed, at("closed")));
+    ASSERT_EQ(start.answer(), "taken");
+    start.move("INP/F14R01_00.ZIP", "F14R01_00.ZIP");
+    EXPECT_EQ(start.answer(), "Не удалось записать в папку " + at("closed") +
+                                  ": нет права создавать в ней файлы. Проверьте права доступа к папке и повторите.");
+    EXPECT_THAT(QDir(at("closed")).entryList(QDir::Files), testing::ElementsAre("ezu.lock"));
+    EXPECT_EQ(readFile(at("closed/INP/F14R01_00.ZIP")), "package");
+}
+
 /// The command that starts ezu-take-database on the database `folder`, on a machine named `name`, with the folder at
 /// `place`, where another start may have another folder: as on a machine of its own, or in a container.
 QStringList onMachine(const QString& name, const QString& folder, const QString& place, const QString& program) {
@@ -238,12 +256,13 @@ TEST(LockOfADatabase, APipeADeviceOrALinkInPlaceOfTheLockIsSaidPlainly) {
             ASSERT_TRUE(QFile::link("/dev/null", lock));
         }
         Storage storage;
-        EXPECT_EQ(failureOf([&] { storage.acquire(folder.path()); }),
-                  "Файл " + lock +
-                      (pipe ? " не удалось открыть: на месте файла канал или устройство. Удалите или переименуйте его "
-                              "и повторите."
-                            : " не удалось открыть: на месте файла ссылка, которая может вести в чужой файл. Удалите "
-                              "ее и повторите."));
+        EXPECT_EQ(
+            failureOf([&] { storage.acquire(folder.path()); }),
+            "Файл " + lock +
+                (pipe ? " не удалось открыть: на месте файла канал, сокет или устройство. Удалите или переименуйте "
+                        "его и повторите."
+                      : " не удалось открыть: на месте файла ссылка, которая может вести в чужой файл. Удалите "
+                        "ее и повторите."));
     }
 }
 

@@ -160,6 +160,18 @@ TEST_F(StorageTest, AFileMovedOntoItsOwnNameStaysAndOneMovedOntoAnotherOfItsName
     EXPECT_THAT(listFiles(folder.filePath("INP/ARX"), "*"), ElementsAre("F14R01_00.ZIP"));
 }
 
+// The journal names tables and archives only: a package of the folder under another name still moves, and goes from
+// its old place just after the commit, as one from elsewhere does.
+TEST_F(StorageTest, APackageOfAnotherNameInTheFolderMovesAsOneFromElsewhere) {
+    makeFolder(folder.filePath("INP/ARX"));
+    const QString picked = folder.filePath("INP/F14R01_00.ZIP.1");
+    writeFile(picked, "package");
+    storage.move(picked, folder.filePath("INP/ARX/F14R01_00.ZIP"));
+    storage.commit();
+    EXPECT_FALSE(QFile::exists(picked));
+    EXPECT_EQ(readFile(folder.filePath("INP/ARX/F14R01_00.ZIP")), "package");
+}
+
 QString leftByMark(const QString& name, const QString& owner) {
     const QByteArray mark = QCryptographicHash::hash(owner.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
     return name + ".1a2b." + mark + ".ezu-unfinished";
@@ -185,9 +197,10 @@ QString underWay(const QString& name) {
 
 /// A write under way of another program at `path`: it holds the file that it fills until it drops it.
 std::unique_ptr<QFile> heldWrite(const QString& path) {
-    auto file = std::make_unique<QFile>(path);
-    EXPECT_TRUE(file->open(QIODevice::WriteOnly | QIODevice::NewOnly));
-    EXPECT_TRUE(holdWhileWritten(*file));
+    auto file = std::make_unique<QFile>();
+    const WriteFolder folder(QFileInfo(path).path());
+    EXPECT_FALSE(folder.openNew(*file, QFileInfo(path).fileName()));
+    EXPECT_TRUE(folder.hold(*file, QFileInfo(path).fileName()));
     return file;
 }
 

@@ -22,6 +22,8 @@ Failure unwritten(const QString& path) {
 /// Into a folder of the user's, where a print that was killed in its write may have left its unfinished copy: the
 /// next print there takes it away.
 void writeInto(const QString& path, const QByteArray& content) {
+    // Not through a link that another user put in the way: the folder it leads to is not the user's.
+    requireNoObstacle(path);
     removeAbandonedWritesIn(QFileInfo(path).absolutePath());
     writeFile(path, content);
 }
