@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 
 namespace ezu {
 namespace {
@@ -58,7 +58,9 @@ struct PlayThread::Queue {
 
 PlayThread::PlayThread() : queue_(std::make_shared<Queue>()) {
     Running::plays().begin();
-    std::thread([queue = queue_]() mutable {
+    // A thread of Qt's, whose own data, Qt's fonts among them, goes on that thread as it ends: Qt on Windows frees
+    // that of any other thread on a thread of its own.
+    QThread* thread = QThread::create([queue = queue_]() mutable {
         for (;;) {
             std::function<void()> work;
             {
@@ -71,8 +73,12 @@ PlayThread::PlayThread() : queue_(std::make_shared<Queue>()) {
             work();
         }
         queue.reset();
-        Running::plays().end();
-    }).detach();
+    });
+    // On the thread as it ends, while the windows' thread may wait for it.
+    QObject::connect(
+        thread, &QThread::finished, thread, [] { Running::plays().end(); }, Qt::DirectConnection);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
 }
 
 PlayThread::~PlayThread() {
