@@ -166,6 +166,9 @@ void say(QFile& output, const QString& layout) {
                                            {"image-drawn-often", 1},
                                            {"runs-in-a-long-family", 4},
                                            {"every-bound", 4},
+                                           {"stroked-path", 1},
+                                           {"dashed-lines", 1},
+                                           {"spaced-runs", 1},
                                            {"wide-bitmap", 4},
                                            {"filled-rectangles", 4},
                                            {"filled-ellipses", 4},
@@ -288,6 +291,37 @@ void say(QFile& output, const QString& layout) {
             for (int i = 0; i < 900; ++i) painter.drawText(QPointF(0, i % 70), letters);
         });
         for (int i = 0; i < 4; ++i) output.write(page(record));
+    } else if (layout == "stroked-path") {
+        // Far within what a page may make Qt stroke, one operation that Qt takes seconds over: from top to bottom and
+        // back.
+        QPainterPath path;
+        for (int i = 0; i < 1'000; ++i) path.lineTo((i * 37) % 2480, i % 2 * 3508);
+        output.write(page(recordOf([&](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.drawPath(path);
+        })));
+    } else if (layout == "dashed-lines") {
+        // Each slice of lines that the play draws at once takes Qt seconds.
+        QPen pen(Qt::black, 1);
+        QList<qreal> dashes;
+        for (int i = 0; i < 500; ++i) dashes << 1 << 2;
+        pen.setDashPattern(dashes);
+        std::vector<QLineF> lines;
+        for (int i = 0; i < 1'000; ++i) lines.emplace_back(0, i % 3508, 2480, (i * 7) % 3508);
+        output.write(page(recordOf([&](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(pen);
+            painter.drawLines(lines.data(), int(lines.size()));
+        })));
+    } else if (layout == "spaced-runs") {
+        QFont font;
+        font.setPixelSize(40);
+        font.setLetterSpacing(QFont::PercentageSpacing, 1'000);
+        const QString letters = QString("ж").repeated(250);
+        output.write(page(recordOf([&](QPainter& painter) {
+            painter.setFont(font);
+            for (int i = 0; i < 950; ++i) painter.drawText(QPointF(0, i * 3508 / 950), letters);
+        })));
     } else if (layout == "garbled-page") {
         output.write(page("\xee"));
     } else if (layout == "crash") {

@@ -30,7 +30,7 @@ qint64 memoryHeldByThisProgram() {
     return memoryHeldBy(QCoreApplication::applicationPid());
 }
 
-qint64 workedMsOfThisProgram() {
+std::optional<qint64> workedMsOfThisProgram() {
     return workedMs(QCoreApplication::applicationPid());
 }
 

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -101,11 +102,12 @@ private:
 };
 
 /// How long the process has worked on the processors so far, its threads together, in milliseconds; none when it cannot
-/// be read, as once the process has ended. A busy machine makes a process wait its turn: this time is its own work.
-qint64 workedMs(qint64 processId);
+/// be read, as once the process has ended. A process just begun may have worked 0, which is a reading too. A busy
+/// machine makes a process wait its turn: this time is its own work.
+std::optional<qint64> workedMs(qint64 processId);
 
 /// How long this program has worked on the processors so far, as `workedMs` counts a process.
-qint64 workedMsOfThisProgram();
+std::optional<qint64> workedMsOfThisProgram();
 
 /// Ends the program with `status` once its work is done, its objects are gone and its output is written. On Windows the
 /// libraries' own clean-up at the end of the process is left out: there Wine may wait without end on a lock of its

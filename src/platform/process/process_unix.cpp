@@ -166,15 +166,15 @@ qint64 memoryHeldBy(qint64 processId) {
     return counts.size() > 1 ? counts[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
-qint64 workedMs(qint64 processId) {
+std::optional<qint64> workedMs(qint64 processId) {
     // After the name in brackets, which may hold blanks: the state, then the 14th and 15th fields of the whole line,
     // its time in user and in system mode, in the system's ticks.
     QFile stat(QString("/proc/%1/stat").arg(processId));
-    if (!stat.open(QIODevice::ReadOnly)) return 0;
+    if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray line = stat.readAll();
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
     constexpr int userTime = 11, systemTime = 12;
-    if (fields.size() <= systemTime) return 0;
+    if (fields.size() <= systemTime) return std::nullopt;
     return (fields[userTime].toLongLong() + fields[systemTime].toLongLong()) * 1000 / sysconf(_SC_CLK_TCK);
 }
 

@@ -182,9 +182,9 @@ qint64 memoryHeldBy(qint64 processId) {
     return read ? qint64(std::max(counters.PrivateUsage, counters.WorkingSetSize)) : 0;
 }
 
-qint64 workedMs(qint64 processId) {
+std::optional<qint64> workedMs(qint64 processId) {
     const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(processId));
-    if (!process) return 0;
+    if (!process) return std::nullopt;
     FILETIME created, ended, kernel, user;
     const bool read = GetProcessTimes(process, &created, &ended, &kernel, &user);
     CloseHandle(process);
@@ -192,7 +192,8 @@ qint64 workedMs(qint64 processId) {
     const auto ms = [](const FILETIME& time) {
         return qint64((quint64(time.dwHighDateTime) << 32 | time.dwLowDateTime) / 10'000);
     };
-    return read ? ms(kernel) + ms(user) : 0;
+    if (!read) return std::nullopt;
+    return ms(kernel) + ms(user);
 }
 
 // The handle keeps the process for this program, its number too, until it is closed.

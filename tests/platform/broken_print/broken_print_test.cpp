@@ -1,6 +1,8 @@
 // In place of ezu-print stands a program that is broken as the layout's name asks: whatever it says, the print ends in
 // a box that names what is at fault, at once, and the program stays within its bounds meanwhile.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -109,6 +111,7 @@ TEST(BrokenPrint, APreviewHoldsOnlyWhatItsPagesAreChargedOrEndsInABox) {
     for (const auto& [layout, shown, hue] : cases) {
         const qint64 before = memoryHeldByThisProgram();
         qint64 held = 0;
+        bool opened = false;
         bool painted = false;
         bool inHue = false;
         int page = 0;
@@ -118,16 +121,29 @@ TEST(BrokenPrint, APreviewHoldsOnlyWhatItsPagesAreChargedOrEndsInABox) {
             if (!preview) return;
             timer->stop();
             timer->deleteLater();
-            // As the screen would show it, larger.
+            opened = true;
+            // As the screen would show it, larger: the sheets show blank until their pages have played.
             auto* pages = preview->findChild<QPrintPreviewWidget*>();
             pages->setZoomFactor(2);
-            const QImage screen = preview->findChild<QGraphicsView*>()->viewport()->grab().toImage();
-            for (int y = 0; y < screen.height() && !inHue; ++y) {
-                for (int x = 0; x < screen.width() && !inHue; ++x) {
-                    const QColor colour = screen.pixelColor(x, y);
-                    inHue = colour.hsvSaturation() > 50 && colour.hsvHue() == hue;
+            auto* sheets = preview->findChild<QGraphicsView*>()->viewport();
+            // Of a page that shows text, its letters in black.
+            const auto shows = [&](const QImage& screen) {
+                for (int y = 0; y < screen.height(); ++y) {
+                    for (int x = 0; x < screen.width(); ++x) {
+                        const QColor colour = screen.pixelColor(x, y);
+                        if (hue >= 0 ? colour.hsvSaturation() > 50 && colour.hsvHue() == hue : colour.value() < 40)
+                            return true;
+                    }
                 }
-            }
+                return false;
+            };
+            waitUntil([&] {
+                QApplication::processEvents();
+                inHue = preview->isVisible() && shows(sheets->grab().toImage());
+                return !preview->isVisible() || inHue;
+            });
+            if (!preview->isVisible()) return;
+            inHue = inHue && hue >= 0;
             page = pages->currentPage();
             painted = true;
             held = memoryHeldByThisProgram();
@@ -137,7 +153,7 @@ TEST(BrokenPrint, APreviewHoldsOnlyWhatItsPagesAreChargedOrEndsInABox) {
         PrinterOutput output;
         const auto printing = output.start(layout, true);
         const QString box = failureOf([&] { output.preview(*printing, {layout, "<p>x</p>"}, [] { return false; }); });
-        if (!painted) delete timer;
+        if (!opened) delete timer;
         // Shown until its paint overran, if it was.
         EXPECT_TRUE(painted || !shown) << layout.toStdString();
         EXPECT_EQ(inHue, hue >= 0) << layout.toStdString();
@@ -151,6 +167,78 @@ TEST(BrokenPrint, APreviewHoldsOnlyWhatItsPagesAreChargedOrEndsInABox) {
                               HasText("ответила неверно. Ничего не напечатано.")));
         }
     }
+}
+
+/// Pages that keep every bound but take Qt seconds to paint, some in one operation of Qt's.
+const QStringList slowPages{"stroked-path", "dashed-lines", "spaced-runs", "every-bound"};
+
+/// The preview's sheets, once it shows: what its user sees.
+QWidget* sheetsOf(QDialog& preview) {
+    auto* sheets = preview.findChild<QGraphicsView*>();
+    return sheets ? sheets->viewport() : nullptr;
+}
+
+/// While each sheet's page plays, the preview answers: a sheet shows its page only once it has played, or the preview
+/// ends in the box once the play has overrun its bound.
+TEST(BrokenPrint, APreviewAnswersWhileItsPagesPlay) {
+    for (const QString& layout : slowPages) {
+        bool answered = false;
+        bool shown = false;
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!preview) return;
+            timer->deleteLater();
+            timer->stop();
+            QWidget* sheets = sheetsOf(*preview);
+            // Once drawn: its page plays from there.
+            QApplication::processEvents();
+            const QImage blank = sheets->grab().toImage();
+            QTimer::singleShot(0, preview, [&, preview, sheets, blank] {
+                answered = preview->isVisible() && sheets->grab().toImage() == blank;
+                waitUntil([&] {
+                    QApplication::processEvents();
+                    shown = preview->isVisible() && sheets->grab().toImage() != blank;
+                    return shown || !preview->isVisible();
+                });
+                preview->reject();
+            });
+        });
+        timer->start(10);
+        PrinterOutput output;
+        const auto printing = output.start(layout, true);
+        const QString box = failureOf([&] { output.preview(*printing, {layout, "<p>x</p>"}, [] { return false; }); });
+        EXPECT_TRUE(answered) << layout.toStdString();
+        if (!shown) {
+            EXPECT_THAT(box, HasText("ответила неверно")) << layout.toStdString();
+        }
+    }
+}
+
+/// While a page plays into a file, the windows answer, and «Отмена» ends the print; left alone, a page that plays
+/// past its bound ends it in the box.
+TEST(BrokenPrint, APrintAnswersWhileItsPagesPlayAndEndsOnTheCancelOrPastTheBound) {
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath("slow.pdf");
+    bool answered = false;
+    const auto cancel = [&](QWidget& box, const QString&) {
+        QTimer::singleShot(0, &box, [&] {
+            answered = true;
+            box.findChild<QAbstractButton*>("cancel")->click();
+        });
+    };
+    bool written = true;
+    EXPECT_EQ(failureOf([&] { written = writePdf({{"every-bound", "<p>x</p>"}}, pdf, cancel); }), "");
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    EXPECT_THAT(failureOf([&] {
+                    writePdf({{"every-bound", "<p>x</p>"}}, pdf);
+                }),
+                AllOf(HasText("Отчет по макету every-bound не подготовлен к печати: программа подготовки печати"),
+                      HasText("ответила неверно")));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 }  // namespace

@@ -110,11 +110,11 @@ TEST(Children, TheTimeWorkedIsAProcesssOwnWork) {
     ASSERT_TRUE(startProgram(waiting, child(), {"waits"}));
     ASSERT_TRUE(startProgram(spinning, child(), {"spins"}));
     EXPECT_TRUE(waitUntil([&] { return workedMs(spinning.processId()) >= 2000; }));
-    EXPECT_LT(workedMs(waiting.processId()), workedMs(spinning.processId()) / 2);
+    EXPECT_LT(workedMs(waiting.processId()).value_or(patienceMs), workedMs(spinning.processId()).value_or(0) / 2);
     const qint64 ended = spinning.processId();
     spinning.kill();
     ASSERT_TRUE(spinning.waitForFinished(patienceMs));
-    EXPECT_EQ(workedMs(ended), 0);
+    EXPECT_EQ(workedMs(ended), std::nullopt);
     waiting.kill();
     waiting.waitForFinished(patienceMs);
 }

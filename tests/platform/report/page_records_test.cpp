@@ -12,6 +12,7 @@
 
 #include "platform/process/process.h"
 #include "platform/report/windows/page_format.h"
+#include "platform/report/windows/page_play.h"
 #include "platform/report/windows/page_player.h"
 #include "platform/report/windows/page_recorder.h"
 #include "platform/report/windows/pages.h"
@@ -378,18 +379,24 @@ TEST(PageRecords, AFontOfNoFamilyPlaysInTheProgramsOwn) {
 /// A page that plays long ends as the play of a broken ezu-print: but only once the program has worked that long, never
 /// by the time that a busy machine kept it from working, as the program that waits here is kept.
 TEST(PageRecords, APaintCountsItsWorkAndNotItsWaitForItsTurn) {
-    constexpr qint64 bound = PagePainter::longestPageMs;
-    PaintWork work;
+    constexpr qint64 bound = PagePlay::longestMs;
+    const auto worked = [] { return workedMsOfThisProgram().value_or(0); };
+    const auto work = [&] {
+        const qint64 before = worked();
+        QElapsedTimer working;
+        working.start();
+        while (worked() - before <= bound + 100 && working.elapsed() < patienceMs) {
+        }
+    };
+    PaintWork paint;
     QThread::msleep(bound + 300);
-    EXPECT_FALSE(work.longerThan(bound));
-    const qint64 before = workedMsOfThisProgram();
-    QElapsedTimer working;
-    working.start();
-    while (workedMsOfThisProgram() - before <= bound + 100 && working.elapsed() < patienceMs) {
-    }
-    EXPECT_TRUE(work.longerThan(bound));
-    // What it spent on other things meanwhile, by the clock, is set aside.
-    EXPECT_FALSE(work.longerThan(bound, work.clockMs()));
+    EXPECT_FALSE(paint.longerThan(bound));
+    work();
+    EXPECT_TRUE(paint.longerThan(bound));
+    // Only its own work: not what the program did before it began.
+    PaintWork later;
+    QThread::msleep(bound + 300);
+    EXPECT_FALSE(later.longerThan(bound));
 }
 
 }  // namespace

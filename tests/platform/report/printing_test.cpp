@@ -21,6 +21,7 @@
 #include "platform/files/files.h"
 #include "platform/files/system_calls.h"
 #include "platform/report/windows/page_making.h"
+#include "platform/report/windows/page_play.h"
 #include "platform/report/windows/page_recorder.h"
 #include "platform/report/windows/pages.h"
 #include "platform/report/windows/pdf.h"
@@ -187,13 +188,16 @@ TEST_F(Printing, APageThatPlaysLongIsNoSilenceOfThePrintProgram) {
     constexpr int silenceMs = 5'000;
     bool cutShort = false;
     const auto playsLong = [&](const PaintedPages&, const std::function<bool()>& goOn) {
-        // Longer than the silence, answering meanwhile as a page's play does: the print never tells it to stop.
-        QElapsedTimer playing;
-        playing.start();
-        while (!cutShort && playing.elapsed() < silenceMs + 1'000) {
-            cutShort = !goOn();
-            QThread::msleep(10);
-        }
+        // Longer than the silence, apart from the windows as a page's play: the print never tells it to stop.
+        PlayThread thread;
+        PagePlay play(thread, [&](const std::function<bool()>& goesOn) {
+            QElapsedTimer playing;
+            playing.start();
+            while (goesOn() && playing.elapsed() < silenceMs + 1'000) QThread::msleep(10);
+            return true;
+        });
+        MemoryBound memory;
+        cutShort = play.wait(goOn, memory) == PagePlay::Ended::Stopped;
         return true;
     };
     const auto pages = makePages({{"plays-long", "<p>Страница</p>"}}, {}, playsLong, {silenceMs, 300'000});
@@ -534,10 +538,8 @@ TEST_F(Printing, PagesPlayInTheFontsInWhichEzuPrintLaidThemOut) {
     EXPECT_TRUE(played == straight);
 
     // Within its bound of time, which the families once took to look up at each run.
-    QBuffer content;
-    content.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&content);
-    EXPECT_EQ(playPages(*made, writer, "fonts"), std::optional(true));
+    const auto content = std::make_shared<PdfContent>();
+    EXPECT_EQ(playPages(*made, content->device(), "fonts"), std::optional(true));
 }
 
 /// A preview asks for every page at once: the box shows while they play, and «Отмена» ends the play.
@@ -548,11 +550,9 @@ TEST_F(Printing, APreviewPlaysItsPagesUnderTheBoxAndEndsOnTheCancel) {
         PaintedPages pages;
         for (const QFont& font : made->resources().fonts) pages.add(font);
         for (int i = 0; i < copies; ++i) EXPECT_EQ(pages.add((*made)[0]), PaintedPages::Added::Yes);
-        QBuffer content;
-        content.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&content);
-        const std::optional<bool> written = playPages(pages, writer, "first", Playing::Preview, watch);
-        return std::pair(written, content.size());
+        const auto content = std::make_shared<PdfContent>();
+        const std::optional<bool> written = playPages(pages, content->device(), "first", Playing::Preview, watch);
+        return std::pair(written, content->bytes.size());
     };
     const auto [few, fewBytes] = played(2, {});
     EXPECT_EQ(few, true);

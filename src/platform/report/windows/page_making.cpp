@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
@@ -42,34 +41,15 @@ Failure printProgramFailed(const QString& layout, const QString& why, const QStr
                    QDir::toNativeSeparators(printProgram()) + " " + why + ". Ничего не напечатано. " + remedy);
 }
 
-/// The windows answer now and then while a page plays; false once the print is to end.
-class Answering {
-public:
-    explicit Answering(const bool& ended) : ended_(ended) { clock_.start(); }
-
-    bool operator()() {
-        constexpr qint64 answerEveryMs = 50;
-        if (clock_.elapsed() >= answerEveryMs) {
-            QCoreApplication::processEvents();
-            clock_.restart();
-        }
-        return !ended_;
-    }
-
-private:
-    const bool& ended_;
-    QElapsedTimer clock_;
-};
-
 }  // namespace
 
 Failure answeredWrongly(const QString& layout) {
     return printProgramFailed(layout, "ответила неверно", "Восстановите ее из поставки программы.");
 }
 
-std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
-                              Playing playing, PrintProgress& progress) {
-    PagePainter painter(device, Answering(progress.isCancelled()));
+std::optional<bool> playPages(const PaintedPages& pages, const std::shared_ptr<QPagedPaintDevice>& device,
+                              const QString& layout, Playing playing, PrintProgress& progress) {
+    PagePainter painter(device, [&cancelled = progress.isCancelled()] { return !cancelled; });
     for (int page = 0; page < pages.count() && !progress.isCancelled() && !painter.overran(); ++page) {
         painter.paint(pages[page], pages.resources());
         // Not the words of the making before, which counts other pages.
@@ -89,8 +69,8 @@ std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& devi
     return painter.end();
 }
 
-std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
-                              Playing playing, const ProgressWatch& watch) {
+std::optional<bool> playPages(const PaintedPages& pages, const std::shared_ptr<QPagedPaintDevice>& device,
+                              const QString& layout, Playing playing, const ProgressWatch& watch) {
     PrintProgress progress(layout, playing == Playing::Preview, watch);
     return playPages(pages, device, layout, playing, progress);
 }
@@ -105,7 +85,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     printing::Words words;
     Outcome outcome = Outcome::Running;
     bool ended = false;
-    Answering answering(ended);
+    const auto goesOn = [&ended] { return !ended; };
     // How many pages ezu-print said the documents took, which it has to send.
     std::optional<quint32> counted;
     MemoryBound memoryBound;
@@ -158,12 +138,12 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
             } else if (auto* page = std::get_if<PaintedPage>(&message)) {
                 if (!added(pages.add(std::move(*page)))) continue;
                 pageless.start();
-                if (arrived && !arrived(pages, answering)) end(Outcome::Garbled);
+                if (arrived && !arrived(pages, goesOn)) end(Outcome::Garbled);
             }
             if (memoryBound.passed()) end(Outcome::Garbled);
         }
         if (!messages.empty()) {
-            workedAtLastWord = workedAtWait = workedMs(child.processId());
+            workedAtLastWord = workedAtWait = workedMs(child.processId()).value_or(0);
             silence.start();
         }
         if (heard == printing::Words::Heard::OtherFormat) end(Outcome::OtherBuild);
@@ -173,7 +153,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
         if (coming > PaintedPages::largestPage) end(Outcome::PageTooLarge);
         if (pages.cost() + coming > PaintedPages::largest) end(Outcome::TooLarge);
     };
-    // A page that plays lets the windows answer, when ezu-print may say more: that is heard after it.
+    // The windows answer while a page plays, when ezu-print may say more: that is heard after it.
     bool hearing = false;
     bool saidMeanwhile = false;
     const auto take = [&] {
@@ -196,7 +176,7 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     // A busy machine may keep it waiting for its turn longer than that: it has stopped answering only once it has not
     // worked in the wait, a hundredth of it, or has worked the whole patience since its last word without a word.
     QObject::connect(&silence, &QTimer::timeout, [&] {
-        const qint64 worked = workedMs(child.processId());
+        const qint64 worked = workedMs(child.processId()).value_or(0);
         const bool works = worked - workedAtWait >= patience.silenceMs / 100;
         if (works && worked - workedAtLastWord < patience.silenceMs) {
             workedAtWait = worked;

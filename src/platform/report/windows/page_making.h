@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,8 +12,8 @@
 
 namespace ezu {
 
-/// Told of the pages each time one comes, the last of them: it may play it meanwhile, asking `goOn` between its
-/// operations whether the play goes on. False when the page overran its play (`PagePainter::overran`).
+/// Told of the pages each time one comes, the last of them: it may play it meanwhile, the windows answering, and ask
+/// `goOn` now and then whether the play goes on. False when the page overran its play (`PagePainter::overran`).
 using Arrived = std::function<bool(const PaintedPages& pages, const std::function<bool()>& goOn)>;
 
 /// How long a print waits on ezu-print: for any word of it, and for its next page. A test may wait less; the boxes
@@ -44,10 +45,11 @@ enum class Playing { Preview, Print };
 /// box of the print tells the pages played, with «Отмена», and the windows under it stay painted. Nothing when the user
 /// cancels: the device is then left without the pages to come (`PagePainter::abort`). False when the device could not
 /// be written. A Failure, as of pages that a broken ezu-print sent, when a page overran its play.
-std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
-                              Playing playing, PrintProgress& progress);
+std::optional<bool> playPages(const PaintedPages& pages, const std::shared_ptr<QPagedPaintDevice>& device,
+                              const QString& layout, Playing playing, PrintProgress& progress);
 /// The same as a print of its own.
-std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& device, const QString& layout,
-                              Playing playing = Playing::Preview, const ProgressWatch& watch = {});
+std::optional<bool> playPages(const PaintedPages& pages, const std::shared_ptr<QPagedPaintDevice>& device,
+                              const QString& layout, Playing playing = Playing::Preview,
+                              const ProgressWatch& watch = {});
 
 }  // namespace ezu

@@ -5,6 +5,7 @@
 
 #include "platform/process/process.h"
 #include "platform/report/windows/page_format.h"
+#include "platform/report/windows/page_play.h"
 #include "platform/report/windows/pages.h"
 #include "platform/report/windows/print_jobs.h"
 
@@ -58,69 +59,108 @@ PaintWork::PaintWork() : workedAtStartMs_(workedMsOfThisProgram()) {
     clock_.start();
 }
 
-bool PaintWork::longerThan(qint64 ms, qint64 asideMs) {
+bool PaintWork::longerThan(qint64 ms) {
     constexpr qint64 lookEveryMs = 50;
-    if (clock_.elapsed() - asideMs <= ms) return false;
+    if (clock_.elapsed() <= ms) return false;
     if (!lastLook_.isValid() || lastLook_.elapsed() >= lookEveryMs) {
         lastLook_.start();
-        const qint64 workedNowMs = workedMsOfThisProgram();
-        // A program that has run this far has worked: none is a time that could not be read.
-        workedMs_ = workedAtStartMs_ > 0 && workedNowMs > 0 ? workedNowMs - workedAtStartMs_ : clock_.elapsed();
+        const std::optional<qint64> workedNowMs = workedMsOfThisProgram();
+        workedMs_ = workedAtStartMs_ && workedNowMs ? *workedNowMs - *workedAtStartMs_ : clock_.elapsed();
     }
     return workedMs_ > ms;
 }
 
-void PagePainter::paint(const PaintedPage& page, const PrintResources& resources) {
-    ++number_;
-    if (failed_ || (!ranges_.isEmpty() && !ranges_.contains(number_))) return;
-    const QPageLayout layout = a4(page.orientation);
-    if (!device_.pageLayout().isEquivalentTo(layout) && takesLayoutNow()) device_.setPageLayout(layout);
-    if (!(painter_.isActive() ? device_.newPage() : painter_.begin(&device_))) {
-        failed_ = true;
-        return;
+/// The device and its painter, which a page's play uses on its own thread and the windows' thread between the plays.
+/// It goes with the last that holds it: a play that was left may still paint on it.
+struct PagePainter::Canvas {
+    std::shared_ptr<QPagedPaintDevice> device;
+    QPainter painter;
+    bool ended = false;
+
+    ~Canvas() {
+        if (ended || !painter.isActive()) return;
+        // A preview's printer, whose engine keeps pictures of the pages, only ends: Qt frees its engine twice once
+        // aborted.
+        auto* printer = dynamic_cast<QPrinter*>(device.get());
+        const bool isPreview = printer && printer->paintEngine()->type() == QPaintEngine::Picture;
+        if (printer && !isPreview && !printer->abort()) withdrawJob(*printer);
+        painter.end();
     }
-    // Each page from the device's own state, whatever the last left.
-    painter_.save();
-    painter_.scale(qreal(device_.logicalDpiX()) / dotsPerInch, qreal(device_.logicalDpiY()) / dotsPerInch);
-    PaintWork work;
-    // The windows' answers meanwhile, by the clock.
-    qint64 answeringMs = 0;
-    const auto overran = [&] {
-        overran_ = overran_ || work.longerThan(longestPageMs, answeringMs) || memory_.passed();
-        return overran_;
-    };
-    const auto goOn = [&] {
-        if (overran()) return false;
-        if (!goOn_) return true;
-        const qint64 beforeMs = work.clockMs();
-        const bool goesOn = goOn_();
-        answeringMs += work.clockMs() - beforeMs;
-        return goesOn;
-    };
-    // One operation may overrun alone.
-    if (!playRecord(page.record, painter_, resources, goOn) || overran()) failed_ = true;
-    painter_.restore();
+
+    /// To a sheet of that orientation, the first or a new one.
+    bool turnTo(QPageLayout::Orientation orientation) {
+        const QPageLayout layout = a4(orientation);
+        if (!device->pageLayout().isEquivalentTo(layout) && takesLayoutNow()) device->setPageLayout(layout);
+        return painter.isActive() ? device->newPage() : painter.begin(device.get());
+    }
+
+    bool takesLayoutNow() const {
+        // A printer that prints takes a new layout only into PDF, as Qt's own file and the printers of CUPS do:
+        // elsewhere, in the preview and on Windows, it keeps the job's and would only warn of it at each page.
+        const auto* printer = dynamic_cast<const QPrinter*>(device.get());
+        return !printer || printer->printerState() != QPrinter::Active ||
+               printer->paintEngine()->type() == QPaintEngine::Pdf;
+    }
+};
+
+PagePainter::PagePainter(std::shared_ptr<QPagedPaintDevice> device, std::function<bool()> goOn)
+    : thread_(std::make_unique<PlayThread>()),
+      canvas_(std::make_shared<Canvas>()),
+      ranges_(device->pageRanges()),
+      goOn_(std::move(goOn)) {
+    canvas_->device = std::move(device);
 }
 
-bool PagePainter::takesLayoutNow() const {
-    // A printer that prints takes a new layout only into PDF, as Qt's own file and the printers of CUPS do: elsewhere,
-    // in the preview and on Windows, it keeps the job's and would only warn of it at each page.
-    const auto* printer = dynamic_cast<const QPrinter*>(&device_);
-    return !printer || printer->printerState() != QPrinter::Active ||
-           printer->paintEngine()->type() == QPaintEngine::Pdf;
+PagePainter::~PagePainter() {
+    abort();
+}
+
+bool PagePainter::takes(int page) const {
+    return !failed_ && canvas_ && (ranges_.isEmpty() || ranges_.contains(page));
+}
+
+void PagePainter::paint(const PaintedPage& page, const PrintResources& resources) {
+    if (!takes(++number_)) return;
+    PagePlay play(*thread_, [canvas = canvas_, page, resources](const std::function<bool()>& goOn) {
+        if (!canvas->turnTo(page.orientation)) return false;
+        QPaintDevice& device = *canvas->device;
+        QPainter& painter = canvas->painter;
+        // Each page from the device's own state, whatever the last left.
+        painter.save();
+        painter.scale(qreal(device.logicalDpiX()) / dotsPerInch, qreal(device.logicalDpiY()) / dotsPerInch);
+        const bool played = playRecord(page.record, painter, resources, goOn);
+        painter.restore();
+        return played;
+    });
+    const PagePlay::Ended ended = play.wait(goOn_, memory_);
+    overran_ = ended == PagePlay::Ended::Overran;
+    left_ = overran_ || ended == PagePlay::Ended::Stopped;
+    failed_ = ended != PagePlay::Ended::Played;
+}
+
+void PagePainter::paintBlank(QPageLayout::Orientation orientation) {
+    if (!takes(++number_)) return;
+    PagePlay turn(*thread_, [canvas = canvas_, orientation](const auto&) { return canvas->turnTo(orientation); });
+    if (!turn.waitToEnd()) failed_ = true;
 }
 
 bool PagePainter::end() {
-    return !failed_ && (!painter_.isActive() || painter_.end());
+    if (failed_ || !canvas_) return false;
+    PagePlay ending(*thread_, [canvas = canvas_](const auto&) {
+        canvas->ended = true;
+        return !canvas->painter.isActive() || canvas->painter.end();
+    });
+    return ending.waitToEnd();
 }
 
 void PagePainter::abort() {
-    if (!painter_.isActive()) return;
-    // A preview's printer, whose engine keeps pictures of the pages, only ends: Qt frees its engine twice once aborted.
-    auto* printer = dynamic_cast<QPrinter*>(&device_);
-    const bool isPreview = printer && printer->paintEngine()->type() == QPaintEngine::Picture;
-    if (printer && !isPreview && !printer->abort()) withdrawJob(*printer);
-    painter_.end();
+    if (!canvas_) return;
+    PagePlay going(*thread_, [canvas = std::move(canvas_)](const auto&) mutable {
+        canvas.reset();
+        return true;
+    });
+    // After a play that was left, the device goes once that play has ended, whenever that is.
+    if (!left_) going.waitToEnd();
 }
 
 }  // namespace ezu

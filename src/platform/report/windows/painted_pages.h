@@ -6,6 +6,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/report/windows/page_player.h"
@@ -69,37 +71,39 @@ private:
 /// How long a paint has taken: by the clock, but not the time that a busy machine kept the program waiting for its
 /// turn, which is no fault of the page. So a paint has taken longer than a time only once the clock has passed it and
 /// the program has also worked that long on the processors meanwhile, its threads together: Qt's raster engine blends
-/// large fills and images on threads of its own. Where its work cannot be read, the clock alone counts. Asked between
-/// the operations of a page, it asks the system for the program's work only once the clock has passed, and then twenty
-/// times a second at most.
+/// large fills and images on threads of its own. Where its work cannot be read, the clock alone counts. It asks the
+/// system for the program's work only once the clock has passed, and then twenty times a second at most.
 class PaintWork {
 public:
     PaintWork();
 
-    /// Whether the paint has taken longer than `ms`, beside `asideMs` by the clock that the program spent on other
-    /// things meanwhile.
-    bool longerThan(qint64 ms, qint64 asideMs = 0);
-    /// Since the paint began, by the clock.
-    qint64 clockMs() const { return clock_.elapsed(); }
+    /// Whether the paint has taken longer than `ms`.
+    bool longerThan(qint64 ms);
 
 private:
     QElapsedTimer clock_;
-    qint64 workedAtStartMs_;
+    std::optional<qint64> workedAtStartMs_;
     QElapsedTimer lastLook_;
     qint64 workedMs_ = 0;
 };
 
-/// Paints pages onto a device one after another, as they come: only the device's page ranges, if it has any. `goOn`
-/// is asked between the operations of a page whether the play goes on, and may let the windows answer.
+class PlayThread;
+
+/// Paints pages onto a device one after another, as they come: only the device's page ranges, if it has any. The device
+/// is painted on apart from the windows (`PlayThread`), which answer meanwhile; `goOn` is asked now and then in the
+/// windows' thread whether the play goes on.
 class PagePainter {
 public:
-    /// What a page may take to paint (`PaintWork`), beside what it is charged, without the time that `goOn` takes.
-    static constexpr qint64 longestPageMs = 1'000;
-
-    explicit PagePainter(QPagedPaintDevice& device, std::function<bool()> goOn = {})
-        : device_(device), ranges_(device.pageRanges()), goOn_(std::move(goOn)) {}
+    /// A device that a page left in its play may still paint on: the play keeps it.
+    explicit PagePainter(std::shared_ptr<QPagedPaintDevice> device, std::function<bool()> goOn = {});
+    /// Without `end`, the pages painted are withdrawn, as by `abort`.
+    ~PagePainter();
+    PagePainter(const PagePainter&) = delete;
+    PagePainter& operator=(const PagePainter&) = delete;
 
     void paint(const PaintedPage& page, const PrintResources& resources);
+    /// A sheet with nothing on it, turned to here.
+    void paintBlank(QPageLayout::Orientation orientation);
     /// Whether a page took longer to paint than it may, or the program held more memory than it may: the play then
     /// ended, as that of pages that a broken ezu-print sent.
     bool overran() const { return overran_; }
@@ -109,15 +113,19 @@ public:
     void abort();
 
 private:
-    bool takesLayoutNow() const;
+    struct Canvas;
 
-    QPagedPaintDevice& device_;
+    bool takes(int page) const;
+
+    std::unique_ptr<PlayThread> thread_;
+    std::shared_ptr<Canvas> canvas_;
     QPageRanges ranges_;
     std::function<bool()> goOn_;
-    QPainter painter_;
     int number_ = 0;
     bool failed_ = false;
     bool overran_ = false;
+    /// Whether a play was left, which may still paint on the device.
+    bool left_ = false;
     MemoryBound memory_;
 };
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <memory>
 
 #include "platform/files/files.h"
 #include "platform/report/windows/page_making.h"
@@ -30,28 +31,24 @@ void writeInto(const QString& path, const QByteArray& content) {
 }  // namespace
 
 bool writePdf(const PaintedPages& pages, const QString& path, const QPrinter& settings, const QString& layout) {
-    QBuffer content;
-    content.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&content);
-    writer.setPageLayout(pages.pageLayout());
-    writer.setPageRanges(settings.pageRanges());
-    writer.setTitle(settings.docName());
-    const std::optional<bool> played = playPages(pages, writer, layout, Playing::Print);
+    const auto content = std::make_shared<PdfContent>();
+    content->writer.setPageLayout(pages.pageLayout());
+    content->writer.setPageRanges(settings.pageRanges());
+    content->writer.setTitle(settings.docName());
+    const std::optional<bool> played = playPages(pages, content->device(), layout, Playing::Print);
     if (!played) return false;
     if (!*played) throw unwritten(path);
-    writeInto(path, content.data());
+    writeInto(path, content->bytes.data());
     return true;
 }
 
 bool writePdf(const std::vector<Document>& documents, const QString& path, const ProgressWatch& watch,
               const Patience& patience) {
-    QBuffer content;
-    content.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&content);
+    const auto content = std::make_shared<PdfContent>();
     // Without margins: the pages bring their own. Each page sets its orientation.
-    writer.setPageLayout(a4(QPageLayout::Portrait));
+    content->writer.setPageLayout(a4(QPageLayout::Portrait));
     std::function<bool()> goOn;
-    PagePainter painter(writer, [&] { return goOn(); });
+    PagePainter painter(content->device(), [&] { return goOn(); });
     const auto paint = [&](const PaintedPages& pages, const std::function<bool()>& answering) {
         goOn = answering;
         painter.paint(pages[pages.count() - 1], pages.resources());
@@ -59,7 +56,7 @@ bool writePdf(const std::vector<Document>& documents, const QString& path, const
     };
     if (!makePages(documents, watch, paint, patience)) return false;
     if (!painter.end()) throw unwritten(path);
-    writeInto(path, content.data());
+    writeInto(path, content->bytes.data());
     return true;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "platform/report/reports.h"
@@ -9,6 +12,15 @@
 #include "platform/report/windows/painted_pages.h"
 
 namespace ezu {
+
+/// A PDF in memory as it is written, which a page left in its play keeps (`PagePainter`).
+struct PdfContent : std::enable_shared_from_this<PdfContent> {
+    QBuffer bytes;
+    QPdfWriter writer{&bytes};
+
+    PdfContent() { bytes.open(QIODevice::WriteOnly); }
+    std::shared_ptr<QPagedPaintDevice> device() { return {shared_from_this(), &writer}; }
+};
 
 /// The pages that the printer would get, as one file, played under the box of `playPages` with the page ranges and
 /// document name of `settings`. The file takes its name only when whole, so that a cancel, a failure or an end of the

@@ -20,6 +20,7 @@
 
 #include "platform/report/windows/page_format.h"
 #include "platform/report/windows/page_making.h"
+#include "platform/report/windows/page_play.h"
 #include "platform/report/windows/page_player.h"
 #include "platform/report/windows/pages.h"
 #include "platform/report/windows/pdf.h"
@@ -85,41 +86,81 @@ void offerOnlyWhatPrints(QPrintPreviewDialog& dialog) {
     }
 }
 
-/// Ends the preview once a paint of a page takes longer than a page may take to play (`PaintWork`), or leaves the
-/// program holding more memory than it may, as one of pages that a broken ezu-print sent: nothing of it is painted
-/// again.
-class PreviewBound {
+class PreviewPage;
+
+/// Plays the preview's pages as their sheets show, one at a time and apart from the windows (`PagePlay`), each into a
+/// picture of its sheet at the size shown: a sheet shows its page once played. The pictures of the pages played last
+/// are kept within a bound, so that a sheet scrolled back into sight shows at once; another plays again. Once a play
+/// takes longer than a page may, or leaves the program holding more memory than it may, the preview ends as one of
+/// pages that a broken ezu-print sent: nothing of it is played again.
+class PreviewPlays : public QObject {
 public:
-    explicit PreviewBound(QDialog& preview) : preview_(preview) {}
+    PreviewPlays(QDialog& preview, const PaintedPages& pages) : preview_(preview), pages_(pages) {
+        QObject::connect(&watch_, &QTimer::timeout, this, [this] { watch(); });
+    }
+
+    /// The sheets, which the preview may delete after these, forget them.
+    ~PreviewPlays() override;
 
     bool overran() const { return overran_; }
-    /// False once it has overrun.
-    bool holds(PaintWork& painting) {
-        if (!overran_ && (painting.longerThan(PagePainter::longestPageMs) || memory_.passed())) {
-            overran_ = true;
-            QTimer::singleShot(0, &preview_, &QDialog::reject);
-        }
-        return !overran_;
+    void setView(QGraphicsView& view) { view_ = &view; }
+    void add(int page, PreviewPage& sheet) { sheets_[page] = &sheet; }
+
+    /// That of the sheet's page at the size shown, once played; until then nothing, and the sheet is updated when it
+    /// is.
+    const QImage* picture(int page, QSize size);
+    void forget(int page) {
+        sheets_.erase(page);
+        wanted_.erase(page);
     }
 
 private:
+    struct Picture {
+        QImage image;
+        qint64 lastShown = 0;
+    };
+
+    void playNext();
+    void played();
+    void watch();
+    void keepWithinBound();
+
+    /// Far more than a screen of sheets at any zoom: a sheet is drawn from its dots at most.
+    static constexpr qint64 mostKept = qint64(150) << 20;
+
     QDialog& preview_;
+    const PaintedPages& pages_;
+    QGraphicsView* view_ = nullptr;
+    std::map<int, PreviewPage*> sheets_;
+    std::map<int, QSize> wanted_;
+    std::map<int, Picture> kept_;
+    qint64 shown_ = 0;
+    PlayThread thread_;
+    /// The play that goes on, of its page into its picture.
+    std::unique_ptr<PagePlay> play_;
+    int playing_ = 0;
+    std::shared_ptr<QImage> playedInto_;
+    QTimer watch_;
     MemoryBound memory_;
     bool overran_ = false;
 };
 
 /// A page of the preview, played from its record over the sheet that the preview draws. The preview's own picture of
-/// it would play inside Qt's paint event however long it took; this play ends within its bound.
+/// it would play inside Qt's paint event however long it took.
 class PreviewPage : public QGraphicsItem {
 public:
-    PreviewPage(QGraphicsItem& sheet, const PaintedPage& page, const PrintResources& resources, PreviewBound& bound)
-        : QGraphicsItem(&sheet), page_(page), resources_(resources), bound_(bound) {
+    PreviewPage(QGraphicsItem& sheet, int page, PreviewPlays& plays)
+        : QGraphicsItem(&sheet), page_(page), plays_(&plays) {
+        plays.add(page, *this);
         // The sheet's own bounds take in its shadow, as wide all round.
         const QRectF shadowed = sheet.boundingRect();
         const qreal shadow = std::max(-shadowed.left(), qreal(0));
         paper_ = shadowed.adjusted(shadow, shadow, -shadow, -shadow);
-        // As the preview keeps its sheets: scrolled, they are not played again.
+        // As the preview keeps its sheets: scrolled, they are not drawn again.
         setCacheMode(DeviceCoordinateCache);
+    }
+    ~PreviewPage() override {
+        if (plays_) plays_->forget(page_);
     }
 
     QRectF boundingRect() const override { return paper_; }
@@ -128,28 +169,99 @@ public:
     QPainterPath shape() const override { return {}; }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
-        if (bound_.overran()) return;
-        PaintWork painting;
-        const QSizeF dots = a4(page_.orientation).fullRectPixels(dotsPerInch).size();
-        painter->save();
-        painter->setClipRect(paper_, Qt::IntersectClip);
-        painter->translate(paper_.topLeft());
-        painter->scale(paper_.width() / dots.width(), paper_.height() / dots.height());
-        playRecord(page_.record, *painter, resources_, [&] { return bound_.holds(painting); });
-        // One operation may overrun alone.
-        bound_.holds(painting);
-        painter->restore();
+        const QSize shown = painter->worldTransform().mapRect(paper_).toAlignedRect().size();
+        if (const QImage* picture = plays_ ? plays_->picture(page_, shown) : nullptr)
+            painter->drawImage(paper_, *picture);
     }
+    void forgetPlays() { plays_ = nullptr; }
 
 private:
-    const PaintedPage& page_;
-    const PrintResources& resources_;
-    PreviewBound& bound_;
+    const int page_;
+    PreviewPlays* plays_;
     QRectF paper_;
 };
 
+PreviewPlays::~PreviewPlays() {
+    for (const auto& [page, sheet] : sheets_) sheet->forgetPlays();
+}
+
+const QImage* PreviewPlays::picture(int page, QSize size) {
+    if (overran_ || size.isEmpty()) return nullptr;
+    // No larger than the page's own dots: a sheet zoomed past them is drawn larger.
+    const QSize dots = a4(pages_[page].orientation).fullRectPixels(dotsPerInch).size();
+    if (size.width() > dots.width()) size = dots;
+    const auto kept = kept_.find(page);
+    if (kept != kept_.end() && kept->second.image.size() == size) {
+        kept->second.lastShown = ++shown_;
+        return &kept->second.image;
+    }
+    if (!play_ || playing_ != page || playedInto_->size() != size) wanted_[page] = size;
+    playNext();
+    return nullptr;
+}
+
+void PreviewPlays::playNext() {
+    if (play_ || overran_) return;
+    // Of the sheets wanted, one that is still in sight.
+    const QRectF sight = view_ ? view_->mapToScene(view_->viewport()->rect()).boundingRect() : QRectF();
+    while (!wanted_.empty()) {
+        const auto [page, size] = *wanted_.begin();
+        wanted_.erase(wanted_.begin());
+        const auto sheet = sheets_.find(page);
+        if (sheet == sheets_.end() || (view_ && !sheet->second->sceneBoundingRect().intersects(sight))) continue;
+        const QSizeF dots = a4(pages_[page].orientation).fullRectPixels(dotsPerInch).size();
+        playing_ = page;
+        playedInto_ = std::make_shared<QImage>(size, QImage::Format_ARGB32_Premultiplied);
+        play_ = std::make_unique<PagePlay>(
+            thread_, [picture = playedInto_, record = pages_[page].record, resources = pages_.resources(),
+                      dots](const std::function<bool()>& goOn) {
+                if (picture->isNull()) return false;
+                picture->fill(Qt::transparent);
+                QPainter painter(picture.get());
+                painter.scale(picture->width() / dots.width(), picture->height() / dots.height());
+                return playRecord(record, painter, resources, goOn);
+            });
+        play_->whenEnded([this] { played(); });
+        watch_.start(20);
+        return;
+    }
+}
+
+void PreviewPlays::played() {
+    watch_.stop();
+    if (play_->overran(memory_)) return watch();
+    // A picture that could not be made shows nothing, and is not asked for again at that size.
+    kept_[playing_] = {play_->played() ? std::move(*playedInto_) : QImage(playedInto_->size(), QImage::Format_Mono),
+                       ++shown_};
+    play_.reset();
+    playedInto_.reset();
+    keepWithinBound();
+    if (const auto sheet = sheets_.find(playing_); sheet != sheets_.end()) sheet->second->update();
+    playNext();
+}
+
+void PreviewPlays::watch() {
+    if (!play_ || !play_->overran(memory_)) return;
+    overran_ = true;
+    watch_.stop();
+    play_.reset();
+    QTimer::singleShot(0, &preview_, &QDialog::reject);
+}
+
+void PreviewPlays::keepWithinBound() {
+    qint64 bytes = 0;
+    for (const auto& [page, picture] : kept_) bytes += picture.image.sizeInBytes();
+    while (bytes > mostKept && kept_.size() > 1) {
+        const auto oldest = std::min_element(kept_.begin(), kept_.end(), [](const auto& one, const auto& other) {
+            return one.second.lastShown < other.second.lastShown;
+        });
+        bytes -= oldest->second.image.sizeInBytes();
+        kept_.erase(oldest);
+    }
+}
+
 /// Each sheet of the preview that has none yet gets its page, in the order in which the preview lays them out.
-void playOnSheets(QGraphicsScene& scene, const PaintedPages& pages, PreviewBound& bound) {
+void playOnSheets(QGraphicsScene& scene, const PaintedPages& pages, PreviewPlays& plays) {
     std::vector<QGraphicsItem*> sheets;
     for (QGraphicsItem* item : scene.items()) {
         if (!item->parentItem()) sheets.push_back(item);
@@ -158,8 +270,7 @@ void playOnSheets(QGraphicsScene& scene, const PaintedPages& pages, PreviewBound
         return std::pair(one->y(), one->x()) < std::pair(other->y(), other->x());
     });
     for (size_t page = 0; page < std::min(sheets.size(), size_t(pages.count())); ++page) {
-        if (sheets[page]->childItems().isEmpty())
-            new PreviewPage(*sheets[page], pages[int(page)], pages.resources(), bound);
+        if (sheets[page]->childItems().isEmpty()) new PreviewPage(*sheets[page], int(page), plays);
     }
 }
 
@@ -211,13 +322,14 @@ void PrinterOutput::preview(Printing& printing, const Document& document, const 
                                                  : "Просмотр печати " + document.job);
     dialog.resize(dialog.screen()->availableSize() * 0.9);
     centreOnOwner(dialog);
-    PreviewBound bound(dialog);
+    PreviewPlays plays(dialog, *pages);
     if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) {
         view->setZoomMode(QPrintPreviewWidget::FitToWidth);
         // Made anew with the sheets at each play.
         if (auto* sheets = view->findChild<QGraphicsView*>()) {
+            plays.setView(*sheets);
             QObject::connect(view, &QPrintPreviewWidget::previewChanged, &dialog,
-                             [&, sheets] { playOnSheets(*sheets->scene(), *pages, bound); });
+                             [&, sheets] { playOnSheets(*sheets->scene(), *pages, plays); });
         }
     }
     printThrough(dialog, print);
@@ -228,12 +340,11 @@ void PrinterOutput::preview(Printing& printing, const Document& document, const 
     bool painted = true;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
         // Only the sheets, at once: each page plays on its sheet as it shows (PreviewPage). That ends the print that
-        // the click began.
+        // the click began. The preview keeps its printer, on which nothing plays.
         // An Esc heard after the last page came and before the preview showed.
         if (progress.isCancelled()) QTimer::singleShot(0, &dialog, &QDialog::reject);
-        const QByteArray nothing(1, char(records::Op::End));
-        PagePainter sheets(*target);
-        for (int page = 0; page < pages->count(); ++page) sheets.paint({(*pages)[page].orientation, nothing}, {});
+        PagePainter sheets(std::shared_ptr<QPagedPaintDevice>(std::shared_ptr<void>(), target));
+        for (int page = 0; page < pages->count(); ++page) sheets.paintBlank((*pages)[page].orientation);
         painted = sheets.end() && painted;
         if (!progress.hasEnded()) progress.end();
     });
@@ -241,7 +352,7 @@ void PrinterOutput::preview(Printing& printing, const Document& document, const 
     previewed_ = {&document, &*pages};
     const auto forget = qScopeGuard([this] { previewed_ = {}; });
     dialog.exec();
-    if (bound.overran()) throw answeredWrongly(document.layout);
+    if (plays.overran()) throw answeredWrongly(document.layout);
     if (!painted) throw printerFailure();
 }
 
@@ -249,20 +360,21 @@ bool PrinterOutput::print(Printing& printing, const std::vector<Document>& docum
     if (documents.empty()) return true;
     // Made by `start`.
     auto& progress = static_cast<PrintProgress&>(printing);
-    QPrinter printer(QPrinter::HighResolution);
-    requirePrinter(printer);
+    // Kept by a page left in its play, which may still paint on it.
+    const auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    requirePrinter(*printer);
     const bool isPreviewed = documents.size() == 1 && previewed_.document &&
                              documents.front().layout == previewed_.document->layout &&
                              documents.front().html == previewed_.document->html;
     std::optional<PaintedPages> made;
     if (!isPreviewed && !(made = makePages(documents, progress))) return false;
     const PaintedPages& pages = isPreviewed ? *previewed_.pages : *made;
-    prepare(printer, pages, documents.front().layout);
-    offerLastDestination(printer);
+    prepare(*printer, pages, documents.front().layout);
+    offerLastDestination(*printer);
     // The prompt waits for the user.
     progress.end();
 
-    QPrintDialog prompt(&printer, waitingWindow());
+    QPrintDialog prompt(printer.get(), waitingWindow());
     prompt.setWindowTitle(promptTitle(documents));
     prompt.setMinimumWidth(titleWidth(prompt, prompt.windowTitle()));
     prompt.setMinMax(1, pages.count());
@@ -270,13 +382,13 @@ bool PrinterOutput::print(Printing& printing, const std::vector<Document>& docum
     centreWhatItOpens(prompt);
     new ReplaceQuestionTitle(prompt);
     if (prompt.exec() != QDialog::Accepted) return false;
-    keepDestination(printer);
-    if (!printer.isValid()) throw printerFailure();
+    keepDestination(*printer);
+    if (!printer->isValid()) throw printerFailure();
     const QString& layout = documents.front().layout;
     // Qt's own file; the system's prompt prints into a file through the printer's driver.
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
         try {
-            return writePdf(pages, printer.outputFileName(), printer, layout);
+            return writePdf(pages, printer->outputFileName(), *printer, layout);
         } catch (const Failure& failure) {
             throw Failure("Не удалось напечатать документ в файл. " + failure.text());
         }
