@@ -167,6 +167,11 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
         hearing = false;
     };
     QObject::connect(&child, &QProcess::readyReadStandardOutput, [&] {
+        // What comes while a page plays waits unheard, and Qt keeps it without end: it counts against the pages as it
+        // waits, so that a flood of them ends in the box of pages too large, not in the program's memory bound.
+        if (hearing && pages.cost() + words.pending() + child.bytesAvailable() > PaintedPages::largest) {
+            end(Outcome::TooLarge);
+        }
         take();
         tell();
     });
