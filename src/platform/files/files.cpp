@@ -126,16 +126,20 @@ QString closedToWriting(const WriteFolder& folder, const QString& name) {
 /// What a refusal calls what was to be made: a file, or a folder.
 enum class Made { File, Folder };
 
+/// Why the link of another user's at `link` is not followed; `where` says where it stands, as "на пути к нему".
+QString untrustedLink(const QString& link, const QString& where) {
+    return "папка " + native(link) + (where.isEmpty() ? "" : " " + where) +
+           " — ссылка другого пользователя, которая может вести в чужую папку. Программа следует только ссылкам, "
+           "которые поставили вы, администратор или владелец папки, где стоит ссылка. Поставьте на ее место папку "
+           "или попросите владельца поставить ссылку и повторите.";
+}
+
 /// What kept the folder from being reached on the way to the `made` one, and what to do.
 QString onTheWay(const WriteFolder& folder, Made made = Made::File) {
     const QString toIt = made == Made::File ? "на пути к нему" : "на пути к ней";
     switch (folder.reached()) {
         case Entry::Folder: return {};
-        case Entry::Link:
-            return "папка " + native(folder.obstacle()) + " " + toIt +
-                   " — ссылка другого пользователя, которая может вести в чужую папку. Программа "
-                   "следует только ссылкам, которые поставили вы, администратор или владелец папки, где стоит "
-                   "ссылка. Поставьте на ее место папку или попросите владельца поставить ссылку и повторите.";
+        case Entry::Link: return untrustedLink(folder.obstacle(), toIt);
         case Entry::File:
         case Entry::Special: return toIt + " " + native(folder.obstacle()) + " не папка, а файл. Проверьте путь.";
         case Entry::Absent: return "папка " + native(folder.obstacle()) + " не существует. Проверьте путь.";
@@ -498,7 +502,11 @@ QString inPlaceOfFolder(const WriteFolder& above, const QString& folder, Entry s
     switch (standing) {
         case Entry::Link:
             switch (reached.reached()) {
-                case Entry::Link: return onTheWay(reached, Made::Folder);
+                // The folder itself, or one on the way that it leads through.
+                case Entry::Link:
+                    return untrustedLink(
+                        reached.obstacle(),
+                        QDir::cleanPath(reached.obstacle()) == QDir::cleanPath(folder) ? QString() : "на пути к ней");
                 case Entry::Absent:
                     return native(folder) + " — ссылка, которая никуда не ведет. Удалите ее и повторите.";
                 case Entry::File:

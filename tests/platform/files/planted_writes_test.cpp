@@ -173,7 +173,9 @@ TEST_F(PlantedWrites, ALinkOnAFilesWayIsFollowedOnlyWhereItsOwnerIsTrusted) {
         if (followed) {
             EXPECT_EQ(folderRefusal, QString());
         } else {
-            EXPECT_THAT(folderRefusal, HasText("ссылка другого пользователя"));
+            // The folder that the link stands in place of, not one on its way.
+            EXPECT_EQ(folderRefusal, "Папку " + at("installation/INP/new") + " не удалось создать: папка " +
+                                         at("installation/INP") + refusal.section(" на пути к нему", 1));
         }
         EXPECT_EQ(QFileInfo(at("outside/new")).isDir(), followed);
         EXPECT_EQ(obstacleAt(written).isEmpty(), followed);
