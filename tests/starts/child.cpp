@@ -6,10 +6,13 @@
 //   limited B T     bounds its memory to B bytes, then takes T: ends with 0 when it got them, 3 when it did not, 2
 //                   when the bound was refused;
 //   grows T         takes 10 MB more every few milliseconds until it holds T bytes, then ends with 0;
+//   crashes B T     bounds its memory to B bytes, asks that a crash at the bound end it with 4, takes memory until it
+//                   holds T bytes or gets no more, then writes where no memory is;
 //   spins           works on a processor for ever.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -66,6 +69,22 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    std::cerr << "usage: ezu-child parent|waits|limited BOUND TAKE|grows TAKE|spins\n";
+    if (work == "crashes" && words.size() == 3) {
+        if (!ezu::limitMemory(words[1].toLongLong())) return 2;
+        ezu::endCrashesAtTheBoundWith(4);
+        // As Qt takes it, from the C library, unchecked.
+        constexpr qint64 step = 1 << 20;
+        std::vector<void*> taken;
+        for (qint64 holds = 0; holds < words[2].toLongLong(); holds += step) {
+            void* more = std::malloc(size_t(step));
+            if (!more) break;
+            std::memset(more, 1, size_t(step));
+            taken.push_back(more);
+        }
+        int* volatile nowhere = nullptr;
+        *nowhere = 1;
+        return 0;
+    }
+    std::cerr << "usage: ezu-child parent|waits|limited BOUND TAKE|grows TAKE|crashes BOUND TAKE|spins\n";
     return 2;
 }

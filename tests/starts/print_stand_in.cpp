@@ -33,17 +33,15 @@ namespace {
 
 using Paint = std::function<void(QPainter&)>;
 
-QByteArray recordOf(const Paint& paint, SentImages& images) {
-    PageRecorder recorder(QSize(2480, 3508), false, images);
+/// What the pages have shown so far, of which each page brings what it shows first.
+SentResources sentSoFar;
+
+QByteArray recordOf(const Paint& paint, SentResources& sent = sentSoFar) {
+    PageRecorder recorder(QSize(2480, 3508), false, sent);
     QPainter painter(&recorder);
     paint(painter);
     painter.end();
     return recorder.record();
-}
-
-QByteArray recordOf(const Paint& paint) {
-    SentImages images;
-    return recordOf(paint, images);
 }
 
 /// The record of `first`, then of the last operation of `again` after it, `times` in all.
@@ -57,8 +55,17 @@ QByteArray repeated(const Paint& first, const Paint& again, int times) {
     return once.chopped(1) + last.repeated(times - 1) + once.back();
 }
 
+/// The images and fonts that a page shows first, which go before it.
+QByteArray freshOf(SentResources& sent) {
+    QByteArray messages;
+    for (const QImage& image : sent.fresh.images) messages += printing::message(image);
+    for (const QFont& font : sent.fresh.fonts) messages += printing::message(font);
+    sent.fresh = {};
+    return messages;
+}
+
 QByteArray page(const QByteArray& record) {
-    return printing::message(PaintedPage{QPageLayout::Portrait, record});
+    return freshOf(sentSoFar) + printing::message(PaintedPage{QPageLayout::Portrait, record});
 }
 
 /// The text of a run is written last of it, before the width to which it is spread.
@@ -70,21 +77,11 @@ QByteArray justifiedRun(const QString& text, double width) {
     return one.chopped(1 + sizeof(quint32) + 2 + sizeof(double)) + run.bytes + one.back();
 }
 
-/// A font whose one family is written before its name, which takes the place of its families.
-QByteArray runInFamilies(int families) {
-    const QString name = "stand-in family";
-    const QByteArray one = recordOf([&](QPainter& painter) {
-        QFont font;
-        font.setFamilies({name});
-        painter.setFont(font);
-        painter.drawText(QPointF(10, 10), "x");
-    });
-    const qsizetype at = one.indexOf(QByteArray(reinterpret_cast<const char*>(name.utf16()), name.size() * 2));
-    records::Writer empty;
-    empty.put(quint32(families));
-    for (int i = 0; i < families; ++i) empty.put(quint32(0));
-    const qsizetype written = 2 * sizeof(quint32) + name.size() * 2;
-    return one.first(at - 2 * sizeof(quint32)) + empty.bytes + one.sliced(at - 2 * sizeof(quint32) + written);
+/// A font of a family that no system has, as no ezu-print sends: it sends the family that drew a run.
+QByteArray fontOfFamily(const QString& family) {
+    QFont font;
+    font.setFamily(family);
+    return printing::message(font);
 }
 
 /// Written as it stands after the brush that fills it: Qt would fill so many crossings itself on its way into the
@@ -109,16 +106,10 @@ QByteArray filledPolygon(const std::vector<QPointF>& points, bool smooth) {
 
 /// `pages` pages that each show the image `draws` times, at its own size.
 void pagesShowing(QFile& output, const QImage& image, int pages, int draws) {
-    SentImages images;
     for (int i = 0; i < pages; ++i) {
-        const QByteArray record = recordOf(
-            [&](QPainter& painter) {
-                for (int j = 0; j < draws; ++j) painter.drawImage(QPointF(j % 30, j / 30), image);
-            },
-            images);
-        for (const QImage& fresh : images.fresh) output.write(printing::message(fresh));
-        images.fresh.clear();
-        output.write(page(record));
+        output.write(page(recordOf([&](QPainter& painter) {
+            for (int j = 0; j < draws; ++j) painter.drawImage(QPointF(j % 30, j / 30), image);
+        })));
     }
 }
 
@@ -170,18 +161,21 @@ void say(QFile& output, const QString& layout) {
         waitForEver();
     }
     // As many pages as those that send them whole send; far more than any layout makes for those that never end; one
-    // for the stand-in that sends more than it said.
+    // for the stand-in that sends more than it said, three for the one that ends well after one.
     const std::map<QString, quint32> whole{{"transparent-image-pages", 120},
                                            {"image-drawn-often", 1},
-                                           {"runs-in-long-families", 4},
+                                           {"runs-in-a-long-family", 4},
                                            {"every-bound", 4},
                                            {"wide-bitmap", 4},
                                            {"filled-rectangles", 4},
                                            {"filled-ellipses", 4},
-                                           {"empty-pages", 1}};
+                                           {"empty-pages", 1},
+                                           {"fewer-pages", 3}};
     const auto counted = whole.find(layout);
     output.write(printing::message(printing::Counted{counted != whole.end() ? counted->second : 1'000'000u}));
-    if (layout == "empty-pages" || layout == "million-pages") {
+    if (layout == "fewer-pages") {
+        output.write(page(recordOf([](QPainter&) {})));
+    } else if (layout == "empty-pages" || layout == "million-pages") {
         const QByteArray empty = page(recordOf([](QPainter&) {}));
         while (output.write(empty) == empty.size()) {
         }
@@ -233,18 +227,13 @@ void say(QFile& output, const QString& layout) {
         std::vector<QPointF> points;
         for (int i = 0; i < (smooth ? 10'000 : 25'000); ++i) points.emplace_back((i * 7919) % 2480, (i * 1'031) % 3508);
         output.write(page(filledPolygon(points, smooth)));
-    } else if (layout == "many-families") {
-        output.write(page(runInFamilies(20'000'000)));
+    } else if (layout == "long-font") {
+        output.write(fontOfFamily(QString(25'000'000, 'x')));
     } else if (layout == "large-images") {
-        SentImages images;
         for (int i = 0; i < 16; ++i) {
             QImage image(5000, 5000, QImage::Format_RGB32);
             image.fill(QColor::fromHsv(i * 20, 255, 255));
-            const QByteArray record =
-                recordOf([&](QPainter& painter) { painter.drawImage(QRectF(0, 0, 100, 100), image); }, images);
-            for (const QImage& fresh : images.fresh) output.write(printing::message(fresh));
-            images.fresh.clear();
-            output.write(page(record));
+            output.write(page(recordOf([&](QPainter& painter) { painter.drawImage(QRectF(0, 0, 100, 100), image); })));
         }
     } else if (layout == "transparent-image-pages") {
         // As a layout's half-transparent picture shown at its own size on each page.
@@ -260,16 +249,15 @@ void say(QFile& output, const QString& layout) {
         QImage image(17'000, 17'000, QImage::Format_Mono);
         image.fill(0);
         pagesShowing(output, image, 4, 1);
-    } else if (layout == "runs-in-long-families") {
-        QStringList families;
-        for (int i = 0; i < records::mostFamilies; ++i)
-            families << QString("family %1 ").arg(i).leftJustified(records::longestRun, 'x');
-        QFont font;
-        font.setFamilies(families);
-        const QByteArray record = recordOf([&](QPainter& painter) {
-            painter.setFont(font);
-            for (int i = 0; i < 300; ++i) painter.drawText(QPointF(10 + i % 20 * 100, 100 + i / 20 * 100), "x");
-        });
+    } else if (layout == "runs-in-a-long-family") {
+        // In place of the font that the runs were recorded in, the first of the print.
+        SentResources sent;
+        const QByteArray record = recordOf(
+            [&](QPainter& painter) {
+                for (int i = 0; i < 300; ++i) painter.drawText(QPointF(10 + i % 20 * 100, 100 + i / 20 * 100), "x");
+            },
+            sent);
+        output.write(fontOfFamily(QString("family ").leftJustified(records::longestRun, 'x')));
         for (int i = 0; i < 4; ++i) output.write(page(record));
     } else if (layout == "filled-rectangles" || layout == "filled-ellipses") {
         const bool ellipses = layout.endsWith("ellipses");
@@ -288,7 +276,7 @@ void say(QFile& output, const QString& layout) {
         for (int i = 0; i < 4; ++i) output.write(page(record));
     } else if (layout == "every-bound") {
         // At the largest scale, the widest pen, nearly the most crossings, and the most letters a page may hold.
-        const QString letters = QString("x").repeated(records::longestRun);
+        const QString letters = QString(records::longestRun, QChar(u'ж'));
         const QByteArray record = recordOf([&](QPainter& painter) {
             painter.scale(records::largestScale, records::largestScale);
             painter.setPen(QPen(Qt::black, records::widestPen / records::largestScale));

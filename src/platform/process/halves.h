@@ -20,6 +20,13 @@ QString lineOfStandardInput();
 /// The memory that the process holds, in bytes; none when it cannot be read, as once the process has ended.
 qint64 memoryHeldBy(qint64 processId);
 
+/// Whether a process that holds `held` of its bound of memory holds nearly all of it, as it does when an allocation
+/// was refused: what was asked went past the bound, and where the libraries ask for little they ask the system for
+/// at most tens of megabytes at once (64 MB for the heap of a thread).
+constexpr bool nearlyAllOf(qint64 bound, qint64 held) {
+    return bound > 0 && held >= bound - bound / 8;
+}
+
 /// A started child as the system names it to this program alone: once the child has ended and its number has gone to
 /// another process, it is still that child, which has ended. Any thread may use it.
 class HeldChild {

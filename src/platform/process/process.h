@@ -40,6 +40,11 @@ QString readInputLine(const QString& prompt);
 /// nothing: there a `MemoryWatch` of the program that started this one keeps the bound.
 bool limitMemory(qint64 bytes);
 
+/// From now on a crash of this process (a fault, or an abort) while it holds nearly all of the memory that
+/// `limitMemory` bounded ends it with `status` in place of the crash: Qt leaves allocations that fail unchecked, and a
+/// fault there is the bound's. Any other crash ends it as it would have. Nothing where no bound was set.
+void endCrashesAtTheBoundWith(int status);
+
 /// Whether a child's own `limitMemory` keeps it within a `MemoryWatch` of the same bound, so that the watch ends only a
 /// child that did not bound itself. On Linux the limit is on the address space, which holds every resident page; not
 /// under the address sanitizer, where it limits nothing, nor on Windows, where the watch also counts resident pages

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -60,6 +61,30 @@ private:
     static constexpr int endings[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM};
 };
 
+/// The bound that `limitMemory` set, the size of a page, and the status with which a crash at the bound ends the
+/// program: all that the handler of a crash may read.
+qint64 boundOfMemory = 0;
+qint64 pageBytes = 0;
+int statusOfCrashAtBound = 0;
+
+/// The address space that the bound counts, read as a signal handler may: without allocating, without a buffer.
+qint64 addressSpaceHeld() {
+    const int file = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return 0;
+    char text[32];
+    const ssize_t length = read(file, text, sizeof text);
+    close(file);
+    qint64 pages = 0;
+    for (ssize_t i = 0; i < length && text[i] >= '0' && text[i] <= '9'; ++i) pages = pages * 10 + (text[i] - '0');
+    return pages * pageBytes;
+}
+
+void endCrashAtBound(int signal) {
+    if (nearlyAllOf(boundOfMemory, addressSpaceHeld())) _exit(statusOfCrashAtBound);
+    // The handler was for this one crash; raised again, it ends the program as it would have.
+    raise(signal);
+}
+
 }  // namespace
 
 QString readInputLine(const QString& prompt) {
@@ -93,8 +118,25 @@ bool limitMemory([[maybe_unused]] qint64 bytes) {
     return true;
 #else
     const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
-    return setrlimit(RLIMIT_AS, &limit) == 0;
+    if (setrlimit(RLIMIT_AS, &limit) != 0) return false;
+    boundOfMemory = bytes;
+    return true;
 #endif
+}
+
+void endCrashesAtTheBoundWith(int status) {
+    if (boundOfMemory == 0) return;
+    pageBytes = sysconf(_SC_PAGESIZE);
+    statusOfCrashAtBound = status;
+    // The handler runs on a stack of its own: at the bound the program's own could not grow to hold it.
+    static char handlersStack[64 << 10];
+    const stack_t stack{handlersStack, 0, sizeof handlersStack};
+    sigaltstack(&stack, nullptr);
+    struct sigaction atBound {};
+    atBound.sa_handler = endCrashAtBound;
+    atBound.sa_flags = SA_RESETHAND | SA_ONSTACK;
+    sigemptyset(&atBound.sa_mask);
+    for (const int signal : {SIGSEGV, SIGBUS, SIGABRT}) sigaction(signal, &atBound, nullptr);
 }
 
 bool ownLimitKeepsWithinWatch() {

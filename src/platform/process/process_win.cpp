@@ -2,6 +2,7 @@
 
 #include <QScopeGuard>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -75,14 +76,52 @@ QStringList programArguments(int, char**) {
     return arguments;
 }
 
+namespace {
+
+/// The bound that `limitMemory` set, and the status with which a crash at the bound ends the program.
+qint64 boundOfMemory = 0;
+int statusOfCrashAtBound = 0;
+
+/// Ends the program with that status where it holds nearly all that its job allows, as the watch counts it: Wine tells
+/// no memory committed.
+void endAtBound() {
+    if (nearlyAllOf(boundOfMemory, memoryHeldBy(GetCurrentProcessId()))) {
+        TerminateProcess(GetCurrentProcess(), UINT(statusOfCrashAtBound));
+    }
+}
+
+/// Elsewhere the system ends the program as it would have.
+LONG WINAPI endFaultAtBound(EXCEPTION_POINTERS*) {
+    endAtBound();
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+/// After it the C library ends the program as an abort does.
+void endAbortAtBound(int) {
+    endAtBound();
+}
+
+}  // namespace
+
 bool limitMemory(qint64 bytes) {
     // The job's handle stays open for the life of the process, which it bounds.
     HANDLE job = CreateJobObjectW(nullptr, nullptr);
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
     limits.ProcessMemoryLimit = SIZE_T(bytes);
-    return job && SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits) &&
-           AssignProcessToJobObject(job, GetCurrentProcess());
+    if (!job || !SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits) ||
+        !AssignProcessToJobObject(job, GetCurrentProcess())) {
+        return false;
+    }
+    boundOfMemory = bytes;
+    return true;
+}
+
+void endCrashesAtTheBoundWith(int status) {
+    if (boundOfMemory == 0) return;
+    statusOfCrashAtBound = status;
+    SetUnhandledExceptionFilter(endFaultAtBound);
+    std::signal(SIGABRT, endAbortAtBound);
 }
 
 bool ownLimitKeepsWithinWatch() {

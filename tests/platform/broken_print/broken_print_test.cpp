@@ -45,10 +45,9 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         {"million-pages", tooLarge, true},
         {"many-runs", pageTooLarge, true},
         {"long-path", pageTooLarge, true},
-        {"many-families", pageTooLarge, true},
         {"large-images", pageTooLarge, true},
         {"wide-bitmap", pageTooLarge, true},
-        // Said to be alive, as ezu-print is only while it lays out.
+        // Alive all along, as ezu-print is however slow its layout.
         {"alive", "за пять минут не подготовлено ни одной новой страницы", true, soonPageless},
         {"grows", pastTheWatch, watchBlamesLayout},
         {"wide-justified-run", spokeWrongly, false},
@@ -60,15 +59,18 @@ TEST(BrokenPrint, WhatABrokenPrintProgramSaysEndsInABoxThatBlamesIt) {
         {"smooth-crossing-polygon", spokeWrongly, false},
         {"filled-rectangles", spokeWrongly, false},
         {"filled-ellipses", spokeWrongly, false},
+        // Longer than any font, which is known once its kind has come.
+        {"long-font", spokeWrongly, false},
         {"other-format", "другой сборки, чем эта программа. Ничего не напечатано. Установите программы заново", false},
         {"garbled", spokeWrongly, false},
         {"garbled-after-greeting", spokeWrongly, false},
         {"garbled-page", spokeWrongly, false},
-        // More pages than it said it laid out.
+        // More pages than it said it laid out, or fewer before it ended well: no memory ran out.
         {"empty-pages", spokeWrongly, false},
+        {"fewer-pages", spokeWrongly, false},
         {"stopped", stoppedAnswering, false, soonSilent},
         {"closed-output", stoppedAnswering, false, soonSilent},
-        {"crash", "прервала работу", false},
+        {"crash", "прервала работу. Ничего не напечатано. Повторите печать", false},
         // The system would not bound its memory, which is no fault of the layout.
         {"unbounded", "система этого не дала. Ничего не напечатано. Обратитесь к администратору.", false},
     };
@@ -99,8 +101,8 @@ TEST(BrokenPrint, APreviewHoldsOnlyWhatItsPagesAreChargedOrEndsInABox) {
         // One image drawn again and again, which the preview once copied at each draw.
         {"transparent-image-pages", true, 240},
         {"image-drawn-often", true, 0},
-        // A font that the preview once kept again, with its hundred long families, at each run.
-        {"runs-in-long-families", true, -1},
+        // A font that the preview keeps again, with its family of the longest name, at each run.
+        {"runs-in-a-long-family", true, -1},
         // Nothing past any bound, but seconds to play a page.
         {"every-bound", false, -1},
     };

@@ -138,6 +138,30 @@ TEST(Memory, AProcessGetsNoMoreThanItsBound) {
     }
 }
 
+/// A fault where an allocation failed unchecked is the bound's: the child ends with the status that it asked for. Any
+/// other crash stays a crash. Under Wine, which keeps no bound, the child holds nearly all of it itself.
+TEST(Memory, ACrashAtTheBoundEndsWithItsStatusAndAnyOtherStaysACrash) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "Under the address sanitizer the bound is the watch's";
+#endif
+    constexpr qint64 bound = 256 << 20;
+    const struct {
+        qint64 takes;
+        bool atBound;
+    } cases[]{{0, false}, {96 << 20, false}, {bound, true}};
+    for (const auto& [takes, atBound] : cases) {
+        QProcess crashing;
+        ASSERT_TRUE(startProgram(crashing, child(), {"crashes", QString::number(bound), QString::number(takes)}));
+        ASSERT_TRUE(crashing.waitForFinished(patienceMs));
+        if (atBound) {
+            EXPECT_EQ(crashing.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(crashing.exitCode(), 4);
+        } else {
+            EXPECT_EQ(crashing.exitStatus(), QProcess::CrashExit) << takes << " " << crashing.exitCode();
+        }
+    }
+}
+
 TEST(Memory, AWatchEndsAChildThatHoldsMoreThanItsBound) {
     constexpr qint64 bound = 100 << 20;
     const struct {

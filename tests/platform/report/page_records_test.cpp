@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "platform/process/process.h"
+#include "platform/report/windows/page_format.h"
 #include "platform/report/windows/page_player.h"
 #include "platform/report/windows/page_recorder.h"
 #include "platform/report/windows/pages.h"
@@ -85,18 +86,26 @@ void paintPage(QPainter& painter) {
     painter.drawText(QPointF(600, 650), "после рамки");
 }
 
-/// A record, with the images of the print that it shows.
+/// A record, with the images and fonts of the print that it shows.
 struct Recorded {
     QByteArray record;
-    PrintImages images;
+    PrintResources resources;
 };
 
+/// Its fonts as the program reads them: those of the recorder are the layout's own.
 Recorded recordOf(const std::function<void(QPainter&)>& paint, QSize size = sheet) {
-    SentImages sent;
+    SentResources sent;
     PageRecorder recorder(size, true, sent);
     QPainter painter(&recorder);
     paint(painter);
     painter.end();
+    for (QFont& font : sent.fresh.fonts) {
+        records::Writer out;
+        out.put(font);
+        records::Reader in(out.bytes, std::numeric_limits<qint64>::max());
+        font = in.take<QFont>();
+        EXPECT_TRUE(in.ok() && in.atEnd());
+    }
     return {recorder.record(), sent.fresh};
 }
 
@@ -104,7 +113,7 @@ Recorded recordOf(const std::function<void(QPainter&)>& paint, QSize size = shee
 struct BothWays {
     QImage straight;
     QImage played;
-    PrintImages images;
+    PrintResources resources;
 };
 
 BothWays paintedBothWays(const std::function<void(QPainter&)>& paint, QSize size = sheet) {
@@ -113,9 +122,9 @@ BothWays paintedBothWays(const std::function<void(QPainter&)>& paint, QSize size
     paint(onto);
     onto.end();
     const Recorded recorded = recordOf(paint, size);
-    sheets.images = recorded.images;
+    sheets.resources = recorded.resources;
     QPainter player(&sheets.played);
-    EXPECT_TRUE(playRecord(recorded.record, player, sheets.images));
+    EXPECT_TRUE(playRecord(recorded.record, player, sheets.resources));
     player.end();
     return sheets;
 }
@@ -123,31 +132,37 @@ BothWays paintedBothWays(const std::function<void(QPainter&)>& paint, QSize size
 TEST(PageRecords, APagePlaysAsItPaintsStraightOntoTheDevice) {
     const BothWays sheets = paintedBothWays(paintPage);
     EXPECT_TRUE(sheets.played == sheets.straight);
-    // One logo, however often it prints.
-    EXPECT_EQ(sheets.images.size(), 1u);
+    // One logo, however often it prints, and its two fonts, the one underlined in four runs as the other.
+    EXPECT_EQ(sheets.resources.images.size(), 1u);
+    EXPECT_EQ(sheets.resources.fonts.size(), 2u);
 }
 
-/// An image goes to the program once for the whole print: a page after the first that shows it only refers to it.
-TEST(PageRecords, AnImageIsSentOnceForThePrint) {
+/// An image or a font goes to the program once for the whole print: a page after the first that shows it only refers
+/// to it.
+TEST(PageRecords, AnImageOrAFontIsSentOnceForThePrint) {
     QImage logo(40, 20, QImage::Format_RGB32);
     logo.fill(Qt::darkBlue);
-    SentImages sent;
+    SentResources sent;
     const auto page = [&] {
         PageRecorder recorder(sheet, false, sent);
         QPainter painter(&recorder);
         painter.drawImage(QRectF(400, 300, 80, 40), logo);
+        painter.drawText(QPointF(400, 400), "Итого");
         painter.drawImage(QRectF(500, 300, 40, 20), logo);
+        painter.drawText(QPointF(500, 400), "Всего");
         painter.end();
-        std::vector<QImage> fresh;
-        fresh.swap(sent.fresh);
+        PrintResources fresh;
+        std::swap(fresh, sent.fresh);
         return std::pair(recorder.record(), fresh);
     };
-    const auto [first, firstImages] = page();
-    const auto [second, secondImages] = page();
-    ASSERT_EQ(firstImages.size(), 1u);
-    EXPECT_TRUE(secondImages.empty());
+    const auto [first, firstResources] = page();
+    const auto [second, secondResources] = page();
+    EXPECT_EQ(firstResources.images.size(), 1u);
+    EXPECT_EQ(firstResources.fonts.size(), 1u);
+    EXPECT_TRUE(secondResources.images.empty());
+    EXPECT_TRUE(secondResources.fonts.empty());
     EXPECT_EQ(second, first);
-    EXPECT_TRUE(readRecord(second, firstImages, std::numeric_limits<qint64>::max()).reads);
+    EXPECT_TRUE(readRecord(second, firstResources, std::numeric_limits<qint64>::max()).reads);
 }
 
 /// Of each line of text from the top, the columns that hold some of its ink.
@@ -194,15 +209,15 @@ TEST(PageRecords, AJustifiedParagraphPlaysSpreadAsItWasLaidOut) {
 }
 
 TEST(PageRecords, ARecordCutOrGarbledAnywhereIsRefusedWithoutHarm) {
-    const auto [record, images] = recordOf(paintPage);
+    const auto [record, resources] = recordOf(paintPage);
     constexpr qint64 unbounded = std::numeric_limits<qint64>::max();
     QImage image = blankSheet();
     QPainter painter(&image);
     for (qsizetype length = 0; length < record.size(); ++length) {
-        ASSERT_FALSE(readRecord(record.first(length), images, unbounded).reads) << length;
+        ASSERT_FALSE(readRecord(record.first(length), resources, unbounded).reads) << length;
         if (length % 5 != 0) continue;
         painter.save();
-        ASSERT_FALSE(playRecord(record.first(length), painter, images)) << length;
+        ASSERT_FALSE(playRecord(record.first(length), painter, resources)) << length;
         painter.restore();
     }
     // Counts, places in a table and kinds of operation of four bytes 0xff, and values of 0xa5 at each place.
@@ -210,22 +225,47 @@ TEST(PageRecords, ARecordCutOrGarbledAnywhereIsRefusedWithoutHarm) {
         QByteArray huge = record;
         huge.replace(at, 4, "\xff\xff\xff\xff");
         painter.save();
-        if (readRecord(huge, images, unbounded).reads) playRecord(huge, painter, images);
+        if (readRecord(huge, resources, unbounded).reads) playRecord(huge, painter, resources);
         painter.restore();
         QByteArray garbled = record;
         garbled[at] = char(garbled[at] ^ 0xa5);
         painter.save();
-        if (readRecord(garbled, images, unbounded).reads) playRecord(garbled, painter, images);
+        if (readRecord(garbled, resources, unbounded).reads) playRecord(garbled, painter, resources);
         painter.restore();
     }
     QByteArray unknown = record;
     unknown[0] = '\xee';
-    EXPECT_FALSE(readRecord(unknown, images, unbounded).reads);
-    EXPECT_FALSE(readRecord(record + record, images, unbounded).reads);
-    // An image that the print does not have.
-    EXPECT_FALSE(readRecord(record, {}, unbounded).reads);
-    EXPECT_TRUE(readRecord(record, images, unbounded).reads);
-    EXPECT_TRUE(playRecord(record, painter, images));
+    EXPECT_FALSE(readRecord(unknown, resources, unbounded).reads);
+    EXPECT_FALSE(readRecord(record + record, resources, unbounded).reads);
+    // An image or a font that the print does not have.
+    EXPECT_FALSE(readRecord(record, {{}, resources.fonts}, unbounded).reads);
+    EXPECT_FALSE(readRecord(record, {resources.images, {}}, unbounded).reads);
+    EXPECT_TRUE(readRecord(record, resources, unbounded).reads);
+    EXPECT_TRUE(playRecord(record, painter, resources));
+
+    // So is a font of the print, which comes apart from the pages: cut, it does not read; garbled, it reads as a font
+    // that plays without harm, or not at all.
+    records::Writer font;
+    font.put(resources.fonts[1]);
+    for (qsizetype length = 0; length < font.bytes.size(); ++length) {
+        const QByteArray cut = font.bytes.first(length);
+        records::Reader in(cut, unbounded);
+        in.take<QFont>();
+        ASSERT_FALSE(in.ok()) << length;
+    }
+    for (qsizetype at = 0; at < font.bytes.size(); ++at) {
+        for (const QByteArray& garbled :
+             {QByteArray(font.bytes).replace(at, 4, "\xff\xff\xff\xff"),
+              QByteArray(font.bytes).replace(at, 1, QByteArray(1, font.bytes[at] ^ 0xa5))}) {
+            records::Reader in(garbled, unbounded);
+            PrintResources withGarbled = resources;
+            withGarbled.fonts[1] = in.take<QFont>();
+            if (!in.ok()) continue;
+            painter.save();
+            EXPECT_TRUE(playRecord(record, painter, withGarbled)) << at;
+            painter.restore();
+        }
+    }
 }
 
 /// What a page costs is what the devices hold and do of it, where a preview keeps every page it plays as a picture.
@@ -249,11 +289,11 @@ TEST(PageRecords, AnImageIsKeptInTheFormThatIsDrawnAndChargedAtItsSize) {
     for (const auto& [image, kept] : cases) {
         PaintedPages pages;
         ASSERT_EQ(pages.add(image), PaintedPages::Added::Yes) << image.format();
-        EXPECT_EQ(pages.images()[0].format(), kept) << image.format();
+        EXPECT_EQ(pages.resources().images[0].format(), kept) << image.format();
         EXPECT_EQ(pages.cost(), 30 * 20 * 4) << image.format();
         // Nor copied when it comes as it is drawn.
         if (image.format() == kept) {
-            EXPECT_EQ(pages.images()[0].constBits(), image.constBits());
+            EXPECT_EQ(pages.resources().images[0].constBits(), image.constBits());
         }
     }
     // Of 1.4 MB as sent, 44 MB once drawn in colour.
@@ -283,7 +323,7 @@ TEST(PageRecords, FillsAreChargedByThePartOfTheSheetThatTheyCoverAsDrawn) {
         {"seven far larger than the sheet", 7, QRectF(-5e4, -5e4, 1e5, 1e5), 1, true, false, true},
     };
     for (const auto& [fill, count, rect, scale, filled, ellipse, reads] : cases) {
-        const auto [record, images] = recordOf(
+        const auto [record, resources] = recordOf(
             [&](QPainter& painter) {
                 painter.setPen(filled ? QPen(Qt::NoPen) : QPen(Qt::black));
                 painter.setBrush(filled ? QBrush(Qt::black) : QBrush());
@@ -291,38 +331,48 @@ TEST(PageRecords, FillsAreChargedByThePartOfTheSheetThatTheyCoverAsDrawn) {
                 for (int i = 0; i < count; ++i) ellipse ? painter.drawEllipse(rect) : painter.drawRect(rect);
             },
             a4Sheet);
-        EXPECT_EQ(readRecord(record, images, std::numeric_limits<qint64>::max()).reads, reads) << fill;
+        EXPECT_EQ(readRecord(record, resources, std::numeric_limits<qint64>::max()).reads, reads) << fill;
     }
 }
 
-/// The families that the system lacks never match, and a preview would keep them again with each run.
-TEST(PageRecords, AFontCostsWithEachRunOnlyTheFamiliesThatTheSystemHas) {
-    QStringList families;
-    for (int i = 0; i < 100; ++i) families << QString("absent family %1 ").arg(i).leftJustified(1'000, 'x');
-    const auto runs = [](const QStringList& families) {
-        return recordOf([&](QPainter& painter) {
-            QFont font;
-            font.setFamilies(families);
-            painter.setFont(font);
-            for (int i = 0; i < 300; ++i) painter.drawText(QPointF(i, 100), "x");
-        });
-    };
-    const auto [absent, images] = runs(families);
-    const auto [none, noImages] = runs({});
-    constexpr qint64 unbounded = std::numeric_limits<qint64>::max();
-    // Their 200 000 bytes counted once, where with each run they would cost 60 MB.
-    EXPECT_LT(readRecord(absent, {}, unbounded).bytes, qint64(1) << 20);
-    // Neither of them, nor a font of no family, which Qt writes down by its first, crashes the preview's picture.
-    for (const QByteArray& record : {absent, none}) {
-        QPicture picture;
-        QPainter painter(&picture);
-        EXPECT_TRUE(playRecord(record, painter, {}));
-        painter.end();
-        QImage sheet = blankSheet();
-        QPainter(&sheet).drawPicture(0, 0, picture);
-        // In the program's own font.
-        EXPECT_NE(sheet, blankSheet()) << record.size();
+/// Where the system lacks the families that a layout names, Qt lays the text out in a twin of the same widths or in its
+/// own font, and where they lack the letters of a run's script, in a font that has them: the text plays in those very
+/// fonts, as wide as it was laid out, not in the program's own.
+TEST(PageRecords, TextPlaysInTheFontInWhichItWasLaidOut) {
+    QStringList absent;
+    for (int i = 0; i < 99; ++i) absent << QString("absent family %1").arg(i);
+    // Of Latin and Greek letters only, where the system has it.
+    const QString latin = "'DejaVu Math TeX Gyre'";
+    for (const QString& families : {QString("'Times New Roman'"), QString("Arial"), QString("'Courier New'"),
+                                    QString("Helvetica"), latin, absent.join(", ")}) {
+        const QString paragraph = QString(R"(<p style="font-family: %1; font-size: 40px">%2</p>)").arg(families);
+        const PrintedPages pages(
+            std::vector<Document>{{"", paragraph.arg("Итого по медицинским организациям: 1 234,56 <b>Сведения</b>") +
+                                           paragraph.arg("№ 7, Total") + paragraph.arg("1 234,56")}});
+        const BothWays sheets = paintedBothWays([&](QPainter& painter) { pages.paint(0, painter); }, a4Sheet);
+        EXPECT_TRUE(sheets.played == sheets.straight) << families.left(40).toStdString();
+        for (const QFont& font : sheets.resources.fonts) EXPECT_EQ(font.families().size(), 1);
     }
+}
+
+/// A font of no family, which only a broken ezu-print sends, plays in the program's own: the preview's picture writes a
+/// font down by its first family, and would crash on one without.
+TEST(PageRecords, AFontOfNoFamilyPlaysInTheProgramsOwn) {
+    QFont none;
+    none.setFamilies({});
+    records::Writer out;
+    out.put(none);
+    records::Reader in(out.bytes, std::numeric_limits<qint64>::max());
+    auto [record, resources] = recordOf([](QPainter& painter) { painter.drawText(QPointF(100, 100), "Итого"); });
+    resources.fonts = {in.take<QFont>()};
+    ASSERT_TRUE(in.ok() && in.atEnd());
+    QPicture picture;
+    QPainter painter(&picture);
+    EXPECT_TRUE(playRecord(record, painter, resources));
+    painter.end();
+    QImage sheet = blankSheet();
+    QPainter(&sheet).drawPicture(0, 0, picture);
+    EXPECT_NE(sheet, blankSheet());
 }
 
 /// A page that plays long ends as the play of a broken ezu-print: but only once the program has worked that long, never

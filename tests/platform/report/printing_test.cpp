@@ -22,6 +22,7 @@
 #include "platform/files/system_calls.h"
 #include "platform/report/windows/page_making.h"
 #include "platform/report/windows/page_recorder.h"
+#include "platform/report/windows/pages.h"
 #include "platform/report/windows/pdf.h"
 #include "platform/report/windows/print_messages.h"
 #include "platform/text/failure.h"
@@ -129,9 +130,11 @@ TEST_F(Printing, EachRunawayLayoutEndsInItsPagesABoxOrTheCancel) {
                         Contains(AllOf(HasText("Отчет по макету " + layout), HasText("Подготовка к печати"))));
         }
         if (outcome.end == Ends::Box) {
-            // Past the bound of memory the work may end in an allocation that fails or in a fault of Qt's.
-            EXPECT_THAT(outcome.box, AllOf(HasText("Отчет по макету " + layout + " не подготовлен к печати"),
-                                           HasText("640 МБ"), HasText("Ничего не напечатано")));
+            // Past the bound of memory, whether an allocation failed where it is checked or Qt faulted where it is
+            // not, the layout is at fault.
+            EXPECT_THAT(outcome.box, AllOf(HasText("Отчет по макету " + layout +
+                                                   " не подготовлен к печати: ему не"
+                                                   " хватило 640 МБ памяти. Ничего не напечатано. Упростите макет")));
         }
     }
 }
@@ -328,51 +331,90 @@ TEST_F(Printing, APrintIntoAFileIsRefusedWhereSomethingElseStandsInItsPlace) {
                 testing::ElementsAre("second.pdf.0k3x9ab.ezu-unfinished", "theirs.pdf"));
 }
 
-/// A long table takes seconds to lay out before its first page: meanwhile ezu-print says that it is alive, so that
-/// the minute of silence after which the print ends counts from its last word.
+/// Images that each take a while to decode, each a file of its own, as many as `files`: Qt reads them all in one step
+/// of the layout, seconds long for a few.
+QString slowImages(const QTemporaryDir& folder, int files) {
+    QImage large(5000, 5000, QImage::Format_RGB32);
+    large.fill(Qt::darkCyan);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    large.save(&png, "PNG");
+    QString html;
+    for (int i = 0; i < files; ++i) {
+        // What follows the image's end makes another file of it, which a reader of the image passes over.
+        const QString name = folder.filePath(QString("slow-%1.png").arg(i));
+        writeFile(name, png.data() + QByteArray::number(i));
+        html += QString(R"(<img src="%1" width=200>)").arg(name);
+    }
+    return html;
+}
+
+/// A long table takes seconds to lay out before its first page, and so do large images in one long step:
+/// meanwhile ezu-print says that it is alive, so that the minute of silence after which the print ends counts from its
+/// last word.
 TEST_F(Printing, ThePrintProgramSaysItIsAliveWhileItLaysOut) {
     QString rows;
     for (int i = 0; i < 30'000; ++i)
         rows += QString("<tr><td>%1</td><td>Медицинская организация %1</td><td>1 234,56</td></tr>").arg(i);
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(environment);
+    const struct {
+        QString layout;
+        QString html;
+    } cases[]{
+        {"long-table", "<table border=1>" + rows + "</table>"},
+        {"slow-images", slowImages(folder, 10)},
+    };
 #ifdef Q_OS_WIN
     const QString program = QCoreApplication::applicationDirPath() + "/ezu-print.exe";
 #else
     const QString program = QCoreApplication::applicationDirPath() + "/ezu-print";
 #endif
-    ASSERT_TRUE(startProgram(child, program, {}));
-    child.write(printing::documentsMessage({{"long-table", "<table border=1>" + rows + "</table>"}}));
-    child.closeWriteChannel();
-    printing::Words words;
-    std::vector<printing::Message> said;
-    const auto has = [&](const auto& kind) {
-        return std::any_of(said.begin(), said.end(), [](const auto& message) {
-            return std::holds_alternative<std::decay_t<decltype(kind)>>(message);
-        });
-    };
-    // Heard as it is said, before anything of a page has come, not held back in a buffer until the first page.
-    bool aliveBeforeAnyPage = false;
-    ASSERT_TRUE(waitUntil([&] {
-        child.waitForReadyRead(100);
-        EXPECT_EQ(words.hear(child.readAllStandardOutput(), said), printing::Words::Heard::Reading);
-        aliveBeforeAnyPage =
-            aliveBeforeAnyPage || (has(printing::Alive{}) && !has(PaintedPage{}) && words.pending() == 0);
-        return has(PaintedPage{}) || child.state() == QProcess::NotRunning;
-    }));
-    child.kill();
-    child.waitForFinished();
-    EXPECT_TRUE(has(PaintedPage{}));
-    EXPECT_TRUE(aliveBeforeAnyPage);
+    for (const auto& [layout, html] : cases) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(environment);
+        ASSERT_TRUE(startProgram(child, program, {}));
+        child.write(printing::documentsMessage({{layout, html}}));
+        child.closeWriteChannel();
+        printing::Words words;
+        std::vector<printing::Message> said;
+        const auto has = [&](const auto& kind) {
+            return std::any_of(said.begin(), said.end(), [](const auto& message) {
+                return std::holds_alternative<std::decay_t<decltype(kind)>>(message);
+            });
+        };
+        // Heard as it is said, before anything of a page has come, not held back in a buffer until the first page.
+        bool aliveBeforeAnyPage = false;
+        ASSERT_TRUE(waitUntil([&] {
+            child.waitForReadyRead(100);
+            EXPECT_EQ(words.hear(child.readAllStandardOutput(), said), printing::Words::Heard::Reading);
+            aliveBeforeAnyPage = aliveBeforeAnyPage || (has(printing::Alive{}) && !has(PaintedPage{}) &&
+                                                        !has(QImage{}) && words.pending() == 0);
+            return has(PaintedPage{}) || child.state() == QProcess::NotRunning;
+        }));
+        child.kill();
+        child.waitForFinished();
+        EXPECT_TRUE(has(PaintedPage{})) << layout.toStdString();
+        EXPECT_TRUE(aliveBeforeAnyPage) << layout.toStdString();
+    }
+}
+
+/// A sound layout that is too slow ends in the box that names it, after the wait for a new page, never in one that
+/// blames ezu-print, which says that it is alive meanwhile however long each step of the layout takes.
+TEST_F(Printing, ASlowLayoutIsBlamedOnItselfNotOnThePrintProgram) {
+    // Both shorter than the one step in which Qt reads the images, before the first page.
+    const Patience shortly{2'000, 5'000};
+    const QString box = failureOf([&] { makePages({{"slow-images", slowImages(folder, 40)}}, {}, {}, shortly); });
+    EXPECT_EQ(box,
+              "Отчет по макету slow-images не подготовлен к печати: за пять минут не подготовлено ни одной новой "
+              "страницы. Ничего не напечатано. Упростите макет или восстановите его из поставки программы.");
 }
 
 /// What ezu-print sends is taken as it comes whole, after its greeting; a message that does not read to its length is
 /// no page at all, not a blank one.
 TEST_F(Printing, OnlyWholeMessagesThatReadToTheirLengthAreTaken) {
-    SentImages images;
-    PageRecorder recorder(QSize(100, 100), false, images);
+    SentResources sent;
+    PageRecorder recorder(QSize(100, 100), false, sent);
     QPainter(&recorder).drawText(QPointF(10, 10), "страница");
     const QByteArray greeting = printing::greeting();
     const QByteArray begun = printing::message(printing::Begun{1});
@@ -418,15 +460,68 @@ TEST_F(Printing, OnlyWholeMessagesThatReadToTheirLengthAreTaken) {
 
 /// What a page costs the program is bounded, not only its bytes: a page with nothing on it costs the device's page.
 TEST_F(Printing, PagesAreTakenOnlyWithinWhatTheyMayCost) {
-    SentImages images;
-    const PaintedPage empty{QPageLayout::Portrait, PageRecorder(QSize(100, 100), false, images).record()};
+    SentResources sent;
+    const PaintedPage empty{QPageLayout::Portrait, PageRecorder(QSize(100, 100), false, sent).record()};
     ASSERT_EQ(empty.record.size(), 1);
     PaintedPages pages;
     while (pages.add(empty) == PaintedPages::Added::Yes) {
     }
     // Of 150 MB, at 4 096 bytes and its one byte each.
     EXPECT_EQ(pages.count(), 38'390);
+    // So are the print's fonts, each at 96 bytes and its family's 10 000 letters of two.
+    QFont font;
+    font.setFamily(QString(10'000, 'x'));
+    PaintedPages fonts;
+    int taken = 0;
+    for (; fonts.add(font) == PaintedPages::Added::Yes; ++taken) {
+    }
+    EXPECT_EQ(taken, 7'826);
     EXPECT_EQ(PaintedPages().add(PaintedPage{QPageLayout::Portrait, "x"}), PaintedPages::Added::Garbled);
+}
+
+/// Where the system lacks the families that a layout names, ezu-print lays the text out in a twin of the same widths,
+/// or in Qt's own font: its pages play in those very fonts, each sent once for the print, and a page of runs in fonts
+/// of many missing families plays as soon as a page of any other.
+TEST_F(Printing, PagesPlayInTheFontsInWhichEzuPrintLaidThemOut) {
+    QString missing;
+    for (int run = 0; run < 330; ++run) {
+        QStringList families;
+        for (int i = 0; i < 99; ++i) families << QString("f%1-%2").arg(run).arg(i);
+        missing += QString(R"(<span style="font-family:%1">x </span>)").arg(families.join(','));
+    }
+    const std::vector<Document> documents{
+        {"fonts", R"(<p style="font-family:'Times New Roman'; font-size:40px">Итого по медицинским организациям</p>)"
+                  R"(<p style="font-family:Arial">Arial</p><p style="font-family:'Courier New'">Courier New</p>)"
+                  R"(<p style="font-family:Helvetica">Helvetica</p><p>)" +
+                      missing + "</p>"}};
+    const auto made = makePages(documents);
+    ASSERT_TRUE(made);
+    // Those in which they were drawn, once each: at most the four named, the one of the 330 runs and the page number's.
+    EXPECT_LE(made->resources().fonts.size(), 6u);
+    // Here, where the same fonts are, as the layout paints its page straight onto the sheet.
+    const PrintedPages laidOut(documents);
+    ASSERT_EQ(made->count(), 1);
+    const auto sheet = [] {
+        QImage image(a4(QPageLayout::Portrait).fullRectPixels(dotsPerInch).size(), QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+        image.setDotsPerMeterY(image.dotsPerMeterX());
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage straight = sheet(), played = sheet();
+    QPainter onto(&straight);
+    laidOut.paint(0, onto);
+    onto.end();
+    QPainter player(&played);
+    EXPECT_TRUE(playRecord((*made)[0].record, player, made->resources()));
+    player.end();
+    EXPECT_TRUE(played == straight);
+
+    // Within its bound of time, which the families once took to look up at each run.
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&content);
+    EXPECT_EQ(playPages(*made, writer, "fonts"), std::optional(true));
 }
 
 /// A preview asks for every page at once: the box shows while they play, and «Отмена» ends the play.
@@ -435,6 +530,7 @@ TEST_F(Printing, APreviewPlaysItsPagesUnderTheBoxAndEndsOnTheCancel) {
     ASSERT_TRUE(made);
     const auto played = [&](int copies, const ProgressWatch& watch) {
         PaintedPages pages;
+        for (const QFont& font : made->resources().fonts) pages.add(font);
         for (int i = 0; i < copies; ++i) EXPECT_EQ(pages.add((*made)[0]), PaintedPages::Added::Yes);
         QBuffer content;
         content.open(QIODevice::WriteOnly);

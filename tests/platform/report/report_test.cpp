@@ -350,9 +350,11 @@ TEST_F(Layouts, AnImageIsReadOnlyFromAFileOfReasonableSize) {
     ASSERT_TRUE(large.open(QIODevice::WriteOnly));
     large.write(readFile(folder.filePath("small.png")) + QByteArray(10'000'001, '\0'));
     large.close();
-    const auto imagesIn = [&](const QString& name) {
-        printedPages(
-            {{"sample", QString(R"(<p>x</p><img src="%1" width="50" height="50">)").arg(folder.filePath(name))}});
+    const auto shown = [&](const QString& name) {
+        return QString(R"(<img src="%1" width="50" height="50">)").arg(folder.filePath(name));
+    };
+    const auto imagesIn = [&](const QString& name, const QString& html = {}) {
+        printedPages({{"sample", "<p>x</p>" + (html.isEmpty() ? shown(name) : html)}});
         // Of the images in the file, those of the picture's 8 × 8 pixels.
         qsizetype count = 0;
         for (const QString& line : runTool("pdfimages", {"-list", folder.filePath("sample.pdf")}).split('\n')) {
@@ -363,6 +365,14 @@ TEST_F(Layouts, AnImageIsReadOnlyFromAFileOfReasonableSize) {
     };
     EXPECT_EQ(imagesIn("small.png"), 1);
     EXPECT_EQ(imagesIn("large.png"), 0);
+    // Each a file of its own, which is kept as long as it is, not as the largest that may be read.
+    QString many;
+    for (int i = 0; i < 80; ++i) {
+        const QString name = QString("small-%1.png").arg(i);
+        writeFile(folder.filePath(name), readFile(folder.filePath("small.png")) + QByteArray::number(i));
+        many += shown(name);
+    }
+    EXPECT_EQ(imagesIn({}, many), 80);
 #ifndef Q_OS_WIN
     EXPECT_EQ(imagesIn("/dev/zero"), 0);
     // A terabyte, of which the disk holds only the picture: read whole, it would take more memory than there is.

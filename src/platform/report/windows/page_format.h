@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QPainterPath>
 #include <QString>
@@ -23,11 +24,12 @@ constexpr double largestNumber = 1e9;
 constexpr double widestPen = 1'000;
 /// Dots: ten times the widest table that fits a sheet once reduced. Qt takes minutes to spread a run far wider.
 constexpr double widestJustifiedRun = 100'000;
-/// No line of a page holds so many letters, nor a font so many families, nor a path so many elements: the shapes of
-/// a few words.
+/// No line of a page holds so many letters, nor a family's name, nor a path so many elements: the shapes of a few
+/// words.
 constexpr int longestRun = 10'000;
-constexpr int mostFamilies = 100;
 constexpr int longestPath = 100'000;
+/// Bytes: a font as written, its family and style named at their longest and its numbers.
+constexpr qsizetype longestFont = 2 * (sizeof(quint32) + 2 * longestRun) + 64;
 /// Dots: the side of an image that no sheet at this resolution holds.
 constexpr int widestImage = 20'000;
 /// What Qt must draw of a page, which takes it an age, or gigabytes, far past these: a page paints at 1:1, moved
@@ -50,14 +52,20 @@ constexpr qint64 operation = 8;
 /// Of a point, line, rectangle or dash, and of an element of a path.
 constexpr qint64 item = 8;
 constexpr qint64 letter = 2;
-constexpr qint64 family = 32;
-/// Of a font, which a preview keeps again with each run in it.
-constexpr qint64 font = 64;
+
+/// Of a font: what the print's table of them keeps of it, and a preview again with each run in it.
+inline qint64 of(const QFont& font) {
+    constexpr qint64 itself = 64;
+    constexpr qint64 eachFamily = 32;
+    qint64 bytes = itself + font.styleName().size() * letter;
+    for (const QString& family : font.families()) bytes += eachFamily + family.size() * letter;
+    return bytes;
+}
 }  // namespace cost
 
-/// What a record holds, one byte before each operation. A pen, brush or font is referred to by its place in the page's
-/// table of them: the place after the last brings the new value itself. An image is referred to by its place among
-/// the images of the whole print, each of which comes once, before the first page that shows it.
+/// What a record holds, one byte before each operation. A pen or brush is referred to by its place in the page's table
+/// of them: the place after the last brings the new value itself. An image or a font is referred to by its place among
+/// those of the whole print, each of which comes once, before the first page that shows it.
 enum class Op : quint8 {
     Pen,
     Brush,
@@ -141,6 +149,25 @@ public:
         const qsizetype at = bytes.size();
         bytes.resize(at + text.size() * 2);
         qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data() + at);
+    }
+    /// Of its families only the first, which is the one that Qt matched where the page was laid out.
+    void put(const QFont& font) {
+        put(font.family());
+        put(font.styleName());
+        put(font.pointSizeF());
+        put(qint32(font.pixelSize()));
+        put(qint32(font.weight()));
+        put(quint8(font.style()));
+        put(quint8(font.fixedPitch()));
+        put(quint8(font.kerning()));
+        put(qint32(font.stretch()));
+        put(quint8(font.capitalization()));
+        put(quint8(font.letterSpacingType()));
+        put(font.letterSpacing());
+        put(font.wordSpacing());
+        put(quint8(font.styleHint()));
+        put(qint32(font.styleStrategy()));
+        put(quint8(font.hintingPreference()));
     }
     template <typename Item>
     void put(const Item* items, int count) {
@@ -302,6 +329,42 @@ public:
         if (!check(!image.isNull())) return;
         image.setColorTable(QList<QRgb>(colours.begin(), colours.end()));
         for (int y = 0; y < image.height(); ++y, at_ += line) std::memcpy(image.scanLine(y), at_, size_t(line));
+    }
+
+    /// Each value checked, so that no font that Qt would take an age to paint comes of a garbled record. Without a
+    /// family it is the program's own, which Qt would fall back on: a font without a family would crash the preview,
+    /// which writes its family down.
+    void read(QFont& font) {
+        font = QFont();
+        if (const auto family = take<QString>(); !family.isEmpty()) font.setFamily(family);
+        font.setStyleName(take<QString>());
+        const qreal pointSize = number<double>();
+        const qint32 pixelSize = number<qint32>();
+        const qint32 weight = number<qint32>();
+        font.setStyle(choice<QFont::Style>(QFont::StyleOblique));
+        font.setFixedPitch(choice<bool>(1));
+        font.setKerning(choice<bool>(1));
+        const qint32 stretch = number<qint32>();
+        font.setCapitalization(choice<QFont::Capitalization>(QFont::Capitalize));
+        const auto spacing = choice<QFont::SpacingType>(QFont::AbsoluteSpacing);
+        const qreal letterSpacing = number<double>();
+        font.setWordSpacing(number<double>());
+        const auto hint = choice<QFont::StyleHint>(QFont::Fantasy);
+        font.setStyleHint(hint, QFont::StyleStrategy(number<qint32>()));
+        font.setHintingPreference(choice<QFont::HintingPreference>(QFont::PreferFullHinting));
+        const bool sized = pixelSize > 0 ? pixelSize <= largestNumber : pointSize > 0;
+        if (!check(sized && weight >= 1 && weight <= 1000 && stretch >= 0 && stretch <= 4000)) {
+            font = QFont();
+            return;
+        }
+        if (pixelSize > 0) {
+            font.setPixelSize(pixelSize);
+        } else {
+            font.setPointSizeF(pointSize);
+        }
+        font.setWeight(QFont::Weight(weight));
+        font.setStretch(stretch);
+        font.setLetterSpacing(spacing, letterSpacing);
     }
 
     template <typename Value>

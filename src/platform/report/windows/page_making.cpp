@@ -71,7 +71,7 @@ std::optional<bool> playPages(const PaintedPages& pages, QPagedPaintDevice& devi
                               Playing playing, PrintProgress& progress) {
     PagePainter painter(device, Answering(progress.isCancelled()));
     for (int page = 0; page < pages.count() && !progress.isCancelled() && !painter.overran(); ++page) {
-        painter.paint(pages[page], pages.images());
+        painter.paint(pages[page], pages.resources());
         // Not the words of the making before, which counts other pages.
         const QString played = QString("%1: страница %2 из %3")
                                    .arg(playing == Playing::Preview ? "Вывод на экран" : "Печать")
@@ -153,6 +153,8 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
                 end(Outcome::Garbled);
             } else if (auto* image = std::get_if<QImage>(&message)) {
                 added(pages.add(std::move(*image)));
+            } else if (const auto* font = std::get_if<QFont>(&message)) {
+                added(pages.add(*font));
             } else if (auto* page = std::get_if<PaintedPage>(&message)) {
                 if (!added(pages.add(std::move(*page)))) continue;
                 pageless.start();
@@ -230,10 +232,10 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
     const bool endedItself = child.exitStatus() == QProcess::NormalExit;
     switch (outcome) {
         case Outcome::Cancelled: return std::nullopt;
-        // ezu-print speaks at least once a second while it lays out, and paints any page within its bounds in far less
-        // than a minute: silent so long, it has hung or been stopped, whatever the layout.
+        // ezu-print says that it is alive every second on a clock of its own, whatever its layout does: silent so long,
+        // it has hung or been stopped.
         case Outcome::Silent: throw printProgramFailed(layout, "перестала отвечать", tryAgain);
-        // It is alive only while it lays out, and lays out no shipped layout in more than seconds.
+        // Alive all along, it works on a layout that is too slow: no shipped one takes more than seconds.
         case Outcome::Pageless: throw notPrinted(layout, "за пять минут не подготовлено ни одной новой страницы");
         case Outcome::PageTooLarge:
             throw notPrinted(layout,
@@ -260,14 +262,11 @@ std::optional<PaintedPages> makePages(const std::vector<Document>& documents, Pr
         throw printProgramFailed(layout, "не смогла ограничить свою память: система этого не дала",
                                  "Обратитесь к администратору.");
     }
-    // Killed, crashed or cut off from outside, or ended before its last page. Past its bound of memory Qt may fault
-    // where an allocation failed unchecked, which looks the same from here.
-    if (!endedItself || child.exitCode() != 0 || words.pending() > 0 || pages.count() == 0 ||
-        quint32(pages.count()) != counted) {
-        throw printProgramFailed(
-            layout, QString("прервала работу (возможно, ей не хватило %1 МБ памяти)").arg(printing::memoryLimit >> 20),
-            tryAgain);
-    }
+    // Killed, crashed or cut off from outside: a fault of Qt's where an allocation failed at the bound ezu-print ends
+    // as the bound's.
+    if (!endedItself || child.exitCode() != 0) throw printProgramFailed(layout, "прервала работу", tryAgain);
+    // Ended well, having sent less than it said it laid out, or no page: its words were wrong, and no memory ran out.
+    if (words.pending() > 0 || pages.count() == 0 || quint32(pages.count()) != counted) throw answeredWrongly(layout);
     return pages;
 }
 

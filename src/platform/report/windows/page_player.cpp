@@ -1,11 +1,10 @@
 #include "platform/report/windows/page_player.h"
 
-#include <QFontDatabase>
-#include <QHash>
 #include <QPaintEngine>
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/report/windows/page_format.h"
 #include "platform/report/windows/pages.h"
@@ -14,43 +13,20 @@ namespace ezu {
 namespace {
 
 using records::isBanded;
-using records::largestNumber;
 using records::largestScale;
 using records::Op;
 using records::Reader;
 using records::widestPen;
 namespace cost = records::cost;
 
-/// Of the families of a font, those that this system has. Qt passes over the others as it matches the font, and a
-/// preview keeps the font again with each run in it.
-QStringList installed(const QStringList& families) {
-    // Asked of each font of each page: the font database is slow to answer.
-    static QHash<QString, bool> known;
-    if (known.size() > 1'000) known.clear();
-    QStringList kept;
-    for (const QString& family : families) {
-        auto place = known.find(family);
-        if (place == known.end()) place = known.insert(family, QFontDatabase::hasFamily(family));
-        if (*place) kept << family;
-    }
-    return kept;
-}
-
-/// What a device keeps of a font with each run in it.
-qint64 keptWithEachRun(const QFont& font) {
-    qint64 cost = cost::font + font.styleName().size() * cost::letter;
-    for (const QString& family : font.families()) cost += cost::family + family.size() * cost::letter;
-    return cost;
-}
-
 /// Plays a record onto a painter, or with none only reads it.
 class Player {
 public:
-    Player(const QByteArray& record, QPainter* painter, const PrintImages& images, qint64 budget,
+    Player(const QByteArray& record, QPainter* painter, const PrintResources& resources, qint64 budget,
            const std::function<bool()>& goOn)
         : in_(record, budget - record.size()),
           painter_(painter),
-          images_(images),
+          resources_(resources),
           goOn_(goOn),
           base_(painter ? painter->transform() : QTransform()) {
         in_.charge(cost::page);
@@ -262,15 +238,19 @@ private:
     /// On the baseline where the layout put it, as the layout itself paints it, left to right in the order recorded;
     /// a justified run spread to its width, which Qt does only within a box that it fills from the top of the font.
     void text() {
-        const QFont font = placed(fonts_);
-        in_.charge(keptWithEachRun(font));
+        const quint32 place = in_.number<quint32>();
+        if (!in_.check(place < resources_.fonts.size())) return;
+        const QFont& font = resources_.fonts[place];
+        in_.charge(cost::of(font));
         const QPointF at = take<QPointF>();
         const QString text = take<QString>();
         const qreal justifiedWidth = in_.number<double>();
         if (!in_.check(justifiedWidth >= 0 && justifiedWidth <= records::widestJustifiedRun) || !isPainted()) return;
-        painter_->setFont(font);
+        auto played = playedFonts_.find(place);
+        if (played == playedFonts_.end()) played = playedFonts_.emplace(place, fontOf(font)).first;
+        painter_->setFont(played->second);
         if (justifiedWidth == 0) return painter_->drawText(at, text, Qt::TextForceLeftToRight, 0);
-        const qreal ascent = QFontMetricsF(font, painter_->device()).ascent();
+        const qreal ascent = QFontMetricsF(played->second, painter_->device()).ascent();
         painter_->drawText(QRectF(at.x(), at.y() - ascent, justifiedWidth, 1),
                            Qt::TextSingleLine | Qt::TextDontClip | Qt::TextForceLeftToRight | Qt::AlignJustify |
                                Qt::TextJustificationForced,
@@ -290,14 +270,12 @@ private:
     /// An empty image, and the reading ended, when the print has none at the place that the record gives.
     const QImage& printImage() {
         const quint32 place = in_.number<quint32>();
-        return in_.check(place < images_.size()) ? images_[place] : empty_;
+        return in_.check(place < resources_.images.size()) ? resources_.images[place] : emptyImage_;
     }
 
     template <typename Value>
     Value read() {
-        if constexpr (std::is_same_v<Value, QFont>) {
-            return fontOf(readFont());
-        } else if constexpr (std::is_same_v<Value, QPen>) {
+        if constexpr (std::is_same_v<Value, QPen>) {
             return readPen();
         } else {
             return readBrush();
@@ -343,51 +321,21 @@ private:
         return brush;
     }
 
-    QFont readFont() {
-        QStringList families(in_.count(4, cost::family, records::mostFamilies));
-        for (QString& family : families) family = take<QString>();
-        // None that the system has, or none at all, leaves the program's own, which Qt would fall back on: a font
-        // without a family would crash the preview, which writes the first of them down.
-        QFont font;
-        if (const QStringList kept = installed(families); !kept.isEmpty()) font.setFamilies(kept);
-        font.setStyleName(take<QString>());
-        const qreal pointSize = in_.number<double>();
-        const qint32 pixelSize = in_.number<qint32>();
-        const qint32 weight = in_.number<qint32>();
-        font.setStyle(in_.choice<QFont::Style>(QFont::StyleOblique));
-        font.setFixedPitch(in_.choice<bool>(1));
-        font.setKerning(in_.choice<bool>(1));
-        const qint32 stretch = in_.number<qint32>();
-        font.setCapitalization(in_.choice<QFont::Capitalization>(QFont::Capitalize));
-        const auto spacing = in_.choice<QFont::SpacingType>(QFont::AbsoluteSpacing);
-        const qreal letterSpacing = in_.number<double>();
-        font.setWordSpacing(in_.number<double>());
-        const auto hint = in_.choice<QFont::StyleHint>(QFont::Fantasy);
-        font.setStyleHint(hint, QFont::StyleStrategy(in_.number<qint32>()));
-        font.setHintingPreference(in_.choice<QFont::HintingPreference>(QFont::PreferFullHinting));
-        const bool sized = pixelSize > 0 ? pixelSize <= largestNumber : pointSize > 0;
-        if (!in_.check(sized && weight >= 1 && weight <= 1000 && stretch >= 0 && stretch <= 4000)) return {};
-        if (pixelSize > 0) {
-            font.setPixelSize(pixelSize);
-        } else {
-            font.setPointSizeF(pointSize);
-        }
-        font.setWeight(QFont::Weight(weight));
-        font.setStretch(stretch);
-        font.setLetterSpacing(spacing, letterSpacing);
-        return font;
-    }
-
     /// Of the pixel size at which the text was laid out: the painter gives every font it takes the device's resolution.
-    QFont fontOf(QFont font) const {
-        if (isPainted() && font.pixelSize() <= 0)
+    /// Made anew from what it is, so that it shares nothing with the print's font: Qt keeps what it matched of a font
+    /// for the thread that used it, and the pages may play in other threads.
+    QFont fontOf(const QFont& printFont) const {
+        records::Writer description;
+        description.put(printFont);
+        QFont font = Reader(description.bytes, std::numeric_limits<qint64>::max()).take<QFont>();
+        if (font.pixelSize() <= 0)
             font.setPointSizeF(font.pointSizeF() * dotsPerInch / painter_->device()->logicalDpiY());
         return font;
     }
 
     Reader in_;
     QPainter* painter_;
-    const PrintImages& images_;
+    const PrintResources& resources_;
     const std::function<bool()> goOn_;
     const QTransform base_;
     /// The record's transform, and its scale, by which the pen's width grows as drawn.
@@ -401,21 +349,22 @@ private:
     double filledDots_ = 0;
     std::vector<QPen> pens_;
     std::vector<QBrush> brushes_;
-    std::vector<QFont> fonts_;
-    const QImage empty_;
+    /// By their places in the print, as this device plays them: made once a page.
+    std::unordered_map<quint32, QFont> playedFonts_;
+    const QImage emptyImage_;
 };
 
 }  // namespace
 
-RecordCost readRecord(const QByteArray& record, const PrintImages& images, qint64 budget) {
-    Player player(record, nullptr, images, budget, {});
+RecordCost readRecord(const QByteArray& record, const PrintResources& resources, qint64 budget) {
+    Player player(record, nullptr, resources, budget, {});
     const bool reads = player.play();
     return {reads, player.cost(record)};
 }
 
-bool playRecord(const QByteArray& record, QPainter& painter, const PrintImages& images,
+bool playRecord(const QByteArray& record, QPainter& painter, const PrintResources& resources,
                 const std::function<bool()>& goOn) {
-    return Player(record, &painter, images, std::numeric_limits<qint64>::max(), goOn).play();
+    return Player(record, &painter, resources, std::numeric_limits<qint64>::max(), goOn).play();
 }
 
 }  // namespace ezu

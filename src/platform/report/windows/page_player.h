@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <functional>
@@ -8,9 +9,14 @@
 
 namespace ezu {
 
-/// The images of a print, each sent once, which its pages refer to by their place: one QImage for each, so that a
-/// PDF holds a logo of every page, or twenty names of it, once.
-using PrintImages = std::vector<QImage>;
+/// What the pages of a print share, each sent once before the first page that shows it and referred to by its place.
+struct PrintResources {
+    /// One QImage for each, so that a PDF holds a logo of every page, or twenty names of it, once.
+    std::vector<QImage> images;
+    /// Each as Qt matched it where the pages were laid out, of that one family: the text plays as wide as it was laid
+    /// out, and the program asks the font database for no family that it lacks.
+    std::vector<QFont> fonts;
+};
 
 /// What a record costs the program, in bytes: its own, and what playing it makes and the devices keep of it.
 struct RecordCost {
@@ -21,12 +27,12 @@ struct RecordCost {
 };
 
 /// Reads a record through without playing it, within `budget`.
-RecordCost readRecord(const QByteArray& record, const PrintImages& images, qint64 budget);
+RecordCost readRecord(const QByteArray& record, const PrintResources& resources, qint64 budget);
 
 /// Paints a record that reads onto the painter, whose transform maps the record's dots onto the sheet. `goOn` is
 /// asked between operations, and between slices of a long one, whether the play goes on: it may let the windows
 /// answer meanwhile. False when the play ended before the record's end.
-bool playRecord(const QByteArray& record, QPainter& painter, const PrintImages& images,
+bool playRecord(const QByteArray& record, QPainter& painter, const PrintResources& resources,
                 const std::function<bool()>& goOn = {});
 
 }  // namespace ezu

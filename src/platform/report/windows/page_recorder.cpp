@@ -1,8 +1,11 @@
 #include "platform/report/windows/page_recorder.h"
 
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintEngine>
 #include <QPixmap>
+#include <QTextLayout>
 #include <algorithm>
 #include <unordered_map>
 
@@ -42,13 +45,47 @@ size_t hashOf(const QBrush& brush) {
     return qHashMulti(0, brush.color().rgba64(), int(brush.style()));
 }
 
+/// As Qt divides text into runs: the letters of no script of their own, digits and punctuation among them, take that
+/// of their neighbours.
+QChar::Script scriptOf(const QString& text) {
+    for (const QChar letter : text) {
+        const QChar::Script script = letter.script();
+        if (script != QChar::Script_Common && script != QChar::Script_Inherited) return script;
+    }
+    return QChar::Script_Common;
+}
+
+/// Whether a font has every letter of a text that it would show: Qt draws a letter that it lacks in another.
+bool hasLettersOf(const QRawFont& font, const QString& text) {
+    return std::all_of(text.begin(), text.end(), [&](QChar letter) {
+        return letter.isSpace() || letter.category() == QChar::Other_Control ||
+               letter.category() == QChar::Other_Format || font.supportsCharacter(letter);
+    });
+}
+
+/// The font that Qt draws most of a text in, as it lays the text out.
+QRawFont drawingMostOf(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    QTextOption oneLine;
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(oneLine);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const auto most = std::max_element(runs.begin(), runs.end(), [](const QGlyphRun& one, const QGlyphRun& other) {
+        return one.glyphIndexes().size() < other.glyphIndexes().size();
+    });
+    return most == runs.end() ? QRawFont::fromFont(font) : most->rawFont();
+}
+
 }  // namespace
 
 /// Writes what a painter does as it comes, without a pass over the painted shapes.
 class RecordingEngine : public QPaintEngine {
 public:
-    RecordingEngine(bool mayJustify, SentImages& images)
-        : QPaintEngine(AllFeatures), mayJustify_(mayJustify), images_(images) {}
+    RecordingEngine(bool mayJustify, SentResources& sent)
+        : QPaintEngine(AllFeatures), mayJustify_(mayJustify), sent_(sent) {}
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -106,19 +143,13 @@ public:
     void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& part) override {
         drawImage(rect, pixmap.toImage(), part, Qt::AutoColor);
     }
-    /// The text as it is, which plays as it would on the device; its lines, which the painter draws after it, are
-    /// recorded apart.
+    /// The text as it is, in the font that Qt drew it in, which plays as it would on the device; its lines, which the
+    /// painter draws after it, are recorded apart.
     void drawTextItem(const QPointF& at, const QTextItem& item) override {
         // Glyphs with no text, as a path.
         if (item.text().isEmpty()) return QPaintEngine::drawTextItem(at, item);
-        QFont font = item.font();
-        font.setUnderline(false);
-        font.setOverline(false);
-        font.setStrikeOut(false);
-        const auto [place, isNew] = fonts_.place(font, qHash(font));
         out_.put(Op::Text);
-        out_.put(place);
-        if (isNew) write(font);
+        refer(item.font(), item.text());
         const Run run = mayJustify_ ? runOf(item) : Run{item.text()};
         out_.put(at);
         out_.put(run.text);
@@ -186,47 +217,58 @@ private:
         if (brush.style() == Qt::TexturePattern) refer(brush.textureImage());
     }
 
-    void write(const QFont& font) {
-        const QStringList families = font.families();
-        out_.put(quint32(families.size()));
-        for (const QString& family : families) out_.put(family);
-        out_.put(font.styleName());
-        out_.put(font.pointSizeF());
-        out_.put(qint32(font.pixelSize()));
-        out_.put(qint32(font.weight()));
-        out_.put(quint8(font.style()));
-        out_.put(quint8(font.fixedPitch()));
-        out_.put(quint8(font.kerning()));
-        out_.put(qint32(font.stretch()));
-        out_.put(quint8(font.capitalization()));
-        out_.put(quint8(font.letterSpacingType()));
-        out_.put(font.letterSpacing());
-        out_.put(font.wordSpacing());
-        out_.put(quint8(font.styleHint()));
-        out_.put(qint32(font.styleStrategy()));
-        out_.put(quint8(font.hintingPreference()));
-    }
-
     /// Each image of the print once: the program holds it for all the pages.
     void refer(const QImage& image) {
-        const auto [place, isNew] = images_.places.try_emplace(image.cacheKey(), quint32(images_.places.size()));
+        const auto [place, isNew] = sent_.imagePlaces.try_emplace(image.cacheKey(), quint32(sent_.imagePlaces.size()));
         out_.put(place->second);
-        if (isNew) images_.fresh.push_back(image);
+        if (isNew) sent_.fresh.images.push_back(image);
+    }
+
+    /// Each font of the print once, in the one family that Qt drew the run in here, which the program has as well.
+    /// Where the system lacks the families that the layout names, Qt draws in a twin of the same widths or in its own
+    /// font; where they lack the letters of the run's script, in one that has them; and a letter that none of these
+    /// has in another again, which the painter hands on as a run of its own. The program plays each run in the family
+    /// that drew it, and asks after none.
+    void refer(QFont font, const QString& text) {
+        // The painter draws the lines after the text, and they are recorded apart.
+        font.setUnderline(false);
+        font.setOverline(false);
+        font.setStrikeOut(false);
+        const auto key = std::pair(font, int(scriptOf(text)));
+        const auto drawn = sent_.drawn.constFind(key);
+        if (drawn != sent_.drawn.cend() && hasLettersOf(drawn->font, text)) return out_.put(drawn->place);
+        const SentResources::Drawn found = drawnIn(font, drawingMostOf(font, text));
+        if (drawn == sent_.drawn.cend()) sent_.drawn.insert(key, found);
+        out_.put(found.place);
+    }
+
+    /// Its place among the fonts of the print, in the family of `drawing`: as Qt names it, with its foundry where two
+    /// have that name, if the font as the layout asked for it matches it.
+    SentResources::Drawn drawnIn(const QFont& laidOut, const QRawFont& drawing) {
+        QFont font = laidOut;
+        const QString matched = QFontInfo(laidOut).family();
+        const bool isMatched = matched == drawing.familyName() || matched.startsWith(drawing.familyName() + " [");
+        font.setFamily(isMatched ? matched : drawing.familyName());
+        auto place = sent_.fontPlaces.constFind(font);
+        if (place == sent_.fontPlaces.cend()) {
+            place = sent_.fontPlaces.insert(font, quint32(sent_.fontPlaces.size()));
+            sent_.fresh.fonts.push_back(font);
+        }
+        return {drawing, *place};
     }
 
     const bool mayJustify_;
     Writer out_;
     Distinct<QPen> pens_;
     Distinct<QBrush> brushes_;
-    Distinct<QFont> fonts_;
-    SentImages& images_;
+    SentResources& sent_;
     qint64 pen_ = -1;
     qint64 brush_ = -1;
     qint64 background_ = -1;
 };
 
-PageRecorder::PageRecorder(QSize size, bool mayJustify, SentImages& images)
-    : size_(size), engine_(std::make_unique<RecordingEngine>(mayJustify, images)) {}
+PageRecorder::PageRecorder(QSize size, bool mayJustify, SentResources& sent)
+    : size_(size), engine_(std::make_unique<RecordingEngine>(mayJustify, sent)) {}
 
 PageRecorder::~PageRecorder() = default;
 

@@ -41,8 +41,10 @@ protected:
         if (!QFileInfo(path).isFile()) return missing("нет такого файла");
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return missing("файл не открывается");
-        const QByteArray content = file.read(largestFile + 1);
+        QByteArray content = file.read(largestFile + 1);
         if (content.size() > largestFile) return missing("файл больше 10 000 000 байт");
+        // The read took room for the largest, which the document would keep for each file.
+        content.squeeze();
         return content;
     }
 
@@ -50,25 +52,13 @@ private:
     LayoutImages images_{*this};
 };
 
-/// Stands in for the paper while text is measured, and tells of each measure: Qt asks it its resolution for each
-/// piece of text that it lays out.
-class Measure : public QImage {
-public:
-    explicit Measure(std::function<void()> measuring)
-        : QImage(1, 1, QImage::Format_Mono), measuring_(std::move(measuring)) {
-        setDotsPerMeterX(qRound(dotsPerMillimetre * 1000));
-        setDotsPerMeterY(dotsPerMeterX());
-    }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        measuring_();
-        return QImage::metric(metric);
-    }
-
-private:
-    const std::function<void()> measuring_;
-};
+/// Stands in for the paper while text is measured.
+std::unique_ptr<QImage> measure() {
+    auto paper = std::make_unique<QImage>(1, 1, QImage::Format_Mono);
+    paper->setDotsPerMeterX(qRound(dotsPerMillimetre * 1000));
+    paper->setDotsPerMeterY(paper->dotsPerMeterX());
+    return paper;
+}
 
 QFont reportFont() {
     QFont font({"Liberation Sans", "Arial", "DejaVu Sans"}, 9);
@@ -131,8 +121,8 @@ QPageLayout a4(QPageLayout::Orientation orientation) {
 }
 
 PrintedPages::PrintedPages(const std::vector<Document>& documents,
-                           const std::function<void(size_t document)>& beginning, const std::function<void()>& working)
-    : measure_(std::make_unique<Measure>(working)) {
+                           const std::function<void(size_t document)>& beginning)
+    : measure_(measure()) {
     for (size_t i = 0; i < documents.size(); ++i) {
         beginning(i);
         add(documents[i]);

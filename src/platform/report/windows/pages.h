@@ -23,11 +23,9 @@ QPageLayout a4(QPageLayout::Orientation orientation);
 /// the work that runs apart from the windows.
 class PrintedPages {
 public:
-    /// Lays out the documents one by one, telling `beginning` the index of each before it, and `working` again and
-    /// again while the layout goes on: each time text is measured.
+    /// Lays out the documents one by one, telling `beginning` the index of each before it.
     explicit PrintedPages(
-        const std::vector<Document>& documents, const std::function<void(size_t document)>& beginning = [](size_t) {},
-        const std::function<void()>& working = [] {});
+        const std::vector<Document>& documents, const std::function<void(size_t document)>& beginning = [](size_t) {});
 
     int count() const { return static_cast<int>(pages_.size()); }
     QPageLayout::Orientation orientation(int page) const { return pages_[page].orientation; }

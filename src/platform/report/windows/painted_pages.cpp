@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "platform/process/process.h"
+#include "platform/report/windows/page_format.h"
 #include "platform/report/windows/pages.h"
 #include "platform/report/windows/print_jobs.h"
 
@@ -11,7 +12,7 @@ namespace ezu {
 
 PaintedPages::Added PaintedPages::add(PaintedPage page) {
     const qint64 budget = std::min(largestPage, largest - cost_);
-    const RecordCost cost = readRecord(page.record, images_, budget);
+    const RecordCost cost = readRecord(page.record, resources_, budget);
     if (cost.bytes > budget) return budget == largestPage ? Added::PageTooLarge : Added::TooLarge;
     if (!cost.reads) return Added::Garbled;
     cost_ += cost.bytes;
@@ -28,7 +29,16 @@ PaintedPages::Added PaintedPages::add(QImage image) {
     if (bytes > largest - cost_) return Added::TooLarge;
     if (image.format() != drawn) image.convertTo(drawn);
     cost_ += bytes;
-    images_.push_back(std::move(image));
+    resources_.images.push_back(std::move(image));
+    return Added::Yes;
+}
+
+PaintedPages::Added PaintedPages::add(const QFont& font) {
+    const qint64 bytes = records::cost::of(font);
+    if (bytes > largestPage) return Added::PageTooLarge;
+    if (bytes > largest - cost_) return Added::TooLarge;
+    cost_ += bytes;
+    resources_.fonts.push_back(font);
     return Added::Yes;
 }
 
@@ -60,7 +70,7 @@ bool PaintWork::longerThan(qint64 ms, qint64 asideMs) {
     return workedMs_ > ms;
 }
 
-void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
+void PagePainter::paint(const PaintedPage& page, const PrintResources& resources) {
     ++number_;
     if (failed_ || (!ranges_.isEmpty() && !ranges_.contains(number_))) return;
     const QPageLayout layout = a4(page.orientation);
@@ -88,7 +98,7 @@ void PagePainter::paint(const PaintedPage& page, const PrintImages& images) {
         return goesOn;
     };
     // One operation may overrun alone.
-    if (!playRecord(page.record, painter_, images, goOn) || overran()) failed_ = true;
+    if (!playRecord(page.record, painter_, resources, goOn) || overran()) failed_ = true;
     painter_.restore();
 }
 

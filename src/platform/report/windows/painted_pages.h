@@ -18,35 +18,36 @@ struct PaintedPage {
     QByteArray record;
 };
 
-/// Pages as they were painted apart from the windows, one record each, and the images that they show: the preview and
-/// the printer play the same.
+/// Pages as they were painted apart from the windows, one record each, and the images and fonts that they show: the
+/// preview and the printer play the same.
 class PaintedPages {
 public:
     /// What the pages of a print may cost the program, beyond ezu-print's own bound. The largest shipped report on a
     /// region of 400 organisations costs 47 MB.
     static constexpr qint64 largest = qint64(150) << 20;
-    /// What one page may cost, or one image: more than an image of the whole sheet, far more than the densest page of
-    /// a reduced table.
+    /// What one page may cost, or one image or font: more than an image of the whole sheet, far more than the densest
+    /// page of a reduced table.
     static constexpr qint64 largestPage = qint64(40) << 20;
 
     enum class Added { Yes, PageTooLarge, TooLarge, Garbled };
     /// Garbled when the record does not read, which only a broken ezu-print could send; too large when the page would
     /// cost more than one page or all the pages may.
     Added add(PaintedPage page);
-    /// Of the next place among the print's images.
+    /// Of the next place among the print's images or fonts.
     Added add(QImage image);
+    Added add(const QFont& font);
 
     int count() const { return static_cast<int>(pages_.size()); }
     const PaintedPage& operator[](int page) const { return pages_[size_t(page)]; }
-    const PrintImages& images() const { return images_; }
-    /// What the pages and images cost the program, in bytes.
+    const PrintResources& resources() const { return resources_; }
+    /// What the pages, images and fonts cost the program, in bytes.
     qint64 cost() const { return cost_; }
     /// That of the first page.
     QPageLayout pageLayout() const;
 
 private:
     std::vector<PaintedPage> pages_;
-    PrintImages images_;
+    PrintResources resources_;
     qint64 cost_ = 0;
 };
 
@@ -98,7 +99,7 @@ public:
     explicit PagePainter(QPagedPaintDevice& device, std::function<bool()> goOn = {})
         : device_(device), ranges_(device.pageRanges()), goOn_(std::move(goOn)) {}
 
-    void paint(const PaintedPage& page, const PrintImages& images);
+    void paint(const PaintedPage& page, const PrintResources& resources);
     /// Whether a page took longer to paint than it may, or the program held more memory than it may: the play then
     /// ended, as that of pages that a broken ezu-print sent.
     bool overran() const { return overran_; }

@@ -54,7 +54,7 @@ bool writePdf(const std::vector<Document>& documents, const QString& path, const
     PagePainter painter(writer, [&] { return goOn(); });
     const auto paint = [&](const PaintedPages& pages, const std::function<bool()>& answering) {
         goOn = answering;
-        painter.paint(pages[pages.count() - 1], pages.images());
+        painter.paint(pages[pages.count() - 1], pages.resources());
         return !painter.overran();
     };
     if (!makePages(documents, watch, paint, patience)) return false;

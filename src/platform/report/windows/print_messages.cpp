@@ -13,7 +13,7 @@ namespace {
 constexpr QDataStream::Version version = QDataStream::Qt_6_4;
 constexpr char mark[] = "ezu-print words";
 constexpr qsizetype markLength = sizeof(mark) - 1;
-enum class Kind : quint8 { Begun, Alive, Image, Page, Counted };
+enum class Kind : quint8 { Begun, Alive, Image, Page, Counted, Font };
 
 /// Whether a message may be as long as it says, once its kind has come: nothing that ezu-print sends is longer than
 /// its memory holds, and its short messages have one length each. A length past this is garbage, not a large page.
@@ -24,6 +24,7 @@ bool mayBeOfLength(qsizetype length, std::optional<quint8> kind) {
         case Kind::Begun:
         case Kind::Counted: return length == 1 + qsizetype(sizeof(quint32));
         case Kind::Alive: return length == 1;
+        case Kind::Font: return length <= 1 + records::longestFont;
         case Kind::Image:
         case Kind::Page: return true;
     }
@@ -107,6 +108,12 @@ QByteArray message(const QImage& image) {
     return framed(Kind::Image, out.bytes);
 }
 
+QByteArray message(const QFont& font) {
+    records::Writer out;
+    out.put(font);
+    return framed(Kind::Font, out.bytes);
+}
+
 QByteArray message(const PaintedPage& page) {
     records::Writer out;
     out.put(quint8(page.orientation));
@@ -142,7 +149,7 @@ Words::Heard Words::hear(const QByteArray& more, std::vector<Message>& messages)
         at += sizeof(quint32) + length;
         // Only the bytes of the content: what it costs is the pages' to count.
         records::Reader in(content, std::numeric_limits<qint64>::max());
-        const auto kind = in.choice<Kind>(quint8(Kind::Counted));
+        const auto kind = in.choice<Kind>(quint8(Kind::Font));
         if (kind == Kind::Begun) {
             messages.emplace_back(Begun{in.number<quint32>()});
         } else if (kind == Kind::Counted) {
@@ -151,6 +158,8 @@ Words::Heard Words::hear(const QByteArray& more, std::vector<Message>& messages)
             messages.emplace_back(Alive{});
         } else if (kind == Kind::Image) {
             messages.emplace_back(in.take<QImage>());
+        } else if (kind == Kind::Font) {
+            messages.emplace_back(in.take<QFont>());
         } else {
             // The rest is the record, which is read as the page is added.
             const auto orientation = in.choice<QPageLayout::Orientation>(QPageLayout::Landscape);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <optional>
 #include <variant>
@@ -10,10 +11,10 @@
 #include "platform/report/windows/painted_pages.h"
 
 // What the program and ezu-print say to each other through ezu-print's standard input and output: the documents
-// come in whole, and ezu-print greets, tells which document it lays out, that it is alive while it lays out, how many
-// pages the documents took, and sends each image once and each page as it is painted. Both begin with the mark and the
-// number of their format, which every build writes the same, so that a program and an ezu-print of other builds know
-// each other for what they are.
+// come in whole, and ezu-print greets, tells which document it lays out, that it is alive while it works, how many
+// pages the documents took, and sends each image and font once and each page as it is painted. Both begin with the
+// mark and the number of their format, which every build writes the same, so that a program and an ezu-print of other
+// builds know each other for what they are.
 namespace ezu::printing {
 
 /// What ezu-print may take, its program and the libraries included; the box of a report that needs more names it.
@@ -24,7 +25,7 @@ constexpr int outOfMemory = 83;
 /// The status with which it ends at once when the system would not bound its memory.
 constexpr int unbounded = 84;
 /// Of what is said in one direction or the other, the page record included: another number is another format.
-constexpr quint32 formatNumber = 3;
+constexpr quint32 formatNumber = 4;
 
 /// The mark and the format number.
 QByteArray greeting();
@@ -36,7 +37,7 @@ std::optional<std::vector<Document>> readDocuments(const QByteArray& message);
 struct Begun {
     quint32 document = 0;
 };
-/// ezu-print lays out on.
+/// ezu-print works on: it says so whenever it has said nothing else for a second.
 struct Alive {};
 /// ezu-print has laid the documents out into so many pages, which it sends next, with their images.
 struct Counted {
@@ -46,11 +47,12 @@ struct Counted {
 QByteArray message(const Begun& begun);
 QByteArray message(const Alive& alive);
 QByteArray message(const Counted& counted);
-/// The next image of the print, which the pages after it may show.
+/// The next image or font of the print, which the pages after it may show.
 QByteArray message(const QImage& image);
+QByteArray message(const QFont& font);
 QByteArray message(const PaintedPage& page);
 
-using Message = std::variant<Begun, Alive, Counted, QImage, PaintedPage>;
+using Message = std::variant<Begun, Alive, Counted, QImage, QFont, PaintedPage>;
 
 /// ezu-print's words as they come: its greeting, then whole messages.
 class Words {

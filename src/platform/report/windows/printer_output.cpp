@@ -111,8 +111,8 @@ private:
 /// it would play inside Qt's paint event however long it took; this play ends within its bound.
 class PreviewPage : public QGraphicsItem {
 public:
-    PreviewPage(QGraphicsItem& sheet, const PaintedPage& page, const PrintImages& images, PreviewBound& bound)
-        : QGraphicsItem(&sheet), page_(page), images_(images), bound_(bound) {
+    PreviewPage(QGraphicsItem& sheet, const PaintedPage& page, const PrintResources& resources, PreviewBound& bound)
+        : QGraphicsItem(&sheet), page_(page), resources_(resources), bound_(bound) {
         // The sheet's own bounds take in its shadow, as wide all round.
         const QRectF shadowed = sheet.boundingRect();
         const qreal shadow = std::max(-shadowed.left(), qreal(0));
@@ -134,7 +134,7 @@ public:
         painter->setClipRect(paper_, Qt::IntersectClip);
         painter->translate(paper_.topLeft());
         painter->scale(paper_.width() / dots.width(), paper_.height() / dots.height());
-        playRecord(page_.record, *painter, images_, [&] { return bound_.holds(painting); });
+        playRecord(page_.record, *painter, resources_, [&] { return bound_.holds(painting); });
         // One operation may overrun alone.
         bound_.holds(painting);
         painter->restore();
@@ -142,7 +142,7 @@ public:
 
 private:
     const PaintedPage& page_;
-    const PrintImages& images_;
+    const PrintResources& resources_;
     PreviewBound& bound_;
     QRectF paper_;
 };
@@ -158,7 +158,7 @@ void playOnSheets(QGraphicsScene& scene, const PaintedPages& pages, PreviewBound
     });
     for (size_t page = 0; page < std::min(sheets.size(), size_t(pages.count())); ++page) {
         if (sheets[page]->childItems().isEmpty())
-            new PreviewPage(*sheets[page], pages[int(page)], pages.images(), bound);
+            new PreviewPage(*sheets[page], pages[int(page)], pages.resources(), bound);
     }
 }
 
