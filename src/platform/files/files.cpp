@@ -123,18 +123,25 @@ QString closedToWriting(const WriteFolder& folder, const QString& name) {
            ". Снимите защиту или попросите владельца открыть его вам и повторите.";
 }
 
-/// What kept the folder from being reached, and what to do.
-QString onTheWay(const WriteFolder& folder) {
+/// What a refusal calls what was to be made: a file, or a folder.
+enum class Made { File, Folder };
+
+/// Why the link of another user's at `link` is not followed; `where` says where it stands, as "на пути к нему".
+QString untrustedLink(const QString& link, const QString& where) {
+    return "папка " + native(link) + (where.isEmpty() ? "" : " " + where) +
+           " — ссылка другого пользователя, которая может вести в чужую папку. Программа следует только ссылкам, "
+           "которые поставили вы, администратор или владелец папки, где стоит ссылка. Поставьте на ее место папку "
+           "или попросите владельца поставить ссылку и повторите.";
+}
+
+/// What kept the folder from being reached on the way to the `made` one, and what to do.
+QString onTheWay(const WriteFolder& folder, Made made = Made::File) {
+    const QString toIt = made == Made::File ? "на пути к нему" : "на пути к ней";
     switch (folder.reached()) {
         case Entry::Folder: return {};
-        case Entry::Link:
-            return "папка " + native(folder.obstacle()) +
-                   " на пути к нему — ссылка другого пользователя, которая может вести в чужую папку. Программа "
-                   "следует только ссылкам, которые поставили вы, администратор или владелец папки, где стоит "
-                   "ссылка. Поставьте на ее место папку или попросите владельца поставить ссылку и повторите.";
+        case Entry::Link: return untrustedLink(folder.obstacle(), toIt);
         case Entry::File:
-        case Entry::Special:
-            return "на пути к нему " + native(folder.obstacle()) + " не папка, а файл. Проверьте путь.";
+        case Entry::Special: return toIt + " " + native(folder.obstacle()) + " не папка, а файл. Проверьте путь.";
         case Entry::Absent: return "папка " + native(folder.obstacle()) + " не существует. Проверьте путь.";
         default: return causeOf(folder.cause());
     }
@@ -486,6 +493,42 @@ void removeAbandonedWritesIn(const QString& folder) {
     removeLeftIn(folder, Earlier::None);
 }
 
+namespace {
+
+/// Why no folder can be made at `folder` in the folder `above`, where `standing` stands in its place and is not a
+/// folder that can be reached.
+QString inPlaceOfFolder(const WriteFolder& above, const QString& folder, Entry standing) {
+    const WriteFolder reached(folder);
+    switch (standing) {
+        case Entry::Link:
+            switch (reached.reached()) {
+                // The folder itself, or one on the way that it leads through.
+                case Entry::Link:
+                    return untrustedLink(
+                        reached.obstacle(),
+                        QDir::cleanPath(reached.obstacle()) == QDir::cleanPath(folder) ? QString() : "на пути к ней");
+                case Entry::Absent:
+                    return native(folder) + " — ссылка, которая никуда не ведет. Удалите ее и повторите.";
+                case Entry::File:
+                case Entry::Special:
+                    return native(folder) + " — ссылка не на папку, а на файл. Удалите ее и повторите.";
+                default: return causeOf(reached.cause());
+            }
+        case Entry::File: return native(folder) + " не папка, а файл. Удалите или переименуйте его и повторите.";
+        case Entry::Special:
+            return native(folder) +
+                   " не папка, а канал, сокет или устройство. Удалите или переименуйте его и повторите.";
+        // The folder above lets nobody look into it but those it is open to.
+        case Entry::Closed:
+            if (reached.cause() != std::errc::permission_denied) return causeOf(reached.cause());
+            return "нет доступа к папке " + native(above.path()) +
+                   ". Проверьте права доступа к ней или попросите владельца открыть ее вам и повторите.";
+        default: return causeOf(reached.cause());
+    }
+}
+
+}  // namespace
+
 void makeFolder(const QString& path) {
     QStringList folders;
     for (QString folder = QDir::cleanPath(QDir(path).absolutePath());;) {
@@ -502,15 +545,9 @@ void makeFolder(const QString& path) {
         if (WriteFolder(folder).reached() == Entry::Folder) continue;
         const WriteFolder above(QFileInfo(folder).path());
         const QString name = QFileInfo(folder).fileName();
-        if (above.reached() != Entry::Folder) throw refused(onTheWay(above));
+        if (above.reached() != Entry::Folder) throw refused(onTheWay(above, Made::Folder));
         if (const Entry standing = above.entryOf(name); standing != Entry::Absent) {
-            const WriteFolder reached(folder);
-            throw refused(standing == Entry::Link && reached.reached() == Entry::Link
-                              ? onTheWay(reached)
-                              : native(folder) + " " +
-                                    (standing == Entry::Link
-                                         ? "— ссылка, которая никуда не ведет. Удалите ее и повторите."
-                                         : "не папка, а файл. Удалите или переименуйте его и повторите."));
+            throw refused(inPlaceOfFolder(above, folder, standing));
         }
         const std::error_code error = above.makeFolder(name, isInHeldDatabase(folder));
         if (error && WriteFolder(folder).reached() != Entry::Folder) throw refused(causeOf(error));

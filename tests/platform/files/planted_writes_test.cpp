@@ -173,7 +173,9 @@ TEST_F(PlantedWrites, ALinkOnAFilesWayIsFollowedOnlyWhereItsOwnerIsTrusted) {
         if (followed) {
             EXPECT_EQ(folderRefusal, QString());
         } else {
-            EXPECT_THAT(folderRefusal, HasText("ссылка другого пользователя"));
+            // The folder that the link stands in place of, not one on its way.
+            EXPECT_EQ(folderRefusal, "Папку " + at("installation/INP/new") + " не удалось создать: папка " +
+                                         at("installation/INP") + refusal.section(" на пути к нему", 1));
         }
         EXPECT_EQ(QFileInfo(at("outside/new")).isDir(), followed);
         EXPECT_EQ(obstacleAt(written).isEmpty(), followed);
@@ -186,15 +188,46 @@ TEST_F(PlantedWrites, ALinkOnAFilesWayIsFollowedOnlyWhereItsOwnerIsTrusted) {
     expectNothingWrittenOutside();
 }
 
-// A folder is made only in a folder reached, never where a link in its place leads.
-TEST_F(PlantedWrites, AFolderIsNeverMadeWhereALinkInItsPlaceLeads) {
-    if (!plant(Standing::DanglingLink, at("printed"))) GTEST_SKIP() << "Wine shows a link made on Linux as a file";
-    EXPECT_EQ(failureOf([&] { makeFolder(at("printed/2020")); }),
-              "Папку " + at("printed/2020") + " не удалось создать: " + at("printed") +
-                  " — ссылка, которая никуда не ведет. Удалите ее и повторите.");
-    EXPECT_FALSE(QFileInfo::exists(missing));
-    writeFile(at("file"), "x");
-    EXPECT_THAT(failureOf([&] { makeFolder(at("file/below")); }), HasText("не папка, а файл"));
+// A folder is made only in a folder reached, never where a link in its place leads, and the refusal says what stands
+// there: no link that leads to a file is called one that leads nowhere, and no pipe a file.
+TEST_F(PlantedWrites, AFolderIsNeverMadeWhereSomethingElseStandsAndTheRefusalSaysWhat) {
+    const struct {
+        Standing standing;
+        QString refusal;
+    } cases[]{
+        {Standing::DanglingLink, "— ссылка, которая никуда не ведет. Удалите ее и повторите."},
+        {Standing::LinkOut, "— ссылка не на папку, а на файл. Удалите ее и повторите."},
+        {Standing::Pipe, "не папка, а канал, сокет или устройство. Удалите или переименуйте его и повторите."},
+        {Standing::ReadOnlyFile, "не папка, а файл. Удалите или переименуйте его и повторите."},
+    };
+    for (const auto& [standing, refusal] : cases) {
+        SCOPED_TRACE(nameOf(standing));
+        const QString printed = at("printed");
+        if (!plant(standing, printed)) {
+            EXPECT_TRUE(isWindows());
+            continue;
+        }
+        EXPECT_EQ(failureOf([&] { makeFolder(at("printed/2020")); }),
+                  "Папку " + QDir::toNativeSeparators(at("printed/2020")) +
+                      " не удалось создать: " + QDir::toNativeSeparators(printed) + " " + refusal);
+        EXPECT_EQ(failureOf([&] { makeFolder(printed); }),
+                  "Папку " + QDir::toNativeSeparators(printed) +
+                      " не удалось создать: " + QDir::toNativeSeparators(printed) + " " + refusal);
+        expectNothingWrittenOutside();
+        QFile::setPermissions(printed, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(printed);
+    }
+}
+
+// A folder closed to the user is named as closed, not taken for a file in the way.
+TEST_F(PlantedWrites, AFolderInAFolderClosedToTheUserIsRefusedAsClosed) {
+    if (isWindows() || isRoot()) GTEST_SKIP() << "root may look into any folder, and Wine into any";
+    makeFolder(at("closed"));
+    QFile::setPermissions(at("closed"), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(failureOf([&] { makeFolder(at("closed/inner/2020")); }),
+              "Папку " + at("closed/inner/2020") + " не удалось создать: нет доступа к папке " + at("closed") +
+                  ". Проверьте права доступа к ней или попросите владельца открыть ее вам и повторите.");
+    QFile::setPermissions(at("closed"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 #ifndef _WIN32
